@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// An analysis or a recalculated analysis: 14 oxide values in wt.%, in oxide_table order
+// (SiO2, TiO2, Al2O3, Cr2O3, V2O3, Fe2O3, FeO, MnO, MgO, CaO, ZnO, NiO, Na2O, K2O),
+// with a sample name and a running total.
+//
+// -1.0 marks a slot that has not been set. The running total is kept by set_value and never
+// recomputed, so it is the sum of the stored values in the order they were stored.
+class oxide_values
+{
+public:
+    static constexpr int slot_count = 14;
+    static constexpr double unset = -1.0;
+
+    QString name;
+
+    oxide_values();
+
+    // Returns the value in `index`, or -1.0 when `index` is outside 0..13.
+    double value(int index) const;
+
+    // Stores `value` in `index` and keeps the running total: the old value is taken out of the
+    // total unless it equals -1.0 (the unset marker; a NaN counts as set), the new one is added.
+    // Returns false and changes nothing when `index` is outside 0..13.
+    bool set_value(int index, double value);
+
+    double total() const { return total_; }
+    int count() const { return slot_count; }
+
+private:
+    std::array<double, slot_count> values_;
+    double total_ = 0.0;
+};

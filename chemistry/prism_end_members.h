@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// Fractions of the six end-members of the magnetite prism (sp_prism_end_members) or of the
+// ulvospinel prism (ti_prism_end_members). Slots 0, 1, 4, 5 are the same in both prisms
+// (MGAL2O4, FEAL2O4, MGCR2O4, FECR2O4); slots 2 and 3 are MGFE2O4, FEFE2O4 or MG2TIO4, FE2TIO4.
+class prism_end_members
+{
+public:
+    static constexpr unsigned slot_count = 6;
+
+    virtual ~prism_end_members() = default;
+
+    // True for the magnetite prism, false for the ulvospinel prism.
+    virtual bool is_mag_prism() const = 0;
+
+    // Returns the fraction in `index`, or 0.0 for an index above 5.
+    double value(unsigned index) const;
+
+    // Returns the upper-case label of `index`, or an empty string for an index above 5.
+    QString name(unsigned index) const;
+
+    // Takes the old fraction out of the total, stores `fraction` and adds it to the total.
+    // Returns false and changes nothing for an index above 5.
+    bool set_value(unsigned index, double fraction);
+
+    double total() const { return total_; }
+
+protected:
+    prism_end_members();
+    prism_end_members(const prism_end_members &) = default;
+    prism_end_members &operator=(const prism_end_members &) = default;
+
+    // The labels of slots 2 and 3, set by each kind.
+    virtual const char *middle_name(unsigned index) const = 0;
+
+private:
+    std::array<double, slot_count> values_;
+    double total_ = 0.0;
+};
+
+// The magnetite prism: MgAl2O4, FeAl2O4, MgFe2O4, FeFe2O4, MgCr2O4, FeCr2O4.
+class sp_prism_end_members final : public prism_end_members
+{
+public:
+    bool is_mag_prism() const override { return true; }
+
+protected:
+    const char *middle_name(unsigned index) const override;
+};
+
+// The ulvospinel prism: MgAl2O4, FeAl2O4, Mg2TiO4, Fe2TiO4, MgCr2O4, FeCr2O4.
+class ti_prism_end_members final : public prism_end_members
+{
+public:
+    bool is_mag_prism() const override { return false; }
+
+protected:
+    const char *middle_name(unsigned index) const override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "output/output_options.h"
+
+#include <QFile>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <memory>
+
+// The result files of one run, named from the base path (the input path less its last four
+// characters). Construction creates and opens the compilation file and, when separate files are
+// asked for, one file per selected item; an existing file is truncated.
+class output_file_set
+{
+public:
+    output_file_set(const QString &base_path, const output_options &options);
+    ~output_file_set();
+
+    output_file_set(const output_file_set &) = delete;
+    output_file_set &operator=(const output_file_set &) = delete;
+
+    // Writes one header line and one data line per sample into every open result file,
+    // following the input's convention: `semicolon_separated` gives ";" and decimal commas,
+    // otherwise "," and decimal points.
+    void write(const QVector<sample> &samples, const output_options &options,
+               bool semicolon_separated);
+
+    // Writes one sample's lines, preceded by the header lines on the first call. write() is a
+    // loop over this; streaming callers use it directly.
+    void write_sample(const sample &specimen, const output_options &options,
+                      bool semicolon_separated);
+
+    // Closes every open result file. Returns true only when every file opened, every write
+    // and every close succeeded, and the set had not been closed before.
+    bool close_all();
+
+    // The bare name of every file created, each followed by "\n", in creation order.
+    QString created_file_names() const { return created_file_names_; }
+
+    // The full paths of the files created, in creation order.
+    QStringList created_file_paths() const { return created_file_paths_; }
+
+private:
+    // ... private members are the writer's business
+    QFile compilation_;
+    std::array<std::unique_ptr<QFile>, 5> separate_;
+    bool open_ = false;
+    bool write_failed_ = false;
+    bool header_written_ = false;
+    QString created_file_names_;
+    QStringList created_file_paths_;
+};

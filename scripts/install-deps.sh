@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what Tolvane needs to build, test and run on Debian 12. Safe to run again.
+set -euo pipefail
+packages=(cmake g++ make qtbase5-dev qtbase5-dev-tools xvfb xauth imagemagick)
+packages+=("$@")
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
