@@ -1,0 +1,96 @@
+#include "chemistry/cation_proportions.h"
+
+namespace {
+
+constexpr int ferric_iron = 5;  // Fe2O3, Fe3
+constexpr int ferrous_iron = 6; // FeO, Fe2
+
+// Positive charge per unit cell: it balances the 32 oxygens.
+constexpr double unit_cell_charge = 64.0;
+
+// Unit cell to formula unit: eight formula units of 3 cations and 4 oxygens per cell.
+constexpr double formula_units_per_cell_inverse = 0.125;
+
+// 1.1113: Fe2O3 per FeO for the same iron, (159.6922 / 2) / 71.8464 rounded to four decimals.
+// The rounded literal is used on purpose, not the ratio of the table's masses: the recalculated
+// oxides are written with their last digits and must not move.
+constexpr double ferric_per_ferrous_oxide_mass = 1.1113;
+
+// Cations per unit cell: the charge of every cation is scaled so that it balances 32 oxygens.
+// Returns S, the cation sum on that basis; fills `cations_per_cell` (c).
+double cations_per_32_oxygens(const oxide_table &table, const oxide_values &analysis,
+                              oxide_values &cations_per_cell, double &charge_total)
+{
+    oxide_values atomic_proportions; // a: mol of cation per 100 g
+    oxide_values charges;            // q: mol of charge per 100 g
+    for (int i = 0; i < oxide_values::slot_count; ++i) {
+        const oxide_record record = table.record(i);
+        const double atoms = (analysis.value(i) * record.cations) / record.oxide_mass;
+        atomic_proportions.set_value(i, atoms);
+        charges.set_value(i, atoms * record.charge);
+    }
+    charge_total = charges.total();
+    const double oxygen_factor = unit_cell_charge / charge_total;
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        cations_per_cell.set_value(i, atomic_proportions.value(i) * oxygen_factor);
+    return cations_per_cell.total();
+}
+
+} // namespace
+
+unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxide_values &analysis,
+                                            cation_values &cations, oxide_values &oxides)
+{
+    unit_cell_recalculation working;
+    oxide_values cations_per_cell; // c
+    working.cation_sum =
+        cations_per_32_oxygens(table, analysis, cations_per_cell, working.charge_total);
+    const double cation_sum = working.cation_sum;
+    const int cation_basis = table.cation_basis();
+
+    oxide_values normalised; // d: cations per unit cell, 24 in all
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        normalised.set_value(i, (cations_per_cell.value(i) * cation_basis) / cation_sum);
+
+    oxide_values &adjusted = working.unit_cell_cations; // e
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        adjusted.set_value(i, normalised.value(i));
+
+    // More than 24 cations per 32 oxygens means too little positive charge was assumed: the
+    // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. A NaN S
+    // fails the comparison, so no estimate is made for it.
+    const double given_ferric_oxide = analysis.value(ferric_iron);
+    if (cation_sum > cation_basis && given_ferric_oxide == 0.0)
+        adjusted.set_value(ferric_iron, (1.0 - 24.0 / cation_sum) * unit_cell_charge);
+
+    // Ferric iron was measured as FeO too, so it comes out of the ferrous cations; an estimate
+    // larger than the ferrous cations leaves them as they are.
+    const double ferric_cations = adjusted.value(ferric_iron);
+    if (normalised.value(ferrous_iron) > ferric_cations)
+        adjusted.set_value(ferrous_iron, normalised.value(ferrous_iron) - ferric_cations);
+
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        cations.set_value(i, adjusted.value(i) * formula_units_per_cell_inverse);
+
+    for (int i = 0; i < oxide_values::slot_count; ++i) {
+        if (i != ferric_iron && i != ferrous_iron)
+            oxides.set_value(i, analysis.value(i));
+    }
+    const double given_ferrous_oxide = analysis.value(ferrous_iron);
+    if (given_ferric_oxide == 0.0) {
+        const double ferrous_cations = adjusted.value(ferrous_iron);
+        const double iron_cations = ferric_cations + ferrous_cations;
+        if (iron_cations == 0.0) {
+            oxides.set_value(ferric_iron, 0.0);
+            oxides.set_value(ferrous_iron, 0.0);
+        } else {
+            oxides.set_value(ferric_iron, (given_ferrous_oxide * ferric_per_ferrous_oxide_mass) *
+                                              (ferric_cations / iron_cations));
+            oxides.set_value(ferrous_iron, given_ferrous_oxide * (ferrous_cations / iron_cations));
+        }
+    } else {
+        oxides.set_value(ferrous_iron, given_ferrous_oxide);
+        oxides.set_value(ferric_iron, given_ferric_oxide);
+    }
+    return working;
+}

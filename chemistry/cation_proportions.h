@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chemistry/cation_values.h"
+#include "chemistry/oxide_table.h"
+#include "chemistry/oxide_values.h"
+
+// The intermediate values of the ferric iron recalculation on the spinel unit cell
+// (32 oxygens, 24 cations), returned so that a hand calculation can be checked against them.
+struct unit_cell_recalculation {
+    double charge_total = 0.0;     // Q: mol of positive charge per 100 g of analysis
+    double cation_sum = 0.0;       // S: cations per 32 oxygens, all iron counted as given
+    oxide_values unit_cell_cations; // e: cations per unit cell after the ferric/ferrous split
+};
+
+// Cation proportions per formula unit (3 cations, 4 oxygens) and the recalculated oxides.
+//
+// When the analysis gives Fe2O3 as exactly 0.0 and the cations exceed 24 per 32 oxygens, the
+// ferric iron is estimated from charge balance and taken out of the ferrous iron; FeO is then
+// split into FeO and Fe2O3 in the proportion of the two irons. A non-zero Fe2O3 is used as given.
+//
+// `cations` and `oxides` must be fresh containers: they are filled slot by slot with set_value
+// and their running totals are the sums of what is stored. `analysis` is only read. Nothing is
+// guarded: a zero charge total (an all-zero analysis) makes every cation NaN.
+unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxide_values &analysis,
+                                            cation_values &cations, oxide_values &oxides);
