@@ -1,0 +1,28 @@
+#include "dialogs/results.h"
+#include "ui_results.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+Results::Results(QWidget *parent) : QDialog(parent), ui(new Ui::Results)
+{
+    ui->setupUi(this);
+}
+
+Results::~Results()
+{
+    delete ui;
+}
+
+void Results::set_paths(const QString &output_folder, const QString &created_file_names)
+{
+    ui->label_outputFolder->setText(output_folder);
+    ui->label_createdFiles->setText(created_file_names);
+}
+
+void Results::on_pushButton_clicked()
+{
+    // fromLocalFile rather than "file:///" + path: on Linux the path already starts with "/",
+    // and the four slashes would name a different place.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ui->label_outputFolder->text()));
+}

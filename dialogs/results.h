@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class Results;
+}
+
+// Ends a successful run: names the output folder and the files created, and can open the folder
+// in the desktop's file browser. The folder lives only as the text of its label.
+class Results : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Results(QWidget *parent = nullptr);
+    ~Results() override;
+
+    // Shows `output_folder` and `created_file_names` (one name per line) exactly as given.
+    void set_paths(const QString &output_folder, const QString &created_file_names);
+
+private slots:
+    // Asks the desktop to open the folder shown; the outcome is not reported and the dialog
+    // stays open.
+    void on_pushButton_clicked();
+
+private:
+    Ui::Results *ui;
+};
