@@ -1,0 +1,43 @@
+#pragma once
+
+#include "output/output_options.h"
+
+#include <QString>
+#include <QStringList>
+
+// What one invocation of tolvane-batch asks for.
+struct batch_options {
+    // Six flags, exactly as the app's options dialog returns them.
+    output_options outputs;
+    // Folder for the result files; empty when they go beside each input file.
+    QString output_dir;
+    // The analysis files, in command-line order.
+    QStringList input_paths;
+};
+
+// The outcome of reading the command line.
+struct batch_command_line {
+    enum class outcome { run, help, version, usage_error };
+
+    outcome result = outcome::usage_error;
+    batch_options options;
+    // One line saying what is wrong; set only for usage_error.
+    QString error;
+    // The usage and option descriptions, for --help and after a usage error.
+    QString usage;
+};
+
+// Reads `arguments` (program name first):
+//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] FILE...
+// An unknown option or item, a missing value, an empty LIST or DIR, or no FILE is a usage error.
+batch_command_line parse_command_line(const QStringList &arguments);
+
+// Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,
+// cations, prisms, validation and all; flags already set stay set. Returns false and says why
+// in `error` when LIST is empty or names anything else, an empty name between commas included.
+bool add_items(const QString &list, output_options &outputs, QString &error);
+
+// The base path that names the result files of `input_path`: the path less its last four
+// characters, as the app names them, or, when `output_dir` is not empty, the folder followed by
+// "/" and the file name less its last four characters.
+QString result_base_path(const QString &input_path, const QString &output_dir);
