@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+// The lines of an analysis file as the reader sees them, taken one at a time so that a large
+// file is never held in memory whole.
+//
+// A line ends after an LF byte; the last one needs none. Each line is decoded as UTF-8 up to
+// its first NUL byte, and loses its trailing characters that QChar::isPrint() calls not
+// printable (CR, TAB, other control and format characters). A UTF-8 byte-order mark at the start
+// of the file is dropped. The input ends at the end of the file or at a line that begins with a
+// NUL byte; a blank line does not end it, it is taken as an empty line.
+class analysis_lines
+{
+public:
+    // Reads from `device`, which must stay open while lines are taken.
+    explicit analysis_lines(QIODevice &device);
+
+    // Takes the next line into `line`. Returns false, leaving `line` empty, once the input
+    // has ended; every later call returns false too.
+    bool next(QString &line);
+
+    // The number in the file of the line last taken, counting from 1; 0 before the first.
+    qint64 line_number() const { return line_number_; }
+
+private:
+    QIODevice &device_;
+    qint64 line_number_ = 0;
+    bool ended_ = false;
+};
