@@ -1,0 +1,157 @@
+// Feeds arbitrary bytes through the whole path of a run: read the bytes as an analysis file,
+// compute every sample, build the lines and write every result file into a scratch folder.
+// Besides surviving, the run must keep its promises:
+//   - read() succeeds exactly when it built at least one sample;
+//   - every result file holds one header line and one line per sample, nothing else;
+//   - every line of a result file has as many fields as its header line (a name is written as
+//     read, so this holds unless a name contains the output separator, which only a file that
+//     mixes separators can produce);
+//   - the result files are valid UTF-8 whenever the input was.
+
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+#include "output/output_options.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+bool valid_utf8(const QByteArray &bytes)
+{
+    int i = 0;
+    const int n = bytes.size();
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        uint32_t code = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            code = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            code = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            code = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (c & 0x3F);
+        }
+        const uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+int field_count(const QByteArray &line, char separator) { return line.count(separator) + 1; }
+
+struct scratch {
+    QTemporaryDir folder;
+    QString input_path() const { return folder.path() + "/analyses.csv"; }
+    QString base_path() const { return folder.path() + "/analyses"; }
+};
+
+scratch &scratch_folder()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_core_path";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static scratch folder;
+    if (!folder.folder.isValid())
+        fail("no scratch folder");
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    scratch &place = scratch_folder();
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    {
+        QFile file(place.input_path());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
+            fail("cannot write the input");
+    }
+
+    csv_reader reader(place.input_path(), [](const QString &) {});
+    if (!reader.is_open())
+        fail("input not open");
+    const bool read_ok = reader.read();
+    const QVector<sample> samples = reader.samples();
+    reader.close();
+    if (read_ok != !samples.isEmpty())
+        fail("read() result disagrees with the samples built");
+    if (!read_ok)
+        return 0;
+
+    const bool semicolon = reader.semicolon_separated();
+    const output_options options{true, true, true, true, true, true};
+    QStringList paths;
+    {
+        output_file_set files(place.base_path(), options);
+        files.write(samples, options, semicolon);
+        if (!files.close_all())
+            fail("writing into the scratch folder failed");
+        paths = files.created_file_paths();
+    }
+    if (paths.size() != 6)
+        fail("not six result files");
+
+    const char separator = semicolon ? ';' : ',';
+    bool names_hold_separator = false;
+    for (const sample &s : samples)
+        if (s.name.contains(QLatin1Char(separator)))
+            names_hold_separator = true;
+    const bool input_utf8 = valid_utf8(input);
+
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail("result file vanished");
+        const QByteArray bytes = file.readAll();
+        if (input_utf8 && !valid_utf8(bytes))
+            fail("result file is not valid UTF-8");
+        if (!bytes.endsWith('\n'))
+            fail("result file does not end with a line end");
+        const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
+        if (lines.size() != samples.size() + 1)
+            fail("result file does not hold one header line plus one line per sample");
+        if (names_hold_separator)
+            continue;
+        const int fields = field_count(lines.first(), separator);
+        for (const QByteArray &line : lines)
+            if (field_count(line, separator) != fields)
+                fail("a data line has another number of fields than its header");
+    }
+    return 0;
+}

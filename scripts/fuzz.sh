@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded with
+# the test fixtures and the example file. New corpus entries are kept in fuzz/corpus-<target>/
+# (ignored by git), so longer campaigns resume where the last one stopped.
+#   bash scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+bash scripts/install-deps.sh clang libclang-rt-14-dev
+build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVANE_BUILD_FUZZ=ON -DTOLVANE_BUILD_GUI=OFF -DTOLVANE_BUILD_TESTS=OFF \
+    -DTOLVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_core_path fuzz_numbers
+
+seeds=()
+for folder in tests/fixtures examples tests/input/data; do
+    [ -d "$folder" ] && seeds+=("$folder")
+done
+for target in fuzz_core_path fuzz_numbers; do
+    corpus="fuzz/corpus-$target"
+    mkdir -p "$corpus"
+    echo "== $target for ${seconds}s"
+    # Leak checking stays on; a finding stops the run with a non-zero status and a crash file.
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+        -max_len=65536 -print_final_stats=1 -artifact_prefix="fuzz/" \
+        "$corpus" "${seeds[@]}" 2>&1 | tail -n 15
+    test "${PIPESTATUS[0]}" -eq 0
+done
