@@ -2,15 +2,17 @@
 
 namespace {
 
-// Slots 2 and 3 are left to each prism kind; the other four are shared by both.
-const char *const shared_names[prism_end_members::slot_count] = {
+// Slots 0, 1, 4 and 5 are the same in both prisms; slots 2 and 3 belong to each kind.
+const char *const shared_labels[prism_end_members::slot_count] = {
     "MGAL2O4", "FEAL2O4", "", "", "MGCR2O4", "FECR2O4"};
-
-bool is_middle_slot(unsigned index) { return index == 2 || index == 3; }
+const char *const magnetite_labels[prism_end_members::slot_count] = {
+    "MGAL2O4", "FEAL2O4", "MGFE2O4", "FEFE2O4", "MGCR2O4", "FECR2O4"};
+const char *const ulvospinel_labels[prism_end_members::slot_count] = {
+    "MGAL2O4", "FEAL2O4", "MG2TIO4", "FE2TIO4", "MGCR2O4", "FECR2O4"};
 
 } // namespace
 
-prism_end_members::prism_end_members() { values_.fill(0.0); }
+prism_end_members::prism_end_members() : labels_(shared_labels) { values_.fill(0.0); }
 
 double prism_end_members::value(unsigned index) const
 {
@@ -23,9 +25,7 @@ QString prism_end_members::name(unsigned index) const
 {
     if (index >= slot_count)
         return QString();
-    if (is_middle_slot(index))
-        return QString::fromLatin1(middle_name(index));
-    return QString::fromLatin1(shared_names[index]);
+    return QString::fromLatin1(labels_[index]);
 }
 
 bool prism_end_members::set_value(unsigned index, double fraction)
@@ -38,12 +38,6 @@ bool prism_end_members::set_value(unsigned index, double fraction)
     return true;
 }
 
-const char *sp_prism_end_members::middle_name(unsigned index) const
-{
-    return index == 2 ? "MGFE2O4" : "FEFE2O4";
-}
+sp_prism_end_members::sp_prism_end_members() { set_labels(magnetite_labels); }
 
-const char *ti_prism_end_members::middle_name(unsigned index) const
-{
-    return index == 2 ? "MG2TIO4" : "FE2TIO4";
-}
+ti_prism_end_members::ti_prism_end_members() { set_labels(ulvospinel_labels); }

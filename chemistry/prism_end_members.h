@@ -30,15 +30,18 @@ public:
     double total() const { return total_; }
 
 protected:
+    // Six zero fractions, a zero total and the labels shared by both prisms, slots 2 and 3 empty.
     prism_end_members();
     prism_end_members(const prism_end_members &) = default;
     prism_end_members &operator=(const prism_end_members &) = default;
 
-    // The labels of slots 2 and 3, set by each kind.
-    virtual const char *middle_name(unsigned index) const = 0;
+    // Each kind labels slots 2 and 3 in its constructor; `labels` points to six labels with
+    // static storage, so an object stays small (a million samples each hold one).
+    void set_labels(const char *const *labels) { labels_ = labels; }
 
 private:
     std::array<double, slot_count> values_;
+    const char *const *labels_;
     double total_ = 0.0;
 };
 
@@ -46,18 +49,14 @@ private:
 class sp_prism_end_members final : public prism_end_members
 {
 public:
+    sp_prism_end_members();
     bool is_mag_prism() const override { return true; }
-
-protected:
-    const char *middle_name(unsigned index) const override;
 };
 
 // The ulvospinel prism: MgAl2O4, FeAl2O4, Mg2TiO4, Fe2TiO4, MgCr2O4, FeCr2O4.
 class ti_prism_end_members final : public prism_end_members
 {
 public:
+    ti_prism_end_members();
     bool is_mag_prism() const override { return false; }
-
-protected:
-    const char *middle_name(unsigned index) const override;
 };
