@@ -1,0 +1,110 @@
+#include "batch_run.h"
+
+#include "progress_line.h"
+
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cstdio>
+
+namespace {
+
+// The app's own message texts, word for word.
+const char *const format_error = "Error, the format file is invalid or unsupported";
+const char *const write_error = "Error, unable to write to output file.";
+// The app never says this: its file dialog cannot return a file that does not open.
+const char *const open_error = "cannot open for reading";
+
+void print_line(std::FILE *stream, const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stream);
+    std::fputc('\n', stream);
+    // Flushed at once, so that stdout and stderr interleave in the order things happened.
+    std::fflush(stream);
+}
+
+QString absolute_clean_path(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+batch_run::batch_run(const batch_options &options, bool show_progress)
+    : options_(options), show_progress_(show_progress)
+{
+}
+
+int batch_run::run_all()
+{
+    bool all_succeeded = true;
+    for (const QString &input_path : options_.input_paths) {
+        if (!run_file(input_path))
+            all_succeeded = false;
+    }
+    return all_succeeded ? 0 : 1;
+}
+
+void batch_run::report(const QString &input_path, const QString &text)
+{
+    if (progress_)
+        progress_->clear();
+    print_line(stderr, QFile::encodeName(input_path) + ": " + text.toUtf8());
+}
+
+bool batch_run::base_path_is_free(const QString &input_path, const QString &base_path)
+{
+    const auto earlier = input_for_base_path_.constFind(absolute_clean_path(base_path));
+    // The same file named twice only writes the same results again.
+    if (earlier == input_for_base_path_.constEnd() || *earlier == absolute_clean_path(input_path))
+        return true;
+    report(input_path, QStringLiteral("not processed: its result files would replace those of %1")
+                           .arg(*earlier));
+    return false;
+}
+
+bool batch_run::run_file(const QString &input_path)
+{
+    progress_line progress(input_path, show_progress_);
+    progress_ = &progress;
+    const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
+
+    csv_reader reader(input_path,
+                      [this, &input_path](const QString &text) { report(input_path, text); });
+    if (!reader.is_open()) {
+        report(input_path, QString::fromLatin1(open_error));
+        return false;
+    }
+    const QString base_path = result_base_path(input_path, options_.output_dir);
+    if (!base_path_is_free(input_path, base_path))
+        return false;
+
+    if (!reader.read()) {
+        report(input_path, QString::fromLatin1(format_error));
+        return false;
+    }
+    const QVector<sample> samples = reader.samples();
+    reader.close();
+    const bool semicolon = reader.semicolon_separated();
+
+    output_file_set files(base_path, options_.outputs);
+    input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
+    qint64 rows_written = 0;
+    for (const sample &specimen : samples) {
+        files.write_sample(specimen, options_.outputs, semicolon);
+        progress.rows_written(++rows_written);
+    }
+    if (!files.close_all()) {
+        report(input_path, QString::fromLatin1(write_error));
+        return false;
+    }
+    progress.clear();
+    for (const QString &path : files.created_file_paths())
+        print_line(stdout, QFile::encodeName(path));
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "batch_options.h"
+
+#include <QHash>
+#include <QString>
+
+class progress_line;
+
+// The desktop app's run for each analysis file, without its dialogs: read (with the reader's
+// warnings), compute, and write the result files the app writes with the same ticks. Result
+// paths go to stdout, one per line; messages go to stderr as "FILE: message".
+class batch_run
+{
+public:
+    // `show_progress`: draw a progress line on stderr for long files (only on a terminal).
+    batch_run(const batch_options &options, bool show_progress);
+
+    // Processes every input file in command-line order; a failing file does not stop the
+    // others. Returns the exit status: 0 when every file succeeded, 1 when any failed.
+    int run_all();
+
+    // One file; returns whether its result files were all written.
+    bool run_file(const QString &input_path);
+
+private:
+    // Prints "input_path: text" on stderr, on a line of its own.
+    void report(const QString &input_path, const QString &text);
+
+    // False (and says so) when `base_path` names the result files another input file of this
+    // invocation has already written: they would be silently replaced.
+    bool base_path_is_free(const QString &input_path, const QString &base_path);
+
+    batch_options options_;
+    bool show_progress_;
+    // The current file's progress line, erased before a message is printed.
+    progress_line *progress_ = nullptr;
+    // Absolute base path of every result set written so far -> absolute path of its input.
+    QHash<QString, QString> input_for_base_path_;
+};
