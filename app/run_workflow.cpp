@@ -1,0 +1,71 @@
+// The run behind the open button. It holds everything it creates for the length of the slot
+// only, so any number of runs may follow one another.
+
+#include "app/mainwindow.h"
+
+#include "dialogs/results.h"
+#include "dialogs/select_options_dialog.h"
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+#include "output/output_options.h"
+#include "output/output_paths.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QVector>
+
+void MainWindow::on_openFile_button_clicked()
+{
+    // One parentless box carries every message of the run, the reader's warnings included;
+    // only its text is set.
+    QMessageBox message_box;
+    const auto show_message = [&message_box](const QString &text) {
+        message_box.setText(text);
+        message_box.exec();
+    };
+
+    // Created before the file is chosen and kept for the whole run, so that a refused empty
+    // choice shows the dialog again with the ticks the user left.
+    Select_Options_Dialog options_dialog;
+
+    const QString input_path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), tr("CSV (*.csv)"));
+
+    // A cancelled dialog gives an empty path, which does not open either: nothing to say.
+    csv_reader reader(input_path, show_message);
+    if (!reader.is_open())
+        return;
+    if (!reader.read()) {
+        show_message(QStringLiteral("Error, the format file is invalid or unsupported"));
+        return;
+    }
+    const QVector<sample> samples = reader.samples();
+    reader.close();
+
+    output_options options;
+    for (;;) {
+        if (options_dialog.exec() != QDialog::Accepted) {
+            show_message(QStringLiteral("Error: Process Failed - Aborted By User."));
+            return;
+        }
+        options = options_dialog.output_flags();
+        // "Generate Separate Files" alone is a mode without anything to write.
+        if (any_item_selected(options))
+            break;
+        show_message(QStringLiteral("Error: At least one item must be selected."));
+    }
+
+    const QString base_path = base_path_for(input_path);
+    const QString output_folder = output_folder_for(base_path);
+
+    output_file_set result_files(base_path, options);
+    result_files.write(samples, options, reader.semicolon_separated());
+    if (!result_files.close_all()) {
+        show_message(QStringLiteral("Error, unable to write to output file."));
+        return;
+    }
+
+    Results results;
+    results.set_paths(output_folder, result_files.created_file_names());
+    results.exec();
+}
