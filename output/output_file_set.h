@@ -1,10 +1,12 @@
 #pragma once
 
 #include "chemistry/sample.h"
+#include "output/line_set.h"
 #include "output/output_options.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -44,7 +46,11 @@ public:
     QStringList created_file_paths() const { return created_file_paths_; }
 
 private:
-    // ... private members are the writer's business
+    // Writes line i to separate file i (with separate files) and line 5 to the compilation file.
+    void write_line_set(const line_set &set, const output_options &options);
+    // Writes `line` as UTF-8 if `file` is open; a short or failed write is remembered.
+    void write_line(QFile &file, const QString &line);
+
     QFile compilation_;
     std::array<std::unique_ptr<QFile>, 5> separate_;
     bool open_ = false;

@@ -1,0 +1,226 @@
+#include "input/csv_reader.h"
+
+#include "input/analysis_lines.h"
+#include "input/cell_number.h"
+
+#include <QStringRef>
+
+namespace
+{
+
+constexpr int oxide_slot_count = 14;
+constexpr int name_slot = 14;
+
+// Header names of the 14 oxide slots (oxide_table order) and of the sample-name column.
+const char *const header_names[15] = {"SiO2",  "TiO2", "Al2O3", "Cr2O3", "V2O3",
+                                      "Fe2O3", "FeO",  "MnO",   "MgO",   "CaO",
+                                      "ZnO",   "NiO",  "Na2O",  "K2O",   "sample"};
+
+// A placeholder for a missing value: a cell that converts to exactly this number counts as
+// empty and ends the data.
+constexpr double missing_value_marker = 6.88674e-308;
+
+QChar row_separator(const QString &line)
+{
+    return line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+// Whether the line holds anything besides separators and blanks.
+bool holds_data(const QString &line)
+{
+    for (const QChar c : line) {
+        if (c != QLatin1Char(';') && c != QLatin1Char(',') && !c.isSpace())
+            return true;
+    }
+    return false;
+}
+
+QString missing_names_warning(const QString &missing_names)
+{
+    return QStringLiteral("Warning: Incomplete data. \nNo values for the following elements have "
+                          "been found in the input file.\n ") +
+           missing_names +
+           QStringLiteral("\nIf you included values for these elements, please check for "
+                          "spelling errors.");
+}
+
+} // namespace
+
+csv_reader::csv_reader(const QString &path, message_callback on_message)
+    : file_(path), on_message_(std::move(on_message))
+{
+    column_map_.fill(-1);
+    // No text-mode translation: a CR before the LF is left for the line stripping.
+    open_ = !path.isEmpty() && file_.open(QIODevice::ReadOnly);
+}
+
+bool csv_reader::is_open() const
+{
+    return open_;
+}
+
+bool csv_reader::read()
+{
+    samples_.clear();
+    return read_each([this](const sample &specimen) { samples_.append(specimen); });
+}
+
+bool csv_reader::read_each(const sample_callback &on_sample)
+{
+    return read_rows([&on_sample](const oxide_values &row) { on_sample(sample(row)); }, true);
+}
+
+qint64 csv_reader::scan()
+{
+    qint64 row_count = 0;
+    read_rows([&row_count](const oxide_values &) { ++row_count; }, false);
+    return row_count;
+}
+
+bool csv_reader::close()
+{
+    if (!open_)
+        return false;
+    file_.close();
+    open_ = false;
+    return true;
+}
+
+bool csv_reader::semicolon_separated() const
+{
+    return semicolon_separated_;
+}
+
+int csv_reader::column(int slot) const
+{
+    if (slot < 0 || slot > name_slot)
+        return -1;
+    return column_map_[slot];
+}
+
+QString csv_reader::parse_header(const QString &line)
+{
+    const QVector<QStringRef> cells = line.splitRef(row_separator(line), Qt::KeepEmptyParts);
+    std::array<bool, 15> taken{};
+    column_map_.fill(-1);
+    for (int index = 0; index < cells.size(); ++index) {
+        const QStringRef cell = cells.at(index);
+        if (cell.isEmpty())
+            continue;
+        for (int slot = 0; slot <= name_slot; ++slot) {
+            // Letter case is ignored, blanks are not: " FeO" names nothing.
+            if (cell.compare(QLatin1String(header_names[slot]), Qt::CaseInsensitive) != 0)
+                continue;
+            // The leftmost of several equal cells keeps the slot.
+            if (!taken[slot]) {
+                taken[slot] = true;
+                column_map_[slot] = index + 1;
+            }
+            break;
+        }
+    }
+    QString missing_names;
+    for (int slot = 0; slot <= name_slot; ++slot) {
+        if (!taken[slot])
+            missing_names += QLatin1Char(' ') + QLatin1String(header_names[slot]);
+    }
+    return missing_names;
+}
+
+bool csv_reader::parse_row(const QString &line, oxide_values &record)
+{
+    const QChar separator = row_separator(line);
+    const bool semicolon = separator == QLatin1Char(';');
+    const QVector<QStringRef> cells = line.splitRef(separator, Qt::KeepEmptyParts);
+
+    const int name_column = column_map_[name_slot];
+    if (name_column > cells.size())
+        return false;
+    // Without a name column every sample is nameless; the name never comes from elsewhere.
+    record.name = name_column > 0 ? cells.at(name_column - 1).toString() : QString();
+
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        const int column = column_map_[slot];
+        if (column < 1) {
+            record.set_value(slot, 0.0);
+            continue;
+        }
+        if (column > cells.size())
+            return false;
+        const QStringRef cell = cells.at(column - 1);
+        if (cell.isEmpty())
+            return false;
+        QString text = cell.toString();
+        // In a semicolon row the comma can only be a decimal mark.
+        if (semicolon)
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double weight_percent = parse_cell_number(text);
+        if (weight_percent == missing_value_marker)
+            return false;
+        record.set_value(slot, weight_percent);
+    }
+    // Only accepted rows tell the convention: the row that ends the data is often a blank or
+    // a footnote, and the results must follow the rows that were read.
+    semicolon_separated_ = semicolon;
+    return true;
+}
+
+bool csv_reader::read_rows(const row_callback &on_row, bool tell_user)
+{
+    column_map_.fill(-1);
+    semicolon_separated_ = false;
+    if (!open_)
+        return false;
+    // A second pass (after scan()) starts again from the top.
+    if (file_.pos() != 0 && !file_.seek(0))
+        return false;
+
+    analysis_lines lines(file_);
+    QString line;
+    bool header_found = false;
+    while (!header_found && lines.next(line))
+        header_found = line.contains(QLatin1String("sample"), Qt::CaseInsensitive);
+    if (!header_found)
+        return false;
+
+    const QString missing_names = parse_header(line);
+    if (tell_user && !missing_names.isEmpty())
+        tell(missing_names_warning(missing_names));
+
+    bool any_accepted = false;
+    while (lines.next(line)) {
+        oxide_values row;
+        if (!parse_row(line, row)) {
+            if (tell_user && any_accepted)
+                report_unread_lines(lines, line);
+            break;
+        }
+        any_accepted = true;
+        on_row(row);
+    }
+    return any_accepted;
+}
+
+void csv_reader::report_unread_lines(analysis_lines &lines, const QString &failing_row)
+{
+    const qint64 failing_line_number = lines.line_number();
+    qint64 lines_with_data = holds_data(failing_row) ? 1 : 0;
+    QString line;
+    while (lines.next(line)) {
+        if (holds_data(line))
+            ++lines_with_data;
+    }
+    // Blank lines and lines of empty cells after the data are the usual end of an export.
+    if (lines_with_data == 0)
+        return;
+    tell(QStringLiteral("Warning: reading stopped at line %1, where a value is missing or empty. "
+                        "%2 line(s) with data from there on were not read.")
+             .arg(failing_line_number)
+             .arg(lines_with_data));
+}
+
+void csv_reader::tell(const QString &text) const
+{
+    if (on_message_)
+        on_message_(text);
+}

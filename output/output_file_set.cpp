@@ -1,0 +1,139 @@
+#include "output/output_file_set.h"
+
+#include "output/result_lines.h"
+
+namespace
+{
+
+const QString compilation_suffix = QStringLiteral("_TLV_CompilationData.csv");
+
+// Suffixes of the separate files, indexed like the output items.
+const char *const separate_suffixes[output_option::item_count] = {
+    "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv", "_PrismsEndMembers.csv",
+    "_DataValidation.csv"};
+
+QString bare_name(const QString &full_name)
+{
+    return full_name.mid(full_name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Write-only and without text-mode translation, so a "\n" stays one LF byte on every
+// platform; an existing file is truncated, never appended to.
+bool open_for_writing(QFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// Closes `file` if it is open; false when flushing its buffer or closing it failed (a full
+// disk shows up here, since the last lines are still in the buffer).
+bool close_result_file(QFile &file)
+{
+    if (!file.isOpen())
+        return true;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Header lines keep their dots ("(wt.%)"); only the separator changes.
+void convert_header(line_set &set, bool semicolon_separated)
+{
+    if (semicolon_separated)
+        return;
+    for (QString &line : set.lines)
+        line.replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+// Data lines follow the input's convention in every field but the first: the sample name is
+// written exactly as read, so GR-1.2 stays GR-1.2 among decimal commas.
+void convert_data(line_set &set, int name_length, bool semicolon_separated)
+{
+    const QChar from = semicolon_separated ? QLatin1Char('.') : QLatin1Char(';');
+    const QChar to = QLatin1Char(',');
+    for (QString &line : set.lines) {
+        for (int i = name_length; i < line.size(); ++i) {
+            if (line.at(i) == from)
+                line[i] = to;
+        }
+    }
+}
+
+} // namespace
+
+output_file_set::output_file_set(const QString &base_path, const output_options &options)
+{
+    // Each name is listed before its file is opened; after the first failure nothing more is
+    // created.
+    const QString compilation_name = base_path + compilation_suffix;
+    created_file_names_ += bare_name(compilation_name) + QLatin1Char('\n');
+    created_file_paths_ << compilation_name;
+    compilation_.setFileName(compilation_name);
+    open_ = open_for_writing(compilation_);
+    if (!option_set(options, output_option::separate_files))
+        return;
+
+    for (int item = 0; item < output_option::item_count; ++item) {
+        if (!option_set(options, item) || !open_)
+            continue;
+        const QString name = base_path + QLatin1String(separate_suffixes[item]);
+        created_file_names_ += bare_name(name) + QLatin1Char('\n');
+        created_file_paths_ << name;
+        separate_[item] = std::make_unique<QFile>(name);
+        open_ = open_for_writing(*separate_[item]);
+    }
+}
+
+output_file_set::~output_file_set() = default;
+
+void output_file_set::write(const QVector<sample> &samples, const output_options &options,
+                            bool semicolon_separated)
+{
+    for (const sample &specimen : samples)
+        write_sample(specimen, options, semicolon_separated);
+}
+
+void output_file_set::write_sample(const sample &specimen, const output_options &options,
+                                   bool semicolon_separated)
+{
+    if (!header_written_) {
+        line_set header = header_lines(options);
+        convert_header(header, semicolon_separated);
+        write_line_set(header, options);
+        header_written_ = true;
+    }
+    line_set data = data_lines(specimen, options);
+    convert_data(data, specimen.name.size(), semicolon_separated);
+    write_line_set(data, options);
+}
+
+void output_file_set::write_line_set(const line_set &set, const output_options &options)
+{
+    if (option_set(options, output_option::separate_files)) {
+        for (int item = 0; item < output_option::item_count; ++item) {
+            if (separate_[item])
+                write_line(*separate_[item], set.lines[item]);
+        }
+    }
+    write_line(compilation_, set.lines[line_set::compilation]);
+}
+
+void output_file_set::write_line(QFile &file, const QString &line)
+{
+    // A file that failed to open receives nothing; that failure is already on record.
+    if (!file.isOpen())
+        return;
+    const QByteArray bytes = line.toUtf8();
+    if (file.write(bytes) != bytes.size())
+        write_failed_ = true;
+}
+
+bool output_file_set::close_all()
+{
+    const bool was_open = open_;
+    bool closed_cleanly = close_result_file(compilation_);
+    for (std::unique_ptr<QFile> &file : separate_) {
+        if (file && !close_result_file(*file))
+            closed_cleanly = false;
+    }
+    open_ = false;
+    return was_open && !write_failed_ && closed_cleanly;
+}
