@@ -19,6 +19,7 @@ const char *const format_error = "Error, the format file is invalid or unsupport
 const char *const write_error = "Error, unable to write to output file.";
 // The app never says this: its file dialog cannot return a file that does not open.
 const char *const open_error = "cannot open for reading";
+const char *const changed_error = "the file changed while it was read; its result files are incomplete";
 
 void print_line(std::FILE *stream, const QByteArray &line)
 {
@@ -84,20 +85,56 @@ bool batch_run::run_file(const QString &input_path)
     if (!base_path_is_free(input_path, base_path))
         return false;
 
-    if (!reader.read()) {
-        report(input_path, QString::fromLatin1(format_error));
-        return false;
+    // A regular file is streamed: a cheap first pass settles the output convention, then each
+    // sample is computed and written in turn, so memory does not grow with the file. A pipe or
+    // a device cannot be read twice; it is read into memory first, as the app reads every file.
+    const bool streamed = QFileInfo(input_path).isFile();
+    QVector<sample> samples;
+    qint64 expected_rows = 0;
+    if (streamed) {
+        expected_rows = reader.scan();
+        if (expected_rows == 0) {
+            // Read once more with the messages on: the app shows the missing-columns warning
+            // before it refuses the file.
+            reader.read();
+            report(input_path, QString::fromLatin1(format_error));
+            return false;
+        }
+    } else {
+        qint64 rows_read = 0;
+        const bool read_ok = reader.read_each([&](const sample &specimen) {
+            samples.append(specimen);
+            progress.rows_read(++rows_read);
+        });
+        if (!read_ok) {
+            report(input_path, QString::fromLatin1(format_error));
+            return false;
+        }
+        expected_rows = samples.size();
     }
-    const QVector<sample> samples = reader.samples();
-    reader.close();
+    // Taken now: a streaming pass changes the flag row by row while it reads.
     const bool semicolon = reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     qint64 rows_written = 0;
-    for (const sample &specimen : samples) {
+    const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
         progress.rows_written(++rows_written);
+    };
+    if (streamed) {
+        reader.read_each(write_sample);
+    } else {
+        for (const sample &specimen : samples)
+            write_sample(specimen);
+    }
+    reader.close();
+    // Only when the file was rewritten between the two passes, as by an instrument still
+    // exporting to it: the results would not match any one state of the file.
+    if (rows_written != expected_rows) {
+        files.close_all();
+        report(input_path, QString::fromLatin1(changed_error));
+        return false;
     }
     if (!files.close_all()) {
         report(input_path, QString::fromLatin1(write_error));
