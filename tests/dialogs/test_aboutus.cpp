@@ -1,0 +1,77 @@
+#include "dialogs/aboutus.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class test_aboutus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixed_size_and_texts();
+    void logos_come_from_the_compiled_in_images();
+    void ways_to_close_data();
+    void ways_to_close();
+};
+
+void test_aboutus::fixed_size_and_texts()
+{
+    AboutUs dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Dialog"));
+    QCOMPARE(dialog.size(), QSize(423, 519));
+    QCOMPARE(dialog.minimumSize(), QSize(423, 519));
+    QCOMPARE(dialog.maximumSize(), QSize(423, 519));
+    QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString("TLV - Tolvane"));
+    QCOMPARE(dialog.findChild<QLabel *>("label_9")->text(), QString("in Colaboration with"));
+    QVERIFY(dialog.findChild<QLabel *>("label_2")->text().contains("the Tolvane developers"));
+}
+
+void test_aboutus::logos_come_from_the_compiled_in_images()
+{
+    // A null pixmap here means the images were not linked in and registered before main().
+    AboutUs dialog;
+    const QPixmap developers = dialog.findChild<QLabel *>("label_8")->pixmap(Qt::ReturnByValue);
+    const QPixmap collaborators =
+        dialog.findChild<QLabel *>("label_15")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!developers.isNull());
+    QVERIFY(!collaborators.isNull());
+    QCOMPARE(developers.size(), QSize(100, 51));
+    QCOMPARE(collaborators.size(), QSize(50, 52));
+}
+
+void test_aboutus::ways_to_close_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "Close";
+    QTest::newRow("Escape key") << "Escape";
+    QTest::newRow("window close button") << "close";
+}
+
+void test_aboutus::ways_to_close()
+{
+    QFETCH(QString, how);
+
+    AboutUs dialog;
+    QTimer::singleShot(0, &dialog, [&dialog, how] {
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        if (how == "Close")
+            dialog.findChild<QDialogButtonBox *>("buttonBox")
+                ->button(QDialogButtonBox::Close)
+                ->click();
+        else if (how == "Escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(test_aboutus)
+#include "test_aboutus.moc"

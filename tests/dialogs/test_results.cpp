@@ -1,0 +1,108 @@
+#include "dialogs/results.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+// Stands in for the desktop's file browser: records the URLs it is asked to open.
+class url_recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class test_results : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDesktopServices::setUrlHandler("file", &browser, "open"); }
+    void cleanup() { QDesktopServices::unsetUrlHandler("file"); }
+
+    void form_as_the_user_sees_it();
+    void shows_the_paths_unchanged();
+    void open_folder_names_the_folder_shown_data();
+    void open_folder_names_the_folder_shown();
+    void ok_closes();
+
+private:
+    url_recorder browser;
+};
+
+void test_results::form_as_the_user_sees_it()
+{
+    Results dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Results"));
+    QCOMPARE(dialog.size(), QSize(400, 223));
+    QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
+             QString("The process has been successfully completed"));
+    QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), QString("Output Folder: "));
+    QCOMPARE(dialog.findChild<QLabel *>("label_3")->text(), QString("Created Files"));
+    QCOMPARE(dialog.findChild<QPushButton *>("pushButton")->text(), QString("Open Folder"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox *>("buttonBox")->standardButtons(),
+             QDialogButtonBox::Ok);
+}
+
+void test_results::shows_the_paths_unchanged()
+{
+    Results dialog;
+    const QString names = "run1_TLV_CompilationData.csv\nrun1_Fe2O3.csv\nrun1_EndMembers.csv\n";
+    dialog.set_paths("/data/microprobe 2024/", names);
+    QCOMPARE(dialog.findChild<QLabel *>("label_outputFolder")->text(),
+             QString("/data/microprobe 2024/"));
+    QCOMPARE(dialog.findChild<QLabel *>("label_createdFiles")->text(), names);
+}
+
+void test_results::open_folder_names_the_folder_shown_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("plain folder") << "/tmp/analyses/";
+    QTest::newRow("blank and accent in the name") << "/home/user/Échantillons 2024/";
+    QTest::newRow("hash and percent, which a URL would read as syntax") << "/srv/run #3 50%/";
+}
+
+void test_results::open_folder_names_the_folder_shown()
+{
+    QFETCH(QString, folder);
+
+    browser.opened.clear();
+    Results dialog;
+    dialog.set_paths(folder, "x_TLV_CompilationData.csv\n");
+    dialog.show();
+    auto *open_folder = dialog.findChild<QPushButton *>("pushButton");
+    open_folder->click();
+    open_folder->click();
+
+    QCOMPARE(browser.opened.size(), 2);
+    const QUrl url = browser.opened.first();
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), folder);
+    // The dialog stays open for another look.
+    QVERIFY(dialog.isVisible());
+}
+
+void test_results::ok_closes()
+{
+    Results dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(test_results)
+#include "test_results.moc"

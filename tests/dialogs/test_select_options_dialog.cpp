@@ -1,0 +1,171 @@
+#include "dialogs/select_options_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(output_options)
+
+namespace {
+
+// The checkboxes in output_options order, which is not their order on screen.
+const QStringList flag_boxes = {"no_checkBox",  "nem_checkbox", "n3c4c_checkbox",
+                                "pem_checkbox", "dv_checkbox",  "dv_sfcheckbox"};
+
+QCheckBox *box(const QDialog &dialog, const QString &name)
+{
+    return dialog.findChild<QCheckBox *>(name);
+}
+
+// Runs `press` on the dialog once exec() has shown it; returns what exec() returned, or -1
+// when the press left the dialog open.
+int exec_and(QDialog &dialog, std::function<void(QDialog &)> press)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, press] {
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        press(dialog);
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
+} // namespace
+
+class test_select_options_dialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form_as_the_user_sees_it();
+    void output_flags_follow_the_ticks_data();
+    void output_flags_follow_the_ticks();
+    void ways_to_close_data();
+    void ways_to_close();
+    void ticks_survive_a_second_showing();
+};
+
+void test_select_options_dialog::form_as_the_user_sees_it()
+{
+    Select_Options_Dialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Select the output data"));
+    QCOMPARE(dialog.size(), QSize(524, 324));
+    QCOMPARE(dialog.minimumSize(), QSize(524, 300));
+    QCOMPARE(dialog.maximumSize(), QSize(524, 324));
+    QCOMPARE(dialog.findChild<QLabel *>("select_label")->text(),
+             QString("Select the items that will be present in the output file:"));
+
+    // On screen the cation proportions come before the end-members.
+    const auto *items = dialog.findChild<QVBoxLayout *>("verticalLayout_5");
+    QVERIFY(items);
+    QStringList on_screen;
+    for (int i = 0; i < items->count(); ++i)
+        on_screen << static_cast<QCheckBox *>(items->itemAt(i)->widget())->text();
+    QCOMPARE(on_screen, (QStringList{"Calculate Fe2O3", "Cation Proportions (p.f.u.)",
+                                     "Spinel Group Mineral End-Members",
+                                     "Mag Prism (end-members) or Usp Prism (end-members)",
+                                     "Data Validation"}));
+    QCOMPARE(box(dialog, "dv_sfcheckbox")->text(), QString("Generate Separate Files"));
+
+    // A fresh dialog: nothing to write yet, separate files on.
+    QCOMPARE(dialog.output_flags(), (output_options{false, false, false, false, false, true}));
+
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>("buttonBox");
+    QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    // Tab goes through the first column of choices in output order.
+    QCOMPARE(box(dialog, "no_checkBox")->nextInFocusChain(), box(dialog, "nem_checkbox"));
+    QCOMPARE(box(dialog, "nem_checkbox")->nextInFocusChain(), box(dialog, "pem_checkbox"));
+}
+
+void test_select_options_dialog::output_flags_follow_the_ticks_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<output_options>("expected");
+
+    QTest::newRow("cation proportions only, separate files left on")
+        << QStringList{"n3c4c_checkbox", "dv_sfcheckbox"}
+        << output_options{false, false, true, false, false, true};
+    QTest::newRow("end-members only: index 1, second on screen is not it")
+        << QStringList{"nem_checkbox", "dv_sfcheckbox"}
+        << output_options{false, true, false, false, false, true};
+    QTest::newRow("data validation with separate files unticked")
+        << QStringList{"dv_checkbox"} << output_options{false, false, false, false, true, false};
+    QTest::newRow("Fe2O3 and prisms") << QStringList{"no_checkBox", "pem_checkbox"}
+                                      << output_options{true, false, false, true, false, false};
+    QTest::newRow("everything") << flag_boxes << output_options(6, true);
+    QTest::newRow("nothing at all") << QStringList{} << output_options(6, false);
+}
+
+void test_select_options_dialog::output_flags_follow_the_ticks()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(output_options, expected);
+
+    Select_Options_Dialog dialog;
+    for (const QString &name : flag_boxes)
+        box(dialog, name)->setChecked(ticked.contains(name));
+    QCOMPARE(dialog.output_flags(), expected);
+    // Reading the ticks changes nothing.
+    QCOMPARE(dialog.output_flags(), expected);
+}
+
+void test_select_options_dialog::ways_to_close_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("OK") << "OK" << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "Cancel" << int(QDialog::Rejected);
+    QTest::newRow("Escape key") << "Escape" << int(QDialog::Rejected);
+    QTest::newRow("window close button") << "close" << int(QDialog::Rejected);
+}
+
+void test_select_options_dialog::ways_to_close()
+{
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+
+    Select_Options_Dialog dialog;
+    const int result = exec_and(dialog, [how](QDialog &shown) {
+        auto *buttons = shown.findChild<QDialogButtonBox *>("buttonBox");
+        if (how == "OK")
+            buttons->button(QDialogButtonBox::Ok)->click();
+        else if (how == "Cancel")
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else if (how == "Escape")
+            QTest::keyClick(&shown, Qt::Key_Escape);
+        else
+            shown.close();
+    });
+    QCOMPARE(result, expected);
+    QVERIFY(!dialog.isVisible());
+}
+
+void test_select_options_dialog::ticks_survive_a_second_showing()
+{
+    Select_Options_Dialog dialog;
+    const int first = exec_and(dialog, [](QDialog &shown) {
+        box(shown, "dv_sfcheckbox")->click();
+        box(shown, "pem_checkbox")->click();
+        shown.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(first, int(QDialog::Accepted));
+
+    output_options seen_again;
+    exec_and(dialog, [&seen_again](QDialog &shown) {
+        seen_again = static_cast<Select_Options_Dialog &>(shown).output_flags();
+        shown.reject();
+    });
+    QCOMPARE(seen_again, (output_options{false, false, false, true, false, false}));
+}
+
+QTEST_MAIN(test_select_options_dialog)
+#include "test_select_options_dialog.moc"
