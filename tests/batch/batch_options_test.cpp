@@ -1,0 +1,154 @@
+// The command line of tolvane-batch: which ticks, folder and files each invocation asks for, and
+// how the result files are named from them.
+
+#include "batch/batch_options.h"
+
+#include <QtTest>
+
+using outcome = batch_command_line::outcome;
+Q_DECLARE_METATYPE(outcome)
+
+class batch_options_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_command_line_data();
+    void parse_command_line();
+    void usage_errors_data();
+    void usage_errors();
+    void result_base_path_data();
+    void result_base_path();
+};
+
+namespace {
+// The six flags, in the options dialog's order, from a string such as "100011".
+output_options flags(const char *ticks)
+{
+    output_options options;
+    for (const char *tick = ticks; *tick; ++tick)
+        options.append(*tick == '1');
+    return options;
+}
+} // namespace
+
+void batch_options_test::parse_command_line_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<outcome>("expected_outcome");
+    QTest::addColumn<output_options>("expected_outputs");
+    QTest::addColumn<QString>("expected_output_dir");
+    QTest::addColumn<QStringList>("expected_inputs");
+
+    const QStringList one_file{"a.csv"};
+    const auto row = [](const char *name, const QStringList &options, outcome result,
+                        const char *ticks, const QString &dir, const QStringList &inputs) {
+        QTest::newRow(name) << QStringList{"tolvane-batch"} + options << result << flags(ticks)
+                            << dir << inputs;
+    };
+    row("defaults: every item and separate files", {"a.csv"}, outcome::run, "111111", {},
+        one_file);
+    row("fe2o3 is item 0", {"--items", "fe2o3", "a.csv"}, outcome::run, "100001", {}, one_file);
+    row("endmembers is item 1", {"--items", "endmembers", "a.csv"}, outcome::run, "010001", {},
+        one_file);
+    row("cations is item 2", {"--items", "cations", "a.csv"}, outcome::run, "001001", {},
+        one_file);
+    row("prisms is item 3", {"--items=prisms", "a.csv"}, outcome::run, "000101", {}, one_file);
+    row("validation is item 4", {"--items", "validation", "a.csv"}, outcome::run, "000011", {},
+        one_file);
+    row("two items without separate files",
+        {"--items", "validation,fe2o3", "--no-separate-files", "a.csv"}, outcome::run, "100010",
+        {}, one_file);
+    row("all among other items", {"--items", "prisms,all", "a.csv"}, outcome::run, "111111", {},
+        one_file);
+    row("repeated --items add up", {"--items", "fe2o3", "--items", "cations", "a.csv"},
+        outcome::run, "101001", {}, one_file);
+    row("output folder and several files in order",
+        {"--output-dir", "out", "b.csv", "a.csv", "c.csv"}, outcome::run, "111111", "out",
+        {"b.csv", "a.csv", "c.csv"});
+    row("a file name that looks like an option after --", {"--", "--items.csv"}, outcome::run,
+        "111111", {}, {"--items.csv"});
+    row("help", {"--help"}, outcome::help, "", {}, {});
+    row("help wins over a missing file", {"-h"}, outcome::help, "", {}, {});
+    row("version", {"--version"}, outcome::version, "", {}, {});
+}
+
+void batch_options_test::parse_command_line()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(outcome, expected_outcome);
+    QFETCH(output_options, expected_outputs);
+    QFETCH(QString, expected_output_dir);
+    QFETCH(QStringList, expected_inputs);
+
+    const batch_command_line command = ::parse_command_line(arguments);
+    QCOMPARE(command.result, expected_outcome);
+    QVERIFY(command.usage.startsWith("Usage: "));
+    if (expected_outcome != outcome::run)
+        return;
+    QCOMPARE(command.options.outputs, expected_outputs);
+    QCOMPARE(command.options.output_dir, expected_output_dir);
+    QCOMPARE(command.options.input_paths, expected_inputs);
+    QVERIFY(command.error.isEmpty());
+}
+
+void batch_options_test::usage_errors_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected_error");
+
+    const QString unknown_item =
+        "Unknown item '%1' in --items; use fe2o3, endmembers, cations, prisms, validation or all.";
+    QTest::newRow("no file") << QStringList{"--items", "fe2o3"} << "No FILE given.";
+    QTest::newRow("empty list") << QStringList{"--items", "", "a.csv"}
+                                << "Empty list after --items.";
+    QTest::newRow("unknown item") << QStringList{"--items", "oxides", "a.csv"}
+                                  << unknown_item.arg("oxides");
+    QTest::newRow("items are lower case") << QStringList{"--items", "Fe2O3", "a.csv"}
+                                          << unknown_item.arg("Fe2O3");
+    QTest::newRow("empty name between commas") << QStringList{"--items", "fe2o3,,prisms", "a.csv"}
+                                               << unknown_item.arg("");
+    QTest::newRow("missing value") << QStringList{"a.csv", "--items"}
+                                   << "Missing value after '--items'.";
+    QTest::newRow("unknown option") << QStringList{"--separate", "a.csv"}
+                                    << "Unknown option 'separate'.";
+    QTest::newRow("empty output folder") << QStringList{"--output-dir", "", "a.csv"}
+                                         << "Empty folder name after --output-dir.";
+}
+
+void batch_options_test::usage_errors()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected_error);
+
+    const batch_command_line command = ::parse_command_line(QStringList{"tolvane-batch"} + options);
+    QCOMPARE(command.result, outcome::usage_error);
+    QCOMPARE(command.error, expected_error);
+}
+
+void batch_options_test::result_base_path_data()
+{
+    QTest::addColumn<QString>("input_path");
+    QTest::addColumn<QString>("output_dir");
+    QTest::addColumn<QString>("expected_base_path");
+
+    QTest::newRow("beside the input") << "data/run1.csv" << "" << "data/run1";
+    QTest::newRow("exactly four characters go") << "data/run1.xlsx" << "" << "data/run1.";
+    QTest::newRow("into the output folder") << "data/run1.csv" << "out" << "out/run1";
+    QTest::newRow("output folder with its slash") << "data/run1.csv" << "out/" << "out/run1";
+    QTest::newRow("absolute output folder") << "run1.csv" << "/tmp/results" << "/tmp/results/run1";
+    QTest::newRow("input folder names nothing in the output folder")
+        << "/data/2024.csv/run1.csv" << "out" << "out/run1";
+}
+
+void batch_options_test::result_base_path()
+{
+    QFETCH(QString, input_path);
+    QFETCH(QString, output_dir);
+    QFETCH(QString, expected_base_path);
+
+    QCOMPARE(::result_base_path(input_path, output_dir), expected_base_path);
+}
+
+QTEST_GUILESS_MAIN(batch_options_test)
+#include "batch_options_test.moc"

@@ -1,0 +1,360 @@
+// tolvane-batch run as a process, as a script runs it: which result files it writes, what it
+// prints on stdout and stderr, and its exit status.
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct tool_run {
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs tolvane-batch in `working_dir`, so that the paths it prints are the relative ones given.
+tool_run run_tool(const QStringList &arguments, const QString &working_dir)
+{
+    QProcess process;
+    process.setWorkingDirectory(working_dir);
+    process.start(QStringLiteral(TOLVANE_BATCH_PATH), arguments);
+    tool_run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exit_code = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open ") + path.toUtf8() + ">";
+    return file.readAll();
+}
+
+bool copy_fixture(const QString &fixture_path, const QString &target_path)
+{
+    QDir().mkpath(QFileInfo(target_path).absolutePath());
+    return QFile::copy(fixture_path, target_path);
+}
+
+// "name\n" for each name, as the tool prints result paths and messages.
+QByteArray lines(const QStringList &texts)
+{
+    QByteArray joined;
+    for (const QString &text : texts)
+        joined += text.toUtf8() + '\n';
+    return joined;
+}
+
+const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
+                               "_EndMembers.csv",          "_CationProportions.csv",
+                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
+
+QStringList result_paths(const QString &base_path, const QStringList &suffixes)
+{
+    QStringList paths;
+    for (const QString &suffix : suffixes)
+        paths.append(base_path + suffix);
+    return paths;
+}
+
+const char *const write_error = "Error, unable to write to output file.";
+const char *const format_error = "Error, the format file is invalid or unsupported";
+
+} // namespace
+
+class batch_run_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void items_data();
+    void items();
+    void without_separate_files();
+    void into_output_folder();
+    void bad_file_among_good_ones();
+    void missing_columns_warning();
+    void usage_errors_data();
+    void usage_errors();
+    void help_and_version();
+    void write_error_on_full_device();
+    void output_folder_missing();
+    void same_result_names_twice();
+    void analysis_from_a_pipe();
+
+private:
+    const QString spinels = QFINDTESTDATA("data/spinels.csv");
+};
+
+void batch_run_test::items_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QStringList>("expected_suffixes");
+    QTest::addColumn<QStringList>("expected_titles");
+
+    const QString compilation = all_suffixes.at(0);
+    QTest::newRow("fe2o3") << "fe2o3" << QStringList{compilation, "_Fe2O3.csv"}
+                           << QStringList{"Oxides Normalization (wt.%)"};
+    QTest::newRow("endmembers") << "endmembers" << QStringList{compilation, "_EndMembers.csv"}
+                                << QStringList{"Spinel Group Mineral End-Members"};
+    QTest::newRow("cations") << "cations" << QStringList{compilation, "_CationProportions.csv"}
+                             << QStringList{"Cation Proportions (p.f.u.)"};
+    QTest::newRow("prisms") << "prisms" << QStringList{compilation, "_PrismsEndMembers.csv"}
+                            << QStringList{"Mag Prism (end-members)", "Usp Prism (end-members)"};
+    QTest::newRow("validation") << "validation" << QStringList{compilation, "_DataValidation.csv"}
+                                << QStringList{"Data Validation"};
+    QTest::newRow("two items, listed in the dialog's order")
+        << "validation,endmembers"
+        << QStringList{compilation, "_EndMembers.csv", "_DataValidation.csv"}
+        << QStringList{"Spinel Group Mineral End-Members", "Data Validation"};
+    QTest::newRow("all") << "all" << all_suffixes
+                         << QStringList{"Oxides Normalization (wt.%)", "Cation Proportions (p.f.u.)",
+                                        "Spinel Group Mineral End-Members",
+                                        "Mag Prism (end-members)", "Usp Prism (end-members)",
+                                        "Data Validation"};
+}
+
+// Each item writes its own file and its section in the compilation file, and nothing else; a
+// separate file holds the same bytes whatever else was chosen.
+void batch_run_test::items()
+{
+    QFETCH(QString, items);
+    QFETCH(QStringList, expected_suffixes);
+    QFETCH(QStringList, expected_titles);
+
+    QTemporaryDir every_item;
+    QVERIFY(copy_fixture(spinels, every_item.filePath("spinels.csv")));
+    QCOMPARE(run_tool({"spinels.csv"}, every_item.path()).exit_code, 0);
+
+    QTemporaryDir chosen;
+    QVERIFY(copy_fixture(spinels, chosen.filePath("spinels.csv")));
+    const tool_run run = run_tool({"--items", items, "spinels.csv"}, chosen.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, lines(result_paths("spinels", expected_suffixes)));
+
+    QStringList files_on_disk = QDir(chosen.path()).entryList(QDir::Files, QDir::Name);
+    QStringList expected_files = result_paths("spinels", expected_suffixes) << "spinels.csv";
+    expected_files.sort();
+    QCOMPARE(files_on_disk, expected_files);
+
+    for (const QString &suffix : expected_suffixes.mid(1)) {
+        QCOMPARE(file_bytes(chosen.filePath("spinels" + suffix)),
+                 file_bytes(every_item.filePath("spinels" + suffix)));
+    }
+    const QString compilation_header =
+        QString::fromUtf8(file_bytes(chosen.filePath("spinels_TLV_CompilationData.csv")))
+            .section('\n', 0, 0);
+    const QStringList all_titles{"Oxides Normalization (wt.%)", "Cation Proportions (p.f.u.)",
+                                 "Spinel Group Mineral End-Members", "Mag Prism (end-members)",
+                                 "Usp Prism (end-members)", "Data Validation"};
+    for (const QString &title : all_titles)
+        QCOMPARE(compilation_header.contains(title), expected_titles.contains(title));
+}
+
+void batch_run_test::without_separate_files()
+{
+    QTemporaryDir every_item;
+    QVERIFY(copy_fixture(spinels, every_item.filePath("spinels.csv")));
+    QCOMPARE(run_tool({"spinels.csv"}, every_item.path()).exit_code, 0);
+
+    QTemporaryDir compilation_only;
+    QVERIFY(copy_fixture(spinels, compilation_only.filePath("spinels.csv")));
+    const tool_run run = run_tool({"--no-separate-files", "spinels.csv"}, compilation_only.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, lines({"spinels_TLV_CompilationData.csv"}));
+    QCOMPARE(QDir(compilation_only.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({"spinels.csv", "spinels_TLV_CompilationData.csv"}));
+    QCOMPARE(file_bytes(compilation_only.filePath("spinels_TLV_CompilationData.csv")),
+             file_bytes(every_item.filePath("spinels_TLV_CompilationData.csv")));
+}
+
+void batch_run_test::into_output_folder()
+{
+    QTemporaryDir beside;
+    QVERIFY(copy_fixture(spinels, beside.filePath("spinels.csv")));
+    QCOMPARE(run_tool({"spinels.csv"}, beside.path()).exit_code, 0);
+
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("session 12/spinels.csv")));
+    QVERIFY(QDir(work.path()).mkdir("results"));
+    const tool_run run =
+        run_tool({"--output-dir", "results", "session 12/spinels.csv"}, work.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, lines(result_paths("results/spinels", all_suffixes)));
+    QCOMPARE(QDir(work.filePath("session 12")).entryList(QDir::Files),
+             QStringList{"spinels.csv"});
+    for (const QString &suffix : all_suffixes) {
+        QCOMPARE(file_bytes(work.filePath("results/spinels" + suffix)),
+                 file_bytes(beside.filePath("spinels" + suffix)));
+    }
+}
+
+// One failing file is reported and the others are still written; the status tells of the failure.
+void batch_run_test::bad_file_among_good_ones()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("first.csv")));
+    QVERIFY(copy_fixture(QFINDTESTDATA("data/no_header_row.csv"), work.filePath("grains.csv")));
+    QVERIFY(copy_fixture(spinels, work.filePath("last.csv")));
+    QVERIFY(QDir(work.path()).mkdir("folder.csv"));
+
+    const tool_run run = run_tool({"--items", "fe2o3", "first.csv", "absent.csv", "grains.csv",
+                                   "folder.csv", "last.csv"},
+                                  work.path());
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
+                             "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
+    QCOMPARE(run.err, lines({"absent.csv: cannot open for reading",
+                             QString("grains.csv: ") + format_error,
+                             "folder.csv: cannot open for reading"}));
+    QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
+}
+
+void batch_run_test::missing_columns_warning()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"), work.filePath("a1.csv")));
+    const tool_run run = run_tool({"--items", "fe2o3", "--no-separate-files", "a1.csv"},
+                                  work.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray("a1.csv: Warning: Incomplete data. \n"
+                                 "No values for the following elements have been found in the "
+                                 "input file.\n"
+                                 "  SiO2 TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO CaO ZnO NiO Na2O K2O\n"
+                                 "If you included values for these elements, please check for "
+                                 "spelling errors.\n"));
+    QCOMPARE(run.out, lines({"a1_TLV_CompilationData.csv"}));
+}
+
+void batch_run_test::usage_errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected_reason");
+
+    QTest::newRow("no file") << QStringList{} << "No FILE given.";
+    QTest::newRow("unknown item") << QStringList{"--items", "fe2o3,oxides", "spinels.csv"}
+                                  << "Unknown item 'oxides' in --items; use fe2o3, endmembers, "
+                                     "cations, prisms, validation or all.";
+    QTest::newRow("empty list") << QStringList{"--items", "", "spinels.csv"}
+                                << "Empty list after --items.";
+    QTest::newRow("unknown option") << QStringList{"--separate-files", "spinels.csv"}
+                                    << "Unknown option 'separate-files'.";
+}
+
+// A usage error writes nothing at all, not even for the files that were named correctly.
+void batch_run_test::usage_errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected_reason);
+
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
+    const tool_run run = run_tool(arguments, work.path());
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QList<QByteArray> error_lines = run.err.split('\n');
+    QCOMPARE(QString::fromUtf8(error_lines.at(0)), "tolvane-batch: " + expected_reason);
+    QVERIFY(error_lines.value(1).startsWith("Usage: "));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"spinels.csv"});
+}
+
+void batch_run_test::help_and_version()
+{
+    const tool_run help = run_tool({"--help"}, QDir::currentPath());
+    QCOMPARE(help.exit_code, 0);
+    QVERIFY(help.out.startsWith("Usage: "));
+    QVERIFY(help.out.contains("--no-separate-files"));
+    QCOMPARE(help.err, QByteArray());
+
+    const tool_run version = run_tool({"--version"}, QDir::currentPath());
+    QCOMPARE(version.exit_code, 0);
+    QCOMPARE(version.out, QByteArray("tolvane-batch 1.0.0\n"));
+}
+
+// A disk that fills up while the results are written must not pass for success.
+void batch_run_test::write_error_on_full_device()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full on this system");
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
+    QVERIFY(QFile::link("/dev/full", work.filePath("spinels_EndMembers.csv")));
+    const QByteArray input_before = file_bytes(work.filePath("spinels.csv"));
+
+    const tool_run run = run_tool({"spinels.csv"}, work.path());
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error}));
+    QCOMPARE(file_bytes(work.filePath("spinels.csv")), input_before);
+}
+
+void batch_run_test::output_folder_missing()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
+    const tool_run run =
+        run_tool({"--output-dir", "no such folder", "spinels.csv", "spinels.csv"}, work.path());
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error,
+                             QString("spinels.csv: ") + write_error}));
+}
+
+// Two analysis files of the same name from different sessions, sent to one output folder: the
+// second must not silently replace the results of the first.
+void batch_run_test::same_result_names_twice()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("session1/run.csv")));
+    QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"),
+                         work.filePath("session2/run.csv")));
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    const tool_run run = run_tool({"--output-dir", "out", "--items", "fe2o3", "session1/run.csv",
+                                   "session2/run.csv", "session1/run.csv"},
+                                  work.path());
+    QCOMPARE(run.exit_code, 1);
+    // Naming the same file twice only writes the same results again.
+    QCOMPARE(run.out, lines(result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"}) +
+                            result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.err, lines({"session2/run.csv: not processed: its result files would replace "
+                             "those of " +
+                             QDir::cleanPath(work.filePath("session1/run.csv"))}));
+    QVERIFY(file_bytes(work.filePath("out/run_Fe2O3.csv")).contains("Sp-1"));
+}
+
+// A pipe cannot be read twice; its analyses are held in memory and give the same result files.
+void batch_run_test::analysis_from_a_pipe()
+{
+    QTemporaryDir from_file;
+    QVERIFY(copy_fixture(spinels, from_file.filePath("spinels.csv")));
+    QCOMPARE(run_tool({"spinels.csv"}, from_file.path()).exit_code, 0);
+
+    QTemporaryDir work;
+    QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    QVERIFY(process.waitForStarted());
+    {
+        // Opening blocks until the tool opens the other end.
+        QFile pipe(work.filePath("spinels.csv"));
+        QVERIFY(pipe.open(QIODevice::WriteOnly));
+        pipe.write(file_bytes(spinels));
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    for (const QString &suffix : all_suffixes) {
+        QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
+                 file_bytes(from_file.filePath("spinels" + suffix)));
+    }
+}
+
+QTEST_GUILESS_MAIN(batch_run_test)
+#include "batch_run_test.moc"
