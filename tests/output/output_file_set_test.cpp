@@ -1,0 +1,288 @@
+// The result files on disk: which are created, under which names, what bytes they hold after a
+// run, and how a failed opening or a failed write reaches close_all().
+
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+#include "output/output_paths.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace
+{
+
+const output_options everything{true, true, true, true, true, true};
+
+sample specimen(const QString &name)
+{
+    oxide_values analysis;
+    analysis.name = name;
+    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
+    for (int slot = 0; slot < 14; ++slot)
+        analysis.set_value(slot, weight_percent[slot]);
+    return sample(analysis);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+void put_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QStringList files_in(const QTemporaryDir &folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class output_file_set_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creates_files_by_options_data();
+    void creates_files_by_options();
+    void sp_1_files_follow_the_input_convention_data();
+    void sp_1_files_follow_the_input_convention();
+    void sample_name_is_written_as_read();
+    void one_header_then_one_line_per_sample();
+    void existing_file_is_truncated();
+    void close_all_twice();
+    void failed_opening_stops_creating_files();
+    void read_only_folder();
+    void failed_write_is_reported_data();
+    void failed_write_is_reported();
+};
+
+void output_file_set_test::creates_files_by_options_data()
+{
+    QTest::addColumn<output_options>("options");
+    QTest::addColumn<QString>("created_names");
+
+    QTest::newRow("oxides without separate files")
+        << output_options{true, false, false, false, false, false}
+        << "run1_TLV_CompilationData.csv\n";
+    QTest::newRow("all items, end-members before cation proportions")
+        << everything
+        << "run1_TLV_CompilationData.csv\nrun1_Fe2O3.csv\nrun1_EndMembers.csv\n"
+           "run1_CationProportions.csv\nrun1_PrismsEndMembers.csv\nrun1_DataValidation.csv\n";
+    QTest::newRow("end-members and validation with separate files")
+        << output_options{false, true, false, false, true, true}
+        << "run1_TLV_CompilationData.csv\nrun1_EndMembers.csv\nrun1_DataValidation.csv\n";
+    QTest::newRow("all items without separate files")
+        << output_options{true, true, true, true, true, false} << "run1_TLV_CompilationData.csv\n";
+}
+
+void output_file_set_test::creates_files_by_options()
+{
+    QFETCH(output_options, options);
+    QFETCH(QString, created_names);
+
+    QTemporaryDir folder;
+    output_file_set files(folder.filePath("run1"), options);
+    files.write({specimen("Sp-1")}, options, false);
+    QVERIFY(files.close_all());
+    QCOMPARE(files.created_file_names(), created_names);
+
+    QStringList expected = created_names.split('\n', Qt::SkipEmptyParts);
+    QStringList paths;
+    for (const QString &name : expected)
+        paths << folder.filePath(name);
+    QCOMPARE(files.created_file_paths(), paths);
+    expected.sort();
+    QCOMPARE(files_in(folder), expected);
+    // Every file holds its header line and one data line.
+    for (const QString &path : paths)
+        QCOMPARE(contents(path).count('\n'), 2);
+}
+
+void output_file_set_test::sp_1_files_follow_the_input_convention_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("fe2o3_file");
+    QTest::addColumn<QByteArray>("prism_file");
+
+    // A blank line closes the semicolon file: the convention still comes from the data rows.
+    QTest::newRow("semicolon input with decimal commas")
+        << QByteArray("Sample;Al2O3;FeO;MnO;MgO\nSp-1;61,99;24,68;0,11;13,7\n\n")
+        << QByteArray("sample;;SiO2;TiO2;Al2O3;Cr2O3;V2O3;Fe2O3;FeO;MnO;MgO;CaO;ZnO;NiO;Na2O;K2O;"
+                      "\nSp-1;;0,000;0,000;61,990;0,000;0,000;4,099;20,992;0,110;13,700;0,000;"
+                      "0,000;0,000;0,000;0,000;\n")
+        << QByteArray("sample;;Mag Prism (end-members);MGAL2O4;FEAL2O4;MGFE2O4;FEFE2O4;MGCR2O4;"
+                      "FECR2O4;Sum;;Usp Prism (end-members);MGAL2O4;FEAL2O4;MG2TIO4;FE2TIO4;"
+                      "MGCR2O4;FECR2O4;Sum;\nSp-1; ;;0,516;0,444;0,022;0,019;0,000;0,000;1,00; ;;"
+                      "0,000;0,000;0,000;0,000;0,000;0,000;0,00;\n");
+    QTest::newRow("comma input")
+        << QByteArray("Sample,Al2O3,FeO,MnO,MgO\r\nSp-1,61.99,24.68,0.11,13.7\r\n")
+        << QByteArray("sample,,SiO2,TiO2,Al2O3,Cr2O3,V2O3,Fe2O3,FeO,MnO,MgO,CaO,ZnO,NiO,Na2O,K2O,"
+                      "\nSp-1,,0.000,0.000,61.990,0.000,0.000,4.099,20.992,0.110,13.700,0.000,"
+                      "0.000,0.000,0.000,0.000,\n")
+        << QByteArray("sample,,Mag Prism (end-members),MGAL2O4,FEAL2O4,MGFE2O4,FEFE2O4,MGCR2O4,"
+                      "FECR2O4,Sum,,Usp Prism (end-members),MGAL2O4,FEAL2O4,MG2TIO4,FE2TIO4,"
+                      "MGCR2O4,FECR2O4,Sum,\nSp-1, ,,0.516,0.444,0.022,0.019,0.000,0.000,1.00, ,,"
+                      "0.000,0.000,0.000,0.000,0.000,0.000,0.00,\n");
+}
+
+// The whole road: analysis file, reader, file set, bytes on disk.
+void output_file_set_test::sp_1_files_follow_the_input_convention()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, fe2o3_file);
+    QFETCH(QByteArray, prism_file);
+
+    QTemporaryDir folder;
+    const QString input_path = folder.filePath("Sp-1.csv");
+    put_file(input_path, input);
+    csv_reader reader(input_path);
+    QVERIFY(reader.read());
+    reader.close();
+
+    const QString base_path = base_path_for(input_path);
+    output_file_set files(base_path, everything);
+    files.write(reader.samples(), everything, reader.semicolon_separated());
+    QVERIFY(files.close_all());
+    QCOMPARE(contents(base_path + "_Fe2O3.csv"), fe2o3_file);
+    QCOMPARE(contents(base_path + "_PrismsEndMembers.csv"), prism_file);
+}
+
+void output_file_set_test::sample_name_is_written_as_read()
+{
+    QTemporaryDir folder;
+    const output_options oxides_only{true, false, false, false, false, true};
+    output_file_set files(folder.filePath("names"), oxides_only);
+    files.write({specimen("GR-1.2")}, oxides_only, true);
+    QVERIFY(files.close_all());
+    QCOMPARE(contents(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
+             QByteArray("GR-1.2;;0,000;0,000;61,990;0,000;0,000;4,099;20,992;0,110;13,700;0,000;"
+                        "0,000;0,000;0,000;0,000;"));
+    QVERIFY(contents(folder.filePath("names_TLV_CompilationData.csv"))
+                .split('\n')
+                .value(1)
+                .startsWith("GR-1.2;0,000;0,000;61,990;"));
+}
+
+void output_file_set_test::one_header_then_one_line_per_sample()
+{
+    QTemporaryDir folder;
+    const output_options options{false, false, true, false, false, true};
+    output_file_set files(folder.filePath("three"), options);
+    files.write({specimen("A"), specimen("B"), specimen("C")}, options, false);
+    QVERIFY(files.close_all());
+    const QList<QByteArray> lines =
+        contents(folder.filePath("three_CationProportions.csv")).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].startsWith("sample,,Si,"));
+    QVERIFY(lines[1].startsWith("A,,"));
+    QVERIFY(lines[2].startsWith("B,,"));
+    QVERIFY(lines[3].startsWith("C,,"));
+    QCOMPARE(lines[4], QByteArray());
+
+    // No sample, no line: the files exist and are empty.
+    output_file_set empty(folder.filePath("none"), options);
+    empty.write({}, options, false);
+    QVERIFY(empty.close_all());
+    QCOMPARE(contents(folder.filePath("none_TLV_CompilationData.csv")), QByteArray());
+    QCOMPARE(contents(folder.filePath("none_CationProportions.csv")), QByteArray());
+}
+
+void output_file_set_test::existing_file_is_truncated()
+{
+    QTemporaryDir folder;
+    const QString compilation = folder.filePath("run_TLV_CompilationData.csv");
+    put_file(compilation, QByteArray(100000, 'x'));
+    const output_options oxides{true, false, false, false, false, false};
+    output_file_set files(folder.filePath("run"), oxides);
+    files.write({specimen("Sp-1")}, oxides, false);
+    QVERIFY(files.close_all());
+    const QByteArray written = contents(compilation);
+    QVERIFY(written.startsWith("sample,SiO2,"));
+    QVERIFY(!written.contains("xx"));
+    QCOMPARE(written.count('\n'), 2);
+}
+
+void output_file_set_test::close_all_twice()
+{
+    QTemporaryDir folder;
+    output_file_set files(folder.filePath("twice"), everything);
+    QVERIFY(files.close_all());
+    QVERIFY(!files.close_all());
+}
+
+void output_file_set_test::failed_opening_stops_creating_files()
+{
+    QTemporaryDir folder;
+    // A folder in the way of the cation proportions file: it cannot be opened, as root too.
+    QVERIFY(QDir(folder.path()).mkdir("run_CationProportions.csv"));
+    output_file_set files(folder.filePath("run"), everything);
+    files.write({specimen("Sp-1")}, everything, false);
+    QVERIFY(!files.close_all());
+    QCOMPARE(files.created_file_names(),
+             QString("run_TLV_CompilationData.csv\nrun_Fe2O3.csv\nrun_EndMembers.csv\n"
+                     "run_CationProportions.csv\n"));
+    QCOMPARE(files_in(folder),
+             (QStringList{"run_EndMembers.csv", "run_Fe2O3.csv", "run_TLV_CompilationData.csv"}));
+    // The files that did open are written whole.
+    QCOMPARE(contents(folder.filePath("run_Fe2O3.csv")).count('\n'), 2);
+    QCOMPARE(contents(folder.filePath("run_TLV_CompilationData.csv")).count('\n'), 2);
+
+    // A compilation file that cannot be created: nothing else is tried.
+    output_file_set nowhere(folder.filePath("absent/run"), everything);
+    nowhere.write({specimen("Sp-1")}, everything, false);
+    QVERIFY(!nowhere.close_all());
+    QCOMPARE(nowhere.created_file_names(), QString("run_TLV_CompilationData.csv\n"));
+}
+
+void output_file_set_test::read_only_folder()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    output_file_set files(folder.filePath("run"), everything);
+    files.write({specimen("Sp-1")}, everything, false);
+    QVERIFY(!files.close_all());
+    QCOMPARE(files.created_file_names(), QString("run_TLV_CompilationData.csv\n"));
+    QVERIFY(files_in(folder).isEmpty());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void output_file_set_test::failed_write_is_reported_data()
+{
+    QTest::addColumn<QString>("full_file");
+    QTest::addColumn<int>("sample_count");
+
+    // One sample stays in the write buffer until the file is closed; thousands overflow it.
+    QTest::newRow("compilation file full when flushed at close")
+        << "run_TLV_CompilationData.csv" << 1;
+    QTest::newRow("compilation file full while writing") << "run_TLV_CompilationData.csv" << 2000;
+    QTest::newRow("separate file full") << "run_DataValidation.csv" << 1;
+}
+
+// A full disk must not pass for success: the run would report result files that are cut short.
+void output_file_set_test::failed_write_is_reported()
+{
+    QFETCH(QString, full_file);
+    QFETCH(int, sample_count);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("needs /dev/full");
+
+    QTemporaryDir folder;
+    QVERIFY(QFile::link("/dev/full", folder.filePath(full_file)));
+    output_file_set files(folder.filePath("run"), everything);
+    files.write(QVector<sample>(sample_count, specimen("Sp-1")), everything, false);
+    QVERIFY(!files.close_all());
+}
+
+QTEST_GUILESS_MAIN(output_file_set_test)
+#include "output_file_set_test.moc"

@@ -1,0 +1,56 @@
+// The base path that names the result files, and the folder shown to the user.
+
+#include "output/output_paths.h"
+
+#include <QtTest>
+
+class output_paths_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paths_data();
+    void paths();
+};
+
+void output_paths_test::paths_data()
+{
+    QTest::addColumn<QString>("input_path");
+    QTest::addColumn<QString>("base_path");
+    QTest::addColumn<QString>("output_folder");
+
+    QTest::newRow("csv file") << "C:/data/run1.csv"
+                              << "C:/data/run1"
+                              << "C:/data/";
+    QTest::newRow("four characters go whatever they are") << "/home/ana/run1.xlsx"
+                                                          << "/home/ana/run1."
+                                                          << "/home/ana/";
+    QTest::newRow("no folder") << "run1.csv"
+                               << "run1"
+                               << "";
+    QTest::newRow("name of exactly four characters") << "/data/.csv"
+                                                     << "/data/"
+                                                     << "/data/";
+    QTest::newRow("short name never eats the folder") << "/data/a.c"
+                                                      << "/data/"
+                                                      << "/data/";
+    QTest::newRow("short name without folder") << "a.c"
+                                               << ""
+                                               << "";
+    QTest::newRow("folder only") << "/data/"
+                                 << "/data/"
+                                 << "/data/";
+}
+
+void output_paths_test::paths()
+{
+    QFETCH(QString, input_path);
+    QFETCH(QString, base_path);
+    QFETCH(QString, output_folder);
+
+    QCOMPARE(base_path_for(input_path), base_path);
+    QCOMPARE(output_folder_for(base_path_for(input_path)), output_folder);
+}
+
+QTEST_GUILESS_MAIN(output_paths_test)
+#include "output_paths_test.moc"

@@ -1,0 +1,134 @@
+// The exact text of the header and data lines, before the writer adapts separators.
+
+#include "output/result_lines.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace
+{
+
+// The spinel of the worked example: Al2O3 61.99, FeO 24.68, MnO 0.11, MgO 13.7 wt.%.
+sample sp_1()
+{
+    oxide_values analysis;
+    analysis.name = QStringLiteral("Sp-1");
+    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
+    for (int slot = 0; slot < 14; ++slot)
+        analysis.set_value(slot, weight_percent[slot]);
+    return sample(analysis);
+}
+
+const output_options everything{true, true, true, true, true, true};
+
+} // namespace
+
+class result_lines_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_lines_of_separate_files();
+    void compilation_header_with_oxides_only();
+    void sp_1_data_lines();
+    void without_separate_files_only_the_compilation_line_has_sections();
+    void oxides_and_validation_only();
+};
+
+void result_lines_test::header_lines_of_separate_files()
+{
+    const line_set header = header_lines(everything);
+    QCOMPARE(
+        header.lines[0],
+        QString("sample;;SiO2;TiO2;Al2O3;Cr2O3;V2O3;Fe2O3;FeO;MnO;MgO;CaO;ZnO;NiO;Na2O;K2O;\n"));
+    QCOMPARE(header.lines[1],
+             QString("sample;;MgAl2O4;FeAl2O4;MnAl2O4;ZnAl2O4;MgFe2O4;FeFe2O4;MnFe2O4;ZnFe2O4;"
+                     "NiFe2O4;MgCr2O4;FeCr2O4;MnCr2O4;ZnCr2O4;NiCr2O4;MgV2O4;FeV2O4;MnV2O4;Mg2TiO4;"
+                     "Fe2TiO4;\n"));
+    QCOMPARE(header.lines[2], QString("sample;;Si;Ti;Al;Cr;V;Fe3;Fe2;Mn;Mg;Ca;Zn;Ni;Na;K;\n"));
+    QCOMPARE(header.lines[3],
+             QString("sample;;Mag Prism (end-members);MGAL2O4;FEAL2O4;MGFE2O4;FEFE2O4;MGCR2O4;"
+                     "FECR2O4;Sum;;Usp Prism (end-members);MGAL2O4;FEAL2O4;MG2TIO4;FE2TIO4;MGCR2O4;"
+                     "FECR2O4;Sum;\n"));
+    QCOMPARE(header.lines[4],
+             QString("sample;;FeAl2O/MgAl2O4;FeFe2O/MgFe2O4;FeCr2O/MgCr2O4;FeV2O/MgV2O4;;"
+                     "MnAl2O/FeAl2O4;MnFe2O/FeFe2O4;MnCr2O/FeCr2O4;MnV2O/FeV2O4;;MnAl2O/MgAl2O4;"
+                     "MnFe2O/MgFe2O4;MnCr2O/MgCr2O4;MnV2O/MgV2O4;;MgCr2O4/MgAl2O4;FeCr2O4/FeAl2O4;"
+                     "MnCr2O4/MnAl2O4;;MgFe2O4/MgAl2O4;FeFe2O4/FeAl2O4;MnFe2O4/MnAl2O4;;"
+                     "MgFe2O4/MgCr2O4;FeFe2O4/FeCr2O4;MnFe2O4/MnCr2O4;;Mg2TiO4/MgAl2O4;"
+                     "Fe2TiO4/FeAl2O4;;MgV2O4/MgAl2O4;FeV2O4/FeAl2O4;MnV2O4/MnAl2O4;;"
+                     "MgFe2O4/MgV2O4;FeFe2O4/FeV2O4;MnFe2O4/MnV2O4\n"));
+}
+
+void result_lines_test::compilation_header_with_oxides_only()
+{
+    const line_set header = header_lines({true, false, false, false, false, false});
+    QCOMPARE(header.lines[line_set::compilation],
+             QString("sample;SiO2;TiO2;Al2O3;Cr2O3;V2O3;Fe2O3;FeO;MnO;MgO;CaO;ZnO;NiO;Na2O;K2O;;"
+                     "Oxides Normalization (wt.%);SiO2;TiO2;Al2O3;Cr2O3;V2O3;Fe2O3;FeO;MnO;MgO;"
+                     "CaO;ZnO;NiO;Na2O;K2O;\n"));
+}
+
+void result_lines_test::sp_1_data_lines()
+{
+    const line_set data = data_lines(sp_1(), everything);
+    const QString line_0 = "Sp-1;;0.000;0.000;61.990;0.000;0.000;4.099;20.992;0.110;13.700;0.000;"
+                           "0.000;0.000;0.000;0.000;\n";
+    const QString line_1 = "Sp-1;;4.118;3.539;0.019;0.000;0.174;0.149;0.001;0.000;0.000;0.000;"
+                           "0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;\n";
+    const QString line_2 = "Sp-1;;0.000;0.000;1.919;0.000;0.000;0.081;0.461;0.002;0.536;0.000;"
+                           "0.000;0.000;0.000;0.000;\n";
+    const QString line_3 = "Sp-1; ;;0.516;0.444;0.022;0.019;0.000;0.000;1.00; ;;0.000;0.000;0.000;"
+                           "0.000;0.000;0.000;0.00;\n";
+    const QString line_4 = "Sp-1;;0.860;0.860;0;0;;0.005;0.005;0;0;;0.005;0.005;0;0;;0.000;0.000;"
+                           "0.000;;0.042;0.042;0.042;;0;0;0;;0.000;0.000;;0.000;0.000;0.000;;0;0;0"
+                           "\n";
+    QCOMPARE(data.lines[0], line_0);
+    QCOMPARE(data.lines[1], line_1);
+    QCOMPARE(data.lines[2], line_2);
+    QCOMPARE(data.lines[3], line_3);
+    QCOMPARE(data.lines[4], line_4);
+
+    // The compilation line: the analysis as read, then the parts of lines 0, 2, 1, 3 and 4
+    // after their first field, each section but the prisms opened by " ;".
+    QCOMPARE(data.lines[5],
+             QString("Sp-1;0.000;0.000;61.990;0.000;0.000;0.000;24.680;0.110;13.700;0.000;0.000;"
+                     "0.000;0.000;0.000; ;;0.000;0.000;61.990;0.000;0.000;4.099;20.992;0.110;"
+                     "13.700;0.000;0.000;0.000;0.000;0.000; ;;0.000;0.000;1.919;0.000;0.000;0.081;"
+                     "0.461;0.002;0.536;0.000;0.000;0.000;0.000;0.000; ;;4.118;3.539;0.019;0.000;"
+                     "0.174;0.149;0.001;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;"
+                     "0.000;0.000;0.000; ;;0.516;0.444;0.022;0.019;0.000;0.000;1.00; ;;0.000;0.000;"
+                     "0.000;0.000;0.000;0.000;0.00; ;;0.860;0.860;0;0;;0.005;0.005;0;0;;0.005;"
+                     "0.005;0;0;;0.000;0.000;0.000;;0.042;0.042;0.042;;0;0;0;;0.000;0.000;;0.000;"
+                     "0.000;0.000;;0;0;0\n"));
+}
+
+void result_lines_test::without_separate_files_only_the_compilation_line_has_sections()
+{
+    const output_options no_separate{true, true, true, true, true, false};
+    const line_set header = header_lines(no_separate);
+    const line_set data = data_lines(sp_1(), no_separate);
+    for (int item = 0; item < 5; ++item) {
+        QCOMPARE(header.lines[item], QString("sample;\n"));
+        QCOMPARE(data.lines[item], QString("Sp-1;\n"));
+    }
+    QCOMPARE(header.lines[5], header_lines(everything).lines[5]);
+    QCOMPARE(data.lines[5], data_lines(sp_1(), everything).lines[5]);
+}
+
+void result_lines_test::oxides_and_validation_only()
+{
+    const output_options options{true, false, false, false, true, false};
+    const QString header = header_lines(options).lines[5];
+    const QString data = data_lines(sp_1(), options).lines[5];
+    QVERIFY(header.contains("Na2O;K2O;;Oxides Normalization (wt.%);SiO2;"));
+    QVERIFY(header.contains("Na2O;K2O;;Data Validation;FeAl2O/MgAl2O4;"));
+    QVERIFY(data.contains(";0.000;0.000; ;;0.000;0.000;61.990;"));
+    QVERIFY(data.contains(";20.992;0.110;13.700;0.000;0.000;0.000;0.000;0.000; ;;0.860;"));
+    // Header and data lines always have the same number of fields.
+    QCOMPARE(header.count(';'), data.count(';'));
+}
+
+QTEST_GUILESS_MAIN(result_lines_test)
+#include "result_lines_test.moc"
