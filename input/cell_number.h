@@ -1,12 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Converts one cell of an analysis row to a number the way the reader has always read cells:
 // "." as the decimal point, an optional exponent, surrounding whitespace allowed, no digit
 // grouping. The result is used as it is: a text that does not convert (a word, "n.d.", a value
-// with a unit) gives 0.0; "nan", "inf" and "-inf" in any case give NaN and the infinities; a
-// value too large for a double (1e400) gives an infinity and one too small (1e-400) gives 0.0.
+// with a unit, "1,000") gives 0.0; "nan", "inf", "+inf" and "-inf" in any case give NaN and the
+// infinities; a value too large for a double (1e400) gives an infinity and one too small
+// (1e-400) gives 0.0.
 //
-// Kept apart from the reader so that a faster conversion with the same results can replace it.
+// The result is bit for bit that of QString::toDouble() for every text, signed zeros included
+// ("-0" gives -0.0). Plain decimals with up to 15 or so significant digits and at most 22
+// decimals, the cells of a microprobe file, are converted here directly; every other text goes
+// to QString::toDouble().
 double parse_cell_number(const QString &text);
+
+// The same for a cell that is part of a longer string (a line of the file), so that the reader
+// need not copy each cell into a QString of its own. No allocation on the direct path.
+double parse_cell_number(QStringView text);
+
+// The number of a cell of a semicolon-separated row, where the decimal mark is a comma:
+// exactly parse_cell_number() of the text with every "," replaced by ".", without making that
+// copy when the text is a plain decimal. So "12,5" and "12.5" both give 12.5, and "1,2,3",
+// like "1.2.3", gives 0.0.
+double parse_cell_number_with_decimal_comma(QStringView text);

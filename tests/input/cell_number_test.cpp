@@ -1,0 +1,395 @@
+// parse_cell_number must give exactly what QString::toDouble() gives for every cell text. The
+// tests compare bit patterns, so that -0.0 against 0.0 and one ulp of difference both count.
+
+#include "input/cell_number.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+std::uint64_t bits_of(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A double for a failure message, with its bits, so that -0.0 and an ulp off show.
+QString described(double value)
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(value, 0, 'g', 17)
+        .arg(bits_of(value), 16, 16, QLatin1Char('0'));
+}
+
+// splitmix64: the same sequence on every machine, so a failure can be reproduced.
+struct random_sequence {
+    std::uint64_t state;
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int bound) { return int(next() % std::uint64_t(bound)); }
+    template <int size> char16_t pick(const char16_t (&alphabet)[size])
+    {
+        return alphabet[below(size - 1)];
+    }
+};
+
+void append_digits(QString &text, random_sequence &random, int count)
+{
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'0' + random.below(10));
+}
+
+// A microprobe value: 0 to 100 with two or three decimals, sometimes negative or padded.
+QString probe_value(random_sequence &random)
+{
+    QString text;
+    if (random.below(8) == 0)
+        text += random.below(2) ? QStringLiteral(" ") : QStringLiteral("\t");
+    if (random.below(20) == 0)
+        text += QLatin1Char('-');
+    text += QString::number(random.below(101));
+    text += QLatin1Char('.');
+    append_digits(text, random, 2 + random.below(2));
+    if (random.below(8) == 0)
+        text += QStringLiteral(" \r");
+    return text;
+}
+
+// A plain decimal of random shape: signs, leading and trailing zeros, up to 25 digits on each
+// side of the point, so that both the direct path and its limits are crossed.
+QString random_decimal(random_sequence &random)
+{
+    QString text;
+    const int sign = random.below(4);
+    if (sign == 1)
+        text += QLatin1Char('-');
+    else if (sign == 2)
+        text += QLatin1Char('+');
+    if (random.below(4) == 0)
+        text += QString(random.below(4), QLatin1Char('0'));
+    append_digits(text, random, random.below(random.below(2) ? 8 : 26));
+    if (random.below(4) != 0) {
+        text += QLatin1Char('.');
+        append_digits(text, random, random.below(random.below(2) ? 5 : 26));
+    }
+    if (random.below(4) == 0)
+        text += QString(random.below(4), QLatin1Char('0'));
+    return text;
+}
+
+// Text from an alphabet of everything that matters to a number parser, ASCII controls and
+// some non-ASCII blanks and digits included, often glued to a plain decimal.
+QString random_text(random_sequence &random)
+{
+    static const char16_t alphabet[] = u"0123456789000.....,,,+-+-eEeE  \t\n\v\f\r\x1c\x1f"
+                                       u"xXabdfinatyINFANnd_'/%\u00a0\u2003\u3000\u0661\u2212";
+    QString text;
+    if (random.below(2))
+        text += random_decimal(random);
+    const int length = random.below(9);
+    for (int i = 0; i < length; ++i)
+        text.insert(random.below(text.size() + 1), QChar(random.pick(alphabet)));
+    return text;
+}
+
+// A decimal with an exponent, reaching past overflow and into the subnormals.
+QString random_scientific(random_sequence &random)
+{
+    QString text = random_decimal(random);
+    text += random.below(2) ? QLatin1Char('e') : QLatin1Char('E');
+    const int sign = random.below(3);
+    if (sign == 1)
+        text += QLatin1Char('-');
+    else if (sign == 2)
+        text += QLatin1Char('+');
+    text += QString::number(random.below(random.below(2) ? 30 : 400));
+    return text;
+}
+
+// The shortest text of a random double, and its neighbours one digit off.
+QString random_double_text(random_sequence &random)
+{
+    std::uint64_t bits = random.next();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    QString text = QString::number(value, 'g', 17);
+    if (random.below(2) && text.size() > 2)
+        text[text.size() - 1] = QChar(u'0' + random.below(10));
+    return text;
+}
+
+} // namespace
+
+class cell_number_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agrees_with_qt_data();
+    void agrees_with_qt();
+    void documented_values_data();
+    void documented_values();
+    void random_texts_agree_with_qt();
+    void cell_inside_a_line();
+};
+
+void cell_number_test::agrees_with_qt_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QStringList texts = {
+        // blanks and whitespace
+        "",
+        " ",
+        "\t",
+        " \t\r\n",
+        QString::fromUtf16(u"\u00a0"),
+        "  61.990  ",
+        "\t1.5\r",
+        "\v1\f",
+        QString::fromUtf16(u"\u00a01.5\u2003"),
+        QString::fromUtf16(u"\x1c"
+                           "1"),
+        // plain decimals and their signs
+        "0",
+        "-0",
+        "+0",
+        "-0.0",
+        "-0.000",
+        "0.000",
+        "12.5",
+        "-12.5",
+        "+12.5",
+        "007.5",
+        "1.",
+        ".5",
+        "-.5",
+        "+.5",
+        "0.1",
+        "0.3",
+        "61.99",
+        "13.7",
+        "100.000",
+        // lone signs and points
+        ".",
+        "-",
+        "+",
+        "-.",
+        "+.",
+        "..",
+        "--1",
+        "+-1",
+        "- 1",
+        "1-",
+        "1..2",
+        "1.2.3",
+        "1 2",
+        // where the direct path ends: 2^53, 19 digits, 22 decimals
+        "9007199254740991",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740993.0",
+        "900719925474099.3",
+        "90071992547409.93",
+        "9999999999999999999",
+        "18446744073709551616",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "1.0000000000000000000000",
+        "123456789012345678901234567890",
+        "0.000000000000000000000000000001",
+        "00000000000000000000000000000000000000001.5",
+        "1.500000000000000000000000000000000",
+        "0.1000000000000000055511151231257827021181583404541015625",
+        "2.2250738585072011e-308",
+        // exponents
+        "1e5",
+        "1E5",
+        "1e+5",
+        "1e-5",
+        "1e0005",
+        "1.e5",
+        ".5e1",
+        "1e",
+        "1e+",
+        "e5",
+        ".e5",
+        "1 e5",
+        "6.88674e-308",
+        // overflow and underflow
+        "1e308",
+        "1.7976931348623157e308",
+        "1.7976931348623159e308",
+        "1e400",
+        "-1e400",
+        "4.9e-324",
+        "2.4e-324",
+        "2.5e-324",
+        "1e-320",
+        "1e-400",
+        "-1e-400",
+        // infinity and NaN spellings
+        "inf",
+        "-inf",
+        "+inf",
+        "Inf",
+        "INF",
+        "iNf",
+        " inf ",
+        "infinity",
+        "-Infinity",
+        "nan",
+        "NaN",
+        "NAN",
+        "-nan",
+        "+nan",
+        " nan ",
+        "nan(1)",
+        "in",
+        "na",
+        // what a cell may hold that is no number
+        "n.d.",
+        "b.d.l.",
+        "<0.01",
+        "12.5 wt%",
+        "12,5",
+        "1,000",
+        "1,000.5",
+        "1 000",
+        "1'000",
+        "0x10",
+        "0X1A",
+        "0b1",
+        "1d",
+        "1f",
+        "12abc",
+        "1_0",
+        QString::fromUtf16(u"\u0661"),
+        QString::fromUtf16(u"\u22121.5"),
+        QString::fromUtf16(u"\uff11"),
+        "\"1.5\"",
+        "sample",
+    };
+    for (const QString &text : texts) {
+        // The row is named after its text, with controls and non-ASCII characters spelt out.
+        QString name;
+        for (QChar c : text) {
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+                name += c;
+            else
+                name += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+        QTest::newRow(qPrintable(QStringLiteral("[%1]").arg(name))) << text;
+    }
+}
+
+// Every path: the QString, QStringView and decimal-comma forms against Qt itself.
+void cell_number_test::agrees_with_qt()
+{
+    QFETCH(QString, text);
+    const double expected = text.toDouble();
+    QCOMPARE(bits_of(parse_cell_number(text)), bits_of(expected));
+    QCOMPARE(bits_of(parse_cell_number(QStringView(text))), bits_of(expected));
+
+    QString with_points = text;
+    with_points.replace(QLatin1Char(','), QLatin1Char('.'));
+    QCOMPARE(bits_of(parse_cell_number_with_decimal_comma(text)), bits_of(with_points.toDouble()));
+}
+
+void cell_number_test::documented_values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("microprobe value") << "61.99" << 61.99;
+    QTest::newRow("surrounding blanks") << " 13.7\t" << 13.7;
+    QTest::newRow("negative zero keeps its sign") << "-0" << -0.0;
+    QTest::newRow("blank cell") << " " << 0.0;
+    QTest::newRow("word") << "n.d." << 0.0;
+    QTest::newRow("digit grouping") << "1,000" << 0.0;
+    QTest::newRow("exponent") << "1.5e2" << 150.0;
+    QTest::newRow("overflow") << "1e400" << qInf();
+    QTest::newRow("negative overflow") << "-1e400" << -qInf();
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("infinity in capitals") << "-INF" << -qInf();
+    QTest::newRow("nan in mixed case") << "NaN" << qQNaN();
+}
+
+void cell_number_test::documented_values()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double actual = parse_cell_number(text);
+    if (qIsNaN(expected))
+        QVERIFY(qIsNaN(actual));
+    else
+        QCOMPARE(bits_of(actual), bits_of(expected));
+}
+
+void cell_number_test::random_texts_agree_with_qt()
+{
+    struct family {
+        const char *name;
+        QString (*make)(random_sequence &);
+        std::uint64_t seed;
+    };
+    const family families[] = {
+        {"microprobe value", probe_value, 1},
+        {"plain decimal", random_decimal, 2},
+        {"text from a number alphabet", random_text, 3},
+        {"scientific", random_scientific, 4},
+        {"text of a random double", random_double_text, 5},
+    };
+    const int texts_per_family = 400000;
+
+    for (const family &f : families) {
+        random_sequence random{f.seed};
+        for (int i = 0; i < texts_per_family; ++i) {
+            const QString text = f.make(random);
+            const double expected = text.toDouble();
+            const double actual = parse_cell_number(QStringView(text));
+            if (bits_of(actual) != bits_of(expected)) {
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 [%2]: %3 instead of %4")
+                        .arg(QLatin1String(f.name), text, described(actual), described(expected))));
+            }
+            if (i % 4 == 0) {
+                QString comma_text = text;
+                comma_text.replace(QLatin1Char('.'), QLatin1Char(','));
+                QString with_points = comma_text;
+                with_points.replace(QLatin1Char(','), QLatin1Char('.'));
+                const double comma_expected = with_points.toDouble();
+                const double comma_actual = parse_cell_number_with_decimal_comma(comma_text);
+                if (bits_of(comma_actual) != bits_of(comma_expected)) {
+                    QFAIL(qPrintable(QStringLiteral("%1, decimal comma [%2]: %3 instead of %4")
+                                         .arg(QLatin1String(f.name), comma_text,
+                                              described(comma_actual), described(comma_expected))));
+                }
+            }
+        }
+    }
+}
+
+// A view reads only its own characters, not the separator or the next cell.
+void cell_number_test::cell_inside_a_line()
+{
+    const QString line = QStringLiteral("Sp-1;61,99;13.7e;2");
+    QCOMPARE(parse_cell_number(QStringView(line).mid(5, 2)), 61.0);
+    QCOMPARE(parse_cell_number_with_decimal_comma(QStringView(line).mid(5, 5)), 61.99);
+    QCOMPARE(parse_cell_number(QStringView(line).mid(11, 4)), 13.7);
+    QCOMPARE(parse_cell_number(QStringView(line).mid(11, 5)), 0.0);
+    QCOMPARE(parse_cell_number(QStringView(line).mid(17, 1)), 2.0);
+}
+
+QTEST_APPLESS_MAIN(cell_number_test)
+#include "cell_number_test.moc"
