@@ -1,0 +1,93 @@
+// A whole run on the shared fixtures: each analysis file in tests/fixtures is read, computed and
+// written with every item and separate files, and every result file must equal, byte for byte,
+// the one kept in tests/fixtures/expected. The streaming road (scan, read_each, write_sample)
+// must give the same bytes as the road of the desktop app (read, samples, write).
+
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+#include "output/output_paths.h"
+
+#include <QtTest>
+
+namespace {
+
+const output_options everything{true, true, true, true, true, true};
+
+const QStringList suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
+                           "_EndMembers.csv",          "_CationProportions.csv",
+                           "_PrismsEndMembers.csv",    "_DataValidation.csv"};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open ") + path.toUtf8() + ">";
+    return file.readAll();
+}
+
+} // namespace
+
+class result_files_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixtures_data();
+    void fixtures();
+};
+
+void result_files_test::fixtures_data()
+{
+    QTest::addColumn<QString>("input_name");
+    QTest::addColumn<bool>("streaming");
+
+    for (const char *input_name : {"spinel_analyses", "spinel_analyses_semicolon"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, read and write").arg(input_name)))
+            << input_name << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, streaming").arg(input_name)))
+            << input_name << true;
+    }
+}
+
+void result_files_test::fixtures()
+{
+    QFETCH(QString, input_name);
+    QFETCH(bool, streaming);
+
+    const QString fixture = QFINDTESTDATA("../fixtures/" + input_name + ".csv");
+    QVERIFY(!fixture.isEmpty());
+    const QString expected_folder = QFileInfo(fixture).absolutePath() + "/expected/";
+
+    QTemporaryDir folder;
+    const QString input_path = folder.filePath(input_name + ".csv");
+    QVERIFY(QFile::copy(fixture, input_path));
+
+    QStringList messages;
+    csv_reader reader(input_path, [&messages](const QString &text) { messages << text; });
+    QVERIFY(reader.is_open());
+    output_file_set files(base_path_for(input_path), everything);
+    if (streaming) {
+        QCOMPARE(reader.scan(), qint64(7));
+        const bool semicolon = reader.semicolon_separated();
+        QVERIFY(reader.read_each([&](const sample &specimen) {
+            files.write_sample(specimen, everything, semicolon);
+        }));
+    } else {
+        QVERIFY(reader.read());
+        files.write(reader.samples(), everything, reader.semicolon_separated());
+    }
+    reader.close();
+    QVERIFY(files.close_all());
+    QVERIFY(messages.isEmpty());
+
+    QString created;
+    for (const QString &suffix : suffixes) {
+        const QString name = input_name + suffix;
+        created += name + "\n";
+        QCOMPARE(contents(folder.filePath(name)), contents(expected_folder + name));
+    }
+    QCOMPARE(files.created_file_names(), created);
+}
+
+QTEST_GUILESS_MAIN(result_files_test)
+#include "result_files_test.moc"
