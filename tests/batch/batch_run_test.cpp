@@ -1,6 +1,7 @@
 // tolvane-batch run as a process, as a script runs it: which result files it writes, what it
 // prints on stdout and stderr, and its exit status.
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -63,6 +64,11 @@ QStringList result_paths(const QString &base_path, const QStringList &suffixes)
     return paths;
 }
 
+QByteArray sha256_of(const QString &path)
+{
+    return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256);
+}
+
 const char *const write_error = "Error, unable to write to output file.";
 const char *const format_error = "Error, the format file is invalid or unsupported";
 
@@ -73,6 +79,8 @@ class batch_run_test : public QObject
     Q_OBJECT
 
 private slots:
+    void same_bytes_as_the_app_data();
+    void same_bytes_as_the_app();
     void items_data();
     void items();
     void without_separate_files();
@@ -88,8 +96,39 @@ private slots:
     void analysis_from_a_pipe();
 
 private:
-    const QString spinels = QFINDTESTDATA("data/spinels.csv");
+    // The shared fixture and the result files the app writes for it with every item ticked.
+    const QString fixtures = QFINDTESTDATA("../fixtures");
+    const QString spinels = fixtures + "/spinel_analyses.csv";
+    QString expected(const QString &name) const { return fixtures + "/expected/" + name; }
 };
+
+void batch_run_test::same_bytes_as_the_app_data()
+{
+    QTest::addColumn<QString>("input_name");
+    QTest::newRow("comma input") << "spinel_analyses";
+    QTest::newRow("semicolon input with decimal commas") << "spinel_analyses_semicolon";
+}
+
+// The result files of the app's run with every item and separate files, byte for byte, and the
+// analysis file left as it was.
+void batch_run_test::same_bytes_as_the_app()
+{
+    QFETCH(QString, input_name);
+
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(fixtures + "/" + input_name + ".csv", work.filePath(input_name + ".csv")));
+    const QByteArray input_checksum = sha256_of(work.filePath(input_name + ".csv"));
+
+    const tool_run run = run_tool({"--items", "all", input_name + ".csv"}, work.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, lines(result_paths(input_name, all_suffixes)));
+    for (const QString &suffix : all_suffixes) {
+        QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
+                 file_bytes(expected(input_name + suffix)));
+    }
+    QCOMPARE(sha256_of(work.filePath(input_name + ".csv")), input_checksum);
+}
 
 void batch_run_test::items_data()
 {
@@ -127,10 +166,6 @@ void batch_run_test::items()
     QFETCH(QStringList, expected_suffixes);
     QFETCH(QStringList, expected_titles);
 
-    QTemporaryDir every_item;
-    QVERIFY(copy_fixture(spinels, every_item.filePath("spinels.csv")));
-    QCOMPARE(run_tool({"spinels.csv"}, every_item.path()).exit_code, 0);
-
     QTemporaryDir chosen;
     QVERIFY(copy_fixture(spinels, chosen.filePath("spinels.csv")));
     const tool_run run = run_tool({"--items", items, "spinels.csv"}, chosen.path());
@@ -145,7 +180,7 @@ void batch_run_test::items()
 
     for (const QString &suffix : expected_suffixes.mid(1)) {
         QCOMPARE(file_bytes(chosen.filePath("spinels" + suffix)),
-                 file_bytes(every_item.filePath("spinels" + suffix)));
+                 file_bytes(expected("spinel_analyses" + suffix)));
     }
     const QString compilation_header =
         QString::fromUtf8(file_bytes(chosen.filePath("spinels_TLV_CompilationData.csv")))
@@ -159,10 +194,6 @@ void batch_run_test::items()
 
 void batch_run_test::without_separate_files()
 {
-    QTemporaryDir every_item;
-    QVERIFY(copy_fixture(spinels, every_item.filePath("spinels.csv")));
-    QCOMPARE(run_tool({"spinels.csv"}, every_item.path()).exit_code, 0);
-
     QTemporaryDir compilation_only;
     QVERIFY(copy_fixture(spinels, compilation_only.filePath("spinels.csv")));
     const tool_run run = run_tool({"--no-separate-files", "spinels.csv"}, compilation_only.path());
@@ -171,15 +202,11 @@ void batch_run_test::without_separate_files()
     QCOMPARE(QDir(compilation_only.path()).entryList(QDir::Files, QDir::Name),
              QStringList({"spinels.csv", "spinels_TLV_CompilationData.csv"}));
     QCOMPARE(file_bytes(compilation_only.filePath("spinels_TLV_CompilationData.csv")),
-             file_bytes(every_item.filePath("spinels_TLV_CompilationData.csv")));
+             file_bytes(expected("spinel_analyses_TLV_CompilationData.csv")));
 }
 
 void batch_run_test::into_output_folder()
 {
-    QTemporaryDir beside;
-    QVERIFY(copy_fixture(spinels, beside.filePath("spinels.csv")));
-    QCOMPARE(run_tool({"spinels.csv"}, beside.path()).exit_code, 0);
-
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session 12/spinels.csv")));
     QVERIFY(QDir(work.path()).mkdir("results"));
@@ -191,7 +218,7 @@ void batch_run_test::into_output_folder()
              QStringList{"spinels.csv"});
     for (const QString &suffix : all_suffixes) {
         QCOMPARE(file_bytes(work.filePath("results/spinels" + suffix)),
-                 file_bytes(beside.filePath("spinels" + suffix)));
+                 file_bytes(expected("spinel_analyses" + suffix)));
     }
 }
 
@@ -325,16 +352,12 @@ void batch_run_test::same_result_names_twice()
     QCOMPARE(run.err, lines({"session2/run.csv: not processed: its result files would replace "
                              "those of " +
                              QDir::cleanPath(work.filePath("session1/run.csv"))}));
-    QVERIFY(file_bytes(work.filePath("out/run_Fe2O3.csv")).contains("Sp-1"));
+    QVERIFY(file_bytes(work.filePath("out/run_Fe2O3.csv")).contains("Adirondacks-Sp"));
 }
 
 // A pipe cannot be read twice; its analyses are held in memory and give the same result files.
 void batch_run_test::analysis_from_a_pipe()
 {
-    QTemporaryDir from_file;
-    QVERIFY(copy_fixture(spinels, from_file.filePath("spinels.csv")));
-    QCOMPARE(run_tool({"spinels.csv"}, from_file.path()).exit_code, 0);
-
     QTemporaryDir work;
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
     QProcess process;
@@ -352,7 +375,7 @@ void batch_run_test::analysis_from_a_pipe()
     QCOMPARE(process.readAllStandardError(), QByteArray());
     for (const QString &suffix : all_suffixes) {
         QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
-                 file_bytes(from_file.filePath("spinels" + suffix)));
+                 file_bytes(expected("spinel_analyses" + suffix)));
     }
 }
 
