@@ -1,0 +1,89 @@
+#include "app/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+class test_main_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window_as_the_user_sees_it();
+    void cannot_grow_beyond_its_size();
+    void menus();
+    void about_opens_and_closes();
+};
+
+void test_main_window::window_as_the_user_sees_it()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QString("Tolvane"));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.findChild<QLabel *>("label")->text(), QString("Welcome to Tolvane"));
+    QCOMPARE(window.findChild<QLabel *>("open_file_label")->text(), QString("Open .csv File"));
+    QCOMPARE(window.palette().color(QPalette::Active, QPalette::Midlight), QColor(255, 0, 127));
+
+    const auto *open_button = window.findChild<QPushButton *>("openFile_button");
+    QVERIFY(open_button->isEnabled());
+    QVERIFY(open_button->text().isEmpty());
+    QVERIFY(!open_button->icon().isNull());
+    QCOMPARE(open_button->iconSize(), QSize(50, 50));
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+void test_main_window::cannot_grow_beyond_its_size()
+{
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.maximumSize(), QSize(620, 179));
+    QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    // The height a form needs depends on the fonts at hand; what matters is that dragging the
+    // window larger changes nothing.
+    const QSize before = window.size();
+    QVERIFY(before.width() <= 620);
+    window.resize(900, 400);
+    QCOMPARE(window.size(), before);
+}
+
+void test_main_window::menus()
+{
+    MainWindow window;
+    QStringList titles;
+    for (QAction *action : window.menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"Help", "CiteUs"}));
+
+    const auto *help = window.findChild<QMenu *>("menuAbout_US");
+    QCOMPARE(help->actions().size(), 1);
+    QCOMPARE(help->actions().first()->text(), QString("About TLV"));
+    QVERIFY(window.findChild<QMenu *>("menuCiteUs")->actions().isEmpty());
+}
+
+void test_main_window::about_opens_and_closes()
+{
+    MainWindow window;
+    window.show();
+    QString shown_title;
+    QTimer::singleShot(0, &window, [&shown_title] {
+        auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        QCOMPARE(about->metaObject()->className(), "AboutUs");
+        shown_title = about->windowTitle();
+        about->reject();
+    });
+    window.findChild<QAction *>("actionAbout_TLV")->trigger();
+    QCOMPARE(shown_title, QString("Dialog"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(test_main_window)
+#include "test_main_window.moc"

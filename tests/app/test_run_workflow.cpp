@@ -1,0 +1,249 @@
+#include "app/mainwindow.h"
+#include "user_script.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
+    return file.readAll();
+}
+
+QByteArray checksum(const QString &path)
+{
+    return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256).toHex();
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList folder_entries(const QString &folder)
+{
+    QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+// Clicks the open button and lets `script` play the user until the run is over.
+QStringList run_once(MainWindow &window, user_script &script)
+{
+    return script.play(window.findChild<QPushButton *>("openFile_button"));
+}
+
+const QByteArray full_header =
+    "sample,SiO2,TiO2,Al2O3,Cr2O3,V2O3,Fe2O3,FeO,MnO,MgO,CaO,ZnO,NiO,Na2O,K2O\n";
+const QByteArray two_samples = full_header +
+                               "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
+                               "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n";
+
+const QString format_error = "message: Error, the format file is invalid or unsupported";
+const QString aborted = "message: Error: Process Failed - Aborted By User.";
+const QString nothing_ticked = "message: Error: At least one item must be selected.";
+const QString write_error = "message: Error, unable to write to output file.";
+
+} // namespace
+
+class test_run_workflow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whole_run_writes_the_expected_files_data();
+    void whole_run_writes_the_expected_files();
+    void runs_that_end_early_or_go_round_data();
+    void runs_that_end_early_or_go_round();
+    void second_run_starts_from_the_default_ticks();
+};
+
+void test_run_workflow::whole_run_writes_the_expected_files_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma-separated input, decimal points") << "sp1_comma";
+    QTest::newRow("semicolon-separated input with CRLF, decimal commas") << "sp1_semicolon";
+}
+
+void test_run_workflow::whole_run_writes_the_expected_files()
+{
+    QFETCH(QString, name);
+    const QString fixture = QFINDTESTDATA("data/" + name + ".csv");
+    const QString expected_folder = QFINDTESTDATA("data/expected_" + name);
+    QVERIFY(!fixture.isEmpty() && !expected_folder.isEmpty());
+
+    QTemporaryDir folder;
+    const QString input = folder.filePath(name + ".csv");
+    QVERIFY(QFile::copy(fixture, input));
+    const QByteArray input_checksum = checksum(input);
+
+    MainWindow window;
+    window.show();
+    user_script script(input, {"choose", "ok 111111", "ok"});
+    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+
+    QCOMPARE(script.results_folder(), folder.path() + "/");
+    QCOMPARE(script.results_files(), name + "_TLV_CompilationData.csv\n" + name + "_Fe2O3.csv\n" +
+                                         name + "_EndMembers.csv\n" + name +
+                                         "_CationProportions.csv\n" + name +
+                                         "_PrismsEndMembers.csv\n" + name + "_DataValidation.csv\n");
+    const QStringList expected_files = folder_entries(expected_folder);
+    QCOMPARE(expected_files.size(), 6);
+    QStringList expected_entries = QStringList(expected_files) << name + ".csv";
+    expected_entries.sort();
+    QCOMPARE(folder_entries(folder.path()), expected_entries);
+    for (const QString &file : expected_files) {
+        const QByteArray written = file_bytes(folder.filePath(file));
+        const QByteArray expected = file_bytes(expected_folder + "/" + file);
+        if (written != expected)
+            qInfo().noquote() << file << "\nwritten:\n" << written << "\nexpected:\n" << expected;
+        QCOMPARE(written, expected);
+    }
+    QCOMPARE(checksum(input), input_checksum);
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+void test_run_workflow::runs_that_end_early_or_go_round_data()
+{
+    QTest::addColumn<QByteArray>("input_bytes");
+    // What the test does to the folder before the run: "", "compilation name taken by a folder",
+    // "Fe2O3 file is /dev/full", "folder read-only", "folder removed before OK".
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("expected_seen");
+    // Everything in the folder after the run, the input "a.csv" included.
+    QTest::addColumn<QStringList>("expected_entries");
+
+    const QStringList only_input = {"a.csv"};
+
+    QTest::newRow("file dialog cancelled: nothing shown")
+        << two_samples << "" << QStringList{"cancel"} << QStringList{"file dialog"} << only_input;
+    QTest::newRow("header without sample rows")
+        << full_header << "" << QStringList{"choose", "ok"}
+        << QStringList{"file dialog", format_error} << only_input;
+    QTest::newRow("no header row at all")
+        << QByteArray("Chr-1,0.05,0.31\nMag-1,0.1,0.2\n") << "" << QStringList{"choose", "ok"}
+        << QStringList{"file dialog", format_error} << only_input;
+    QTest::newRow("Cancel on the options dialog: no file created")
+        << two_samples << "" << QStringList{"choose", "cancel", "ok"}
+        << QStringList{"file dialog", "options 000001", aborted} << only_input;
+    QTest::newRow("nothing ticked, shown again with the same ticks, then Cancel")
+        << two_samples << "" << QStringList{"choose", "ok 000000", "ok", "cancel", "ok"}
+        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000000",
+                       aborted}
+        << only_input;
+    QTest::newRow("Generate Separate Files alone is refused, then Fe2O3 alone is written")
+        << two_samples << "" << QStringList{"choose", "ok 000001", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000001",
+                       "results"}
+        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("missing oxide columns: warned through the run's box, run goes on")
+        << QByteArray("Sample,SiO2,TiO2,Al2O3,Cr2O3,Fe2O3,FeO,MnO,MgO\n"
+                      "Chr-1,0.05,0.31,14.2,52.1,0,22.6,0.3,9.8\n")
+        << "" << QStringList{"choose", "ok", "ok 000011", "ok"}
+        << QStringList{"file dialog",
+                       "message: Warning: Incomplete data. \nNo values for the following "
+                       "elements have been found in the input file.\n  V2O3 CaO ZnO NiO Na2O "
+                       "K2O\nIf you included values for these elements, please check for "
+                       "spelling errors.",
+                       "options 000001", "results"}
+        << QStringList{"a.csv", "a_DataValidation.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("empty cell in a later row: warned, the rows before it written")
+        << full_header + "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
+                         "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+                         "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n"
+        << "" << QStringList{"choose", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog",
+                       "message: Warning: reading stopped at line 3, where a value is missing or "
+                       "empty. 2 line(s) with data from there on were not read.",
+                       "options 000001", "results"}
+        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("compilation file cannot be created: no Results")
+        << two_samples << "compilation name taken by a folder"
+        << QStringList{"choose", "ok 111111", "ok"}
+        << QStringList{"file dialog", "options 000001", write_error}
+        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("folder read-only") << two_samples << "folder read-only"
+                                      << QStringList{"choose", "ok 100000", "ok"}
+                                      << QStringList{"file dialog", "options 000001", write_error}
+                                      << only_input;
+    QTest::newRow("folder removed while the options are chosen")
+        << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
+        << QStringList{"file dialog", "options 000001", write_error} << QStringList{};
+    QTest::newRow("disk full while writing: no Results, files stay")
+        << two_samples << "Fe2O3 file is /dev/full" << QStringList{"choose", "ok 100001", "ok"}
+        << QStringList{"file dialog", "options 000001", write_error}
+        << QStringList{"a.csv", "a_Fe2O3.csv", "a_TLV_CompilationData.csv"};
+}
+
+void test_run_workflow::runs_that_end_early_or_go_round()
+{
+    QFETCH(QByteArray, input_bytes);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, expected_seen);
+    QFETCH(QStringList, expected_entries);
+
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath("analyses");
+    QVERIFY(QDir().mkdir(folder));
+    const QString input = folder + "/a.csv";
+    QVERIFY(write_file(input, input_bytes));
+    const QByteArray input_checksum = checksum(input);
+
+    if (fault == "compilation name taken by a folder") {
+        QVERIFY(QDir().mkdir(folder + "/a_TLV_CompilationData.csv"));
+    } else if (fault == "Fe2O3 file is /dev/full") {
+        QVERIFY(QFile::exists("/dev/full"));
+        QVERIFY(QFile::link("/dev/full", folder + "/a_Fe2O3.csv"));
+    } else if (fault == "folder read-only") {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    MainWindow window;
+    window.show();
+    user_script script(input, actions);
+    if (fault == "folder removed before OK")
+        script.before_options_ok = [folder] { QDir(folder).removeRecursively(); };
+    QCOMPARE(run_once(window, script), expected_seen);
+
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(folder_entries(folder), expected_entries);
+    if (QFile::exists(input))
+        QCOMPARE(checksum(input), input_checksum);
+    QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+void test_run_workflow::second_run_starts_from_the_default_ticks()
+{
+    QTemporaryDir folder;
+    const QString input = folder.filePath("b.csv");
+    QVERIFY(write_file(input, two_samples));
+
+    MainWindow window;
+    window.show();
+    user_script first(input, {"choose", "ok 010000", "ok"});
+    QCOMPARE(run_once(window, first), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(first.results_files(), QString("b_TLV_CompilationData.csv\n"));
+
+    user_script second(input, {"choose", "cancel", "ok"});
+    QCOMPARE(run_once(window, second), (QStringList{"file dialog", "options 000001", aborted}));
+}
+
+QTEST_MAIN(test_run_workflow)
+#include "test_run_workflow.moc"

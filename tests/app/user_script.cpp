@@ -1,0 +1,96 @@
+#include "user_script.h"
+
+#include "dialogs/results.h"
+#include "dialogs/select_options_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QStringList flag_boxes = {"no_checkBox",  "nem_checkbox", "n3c4c_checkbox",
+                                "pem_checkbox", "dv_checkbox",  "dv_sfcheckbox"};
+
+QString ticks_of(const Select_Options_Dialog &dialog)
+{
+    QString ticks;
+    for (bool flag : dialog.output_flags())
+        ticks += flag ? '1' : '0';
+    return ticks;
+}
+
+} // namespace
+
+user_script::user_script(const QString &input_path, const QStringList &actions)
+    : input_path_(input_path), actions_(actions)
+{
+    connect(&timer_, &QTimer::timeout, this, &user_script::handle_modal_window);
+}
+
+QStringList user_script::play(QAbstractButton *open_button)
+{
+    timer_.start(5);
+    open_button->click();
+    timer_.stop();
+    return seen_;
+}
+
+void user_script::handle_modal_window()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window || !window->isVisible())
+        return;
+    const QString action = actions_.isEmpty() ? QString("(none left)") : actions_.takeFirst();
+
+    if (auto *file_dialog = qobject_cast<QFileDialog *>(window)) {
+        seen_ << "file dialog";
+        if (action == "choose") {
+            file_dialog->selectFile(input_path_);
+            static_cast<QDialog *>(file_dialog)->accept();
+        } else if (action == "cancel") {
+            file_dialog->reject();
+        }
+    } else if (auto *options = qobject_cast<Select_Options_Dialog *>(window)) {
+        seen_ << "options " + ticks_of(*options);
+        auto *buttons = options->findChild<QDialogButtonBox *>("buttonBox");
+        if (action == "cancel") {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        } else if (action.startsWith("ok ")) {
+            const QString ticks = action.mid(3);
+            for (int i = 0; i < flag_boxes.size(); ++i)
+                options->findChild<QCheckBox *>(flag_boxes.at(i))->setChecked(ticks.at(i) == '1');
+            if (before_options_ok)
+                before_options_ok();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        }
+    } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
+        // The run's box stands alone, not over the main window.
+        seen_ << (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
+        if (action == "ok")
+            box->buttons().first()->click();
+    } else if (auto *results = qobject_cast<Results *>(window)) {
+        seen_ << "results";
+        results_folder_ = results->findChild<QLabel *>("label_outputFolder")->text();
+        results_files_ = results->findChild<QLabel *>("label_createdFiles")->text();
+        if (action == "ok")
+            results->findChild<QDialogButtonBox *>("buttonBox")
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+    } else {
+        seen_ << QString("unexpected ") + window->metaObject()->className();
+    }
+
+    // A wrong action, or none left: get out of the way so the run can end.
+    if (window->isVisible()) {
+        seen_ << "(closed: no action \"" + action + "\" for it)";
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Plays the user's part in a run started from the open button. Whenever a modal window is up,
+// it writes one line about it to seen() and handles it with the next action of the script:
+//
+//   "choose"        file dialog: pick the input file
+//   "cancel"        file dialog or options dialog: Cancel
+//   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
+//   "ok"            message box or Results dialog: OK
+//
+// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>",
+// "results". A window the script has no action for is recorded and closed, so a wrong run
+// fails its comparison instead of hanging.
+class user_script : public QObject
+{
+    Q_OBJECT
+
+public:
+    user_script(const QString &input_path, const QStringList &actions);
+
+    // Clicks `open_button` and plays the script until the run it starts is over; returns seen().
+    QStringList play(QAbstractButton *open_button);
+
+    QStringList seen() const { return seen_; }
+    QString results_folder() const { return results_folder_; }
+    QString results_files() const { return results_files_; }
+
+    // Called just before the action on the options dialog, for faults the user cannot cause
+    // from the dialogs (the folder vanishing while the dialog is up).
+    std::function<void()> before_options_ok;
+
+private:
+    void handle_modal_window();
+
+    QString input_path_;
+    QStringList actions_;
+    QStringList seen_;
+    QString results_folder_;
+    QString results_files_;
+    QTimer timer_;
+};
