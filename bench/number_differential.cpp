@@ -1,0 +1,432 @@
+// Checks the cell-number parser and the fixed-point formatter against Qt on many seeded random
+// texts and values, then times both against Qt on what an analysis file and a result file hold.
+//
+//   number_differential [COUNT [SEED]]     (default: 100000000 of each, seed 1)
+//
+// Prints every disagreement (up to 20 per direction) and the figures in ns per call. Exits 1
+// when any result differs from Qt's, never because of a timing.
+
+#include "input/cell_number.h"
+#include "output/fixed_number.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+// splitmix64: the same sequence on every machine, so a disagreement can be reproduced.
+struct random_sequence {
+    std::uint64_t state;
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int bound) { return int(next() % std::uint64_t(bound)); }
+    std::int64_t between(std::int64_t low, std::int64_t high)
+    {
+        return low + std::int64_t(next() % std::uint64_t(high - low + 1));
+    }
+};
+
+std::uint64_t bits_of(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double from_bits(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// ---- texts ----
+
+void append_digits(QString &text, random_sequence &random, int count)
+{
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'0' + random.below(10));
+}
+
+// A cell of a microprobe file: 0 to 100 wt.% with two or three decimals.
+QString probe_text(random_sequence &random)
+{
+    QString text = QString::number(random.below(101));
+    text += QLatin1Char('.');
+    append_digits(text, random, 2 + random.below(2));
+    return text;
+}
+
+QString decimal_text(random_sequence &random)
+{
+    QString text;
+    const int sign = random.below(4);
+    if (sign == 1)
+        text += QLatin1Char('-');
+    else if (sign == 2)
+        text += QLatin1Char('+');
+    append_digits(text, random, random.below(random.below(2) ? 8 : 26));
+    if (random.below(4) != 0) {
+        text += QLatin1Char('.');
+        append_digits(text, random, random.below(random.below(2) ? 5 : 26));
+    }
+    return text;
+}
+
+QString scientific_text(random_sequence &random)
+{
+    QString text = decimal_text(random);
+    text += random.below(2) ? QLatin1Char('e') : QLatin1Char('E');
+    if (random.below(2))
+        text += QLatin1Char('-');
+    text += QString::number(random.below(random.below(2) ? 30 : 400));
+    return text;
+}
+
+QString mangled_text(random_sequence &random)
+{
+    static const char16_t alphabet[] = u"0123456789.,+-eE \t\r\x1cxinafINFAN\u00a0\u2003\u0661";
+    const int alphabet_size = int(sizeof alphabet / sizeof alphabet[0]) - 1;
+    QString text = random.below(2) ? decimal_text(random) : QString();
+    const int length = random.below(9);
+    for (int i = 0; i < length; ++i)
+        text.insert(random.below(text.size() + 1), QChar(alphabet[random.below(alphabet_size)]));
+    return text;
+}
+
+QString double_text(random_sequence &random)
+{
+    return QString::number(from_bits(random.next()), 'g', 1 + random.below(17));
+}
+
+// ---- values ----
+
+double any_double(random_sequence &random)
+{
+    return from_bits(random.next());
+}
+
+double ranged_double(random_sequence &random)
+{
+    const std::uint64_t exponent = std::uint64_t(random.between(1023 - 20, 1023 + 60));
+    return from_bits((random.next() & 0x800FFFFFFFFFFFFFULL) | (exponent << 52));
+}
+
+double near_tie(random_sequence &random)
+{
+    const std::int64_t k = random.between(-2000000, 2000000);
+    const double denominators[] = {1000.0, 100.0, 2000.0, 16.0, 8.0, 2.0};
+    const int kind = random.below(6);
+    double value = double(kind < 2 ? k : 2 * k + 1) / denominators[kind];
+    for (int steps = int(random.between(-3, 3)); steps != 0; steps += steps > 0 ? -1 : 1)
+        value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+    return value;
+}
+
+double probe_value(random_sequence &random)
+{
+    const double wt_percent = double(random.between(0, 100000)) / 1000.0;
+    switch (random.below(4)) {
+    case 0:
+        return wt_percent;
+    case 1:
+        return wt_percent * 32.0 / 159.6882;
+    case 2:
+        return wt_percent / 100.0 - 0.0005;
+    default:
+        return -wt_percent / 71.8444;
+    }
+}
+
+// ---- differential runs ----
+
+struct text_family {
+    const char *name;
+    QString (*make)(random_sequence &);
+    bool decimal_comma;
+    int share; // out of 100
+};
+
+struct value_family {
+    const char *name;
+    double (*make)(random_sequence &);
+    int share;
+};
+
+std::int64_t check_parsing(std::int64_t count, std::uint64_t seed)
+{
+    const text_family families[] = {
+        {"microprobe cell", probe_text, false, 20},
+        {"microprobe cell, decimal comma", probe_text, true, 10},
+        {"plain decimal", decimal_text, false, 20},
+        {"plain decimal, decimal comma", decimal_text, true, 5},
+        {"scientific", scientific_text, false, 15},
+        {"mangled text", mangled_text, false, 15},
+        {"mangled text, decimal comma", mangled_text, true, 5},
+        {"text of a random double", double_text, false, 10},
+    };
+    std::int64_t disagreements = 0;
+    for (const text_family &family : families) {
+        random_sequence random{seed * 1000 + std::uint64_t(&family - families)};
+        const std::int64_t family_count = count / 100 * family.share;
+        const auto start = std::chrono::steady_clock::now();
+        for (std::int64_t i = 0; i < family_count; ++i) {
+            QString text = family.make(random);
+            double expected;
+            double actual;
+            if (family.decimal_comma) {
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+                actual = parse_cell_number_with_decimal_comma(text);
+                expected = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            } else {
+                actual = parse_cell_number(QStringView(text));
+                expected = text.toDouble();
+            }
+            if (bits_of(actual) != bits_of(expected) && ++disagreements <= 20) {
+                std::printf("  DIFFERS %s [%s]: %.17g (%016" PRIx64 "), Qt %.17g (%016" PRIx64
+                            ")\n",
+                            family.name, qPrintable(text), actual, bits_of(actual), expected,
+                            bits_of(expected));
+            }
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("  parse  %-32s %12" PRId64 " texts  %6.1f s\n", family.name, family_count,
+                    seconds);
+        std::fflush(stdout);
+    }
+    return disagreements;
+}
+
+std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
+{
+    // Numbers of 300 digits take Qt microseconds each, hence the small share of bit patterns.
+    const value_family families[] = {
+        {"any bit pattern", any_double, 2},
+        {"2^-20 to 2^60", ranged_double, 28},
+        {"near a tie", near_tie, 35},
+        {"microprobe result", probe_value, 35},
+    };
+    std::int64_t disagreements = 0;
+    QString line;
+    for (const value_family &family : families) {
+        random_sequence random{seed * 1000 + 500 + std::uint64_t(&family - families)};
+        const std::int64_t family_count = count / 100 * family.share;
+        const auto start = std::chrono::steady_clock::now();
+        for (std::int64_t i = 0; i < family_count; ++i) {
+            const double x = family.make(random);
+            const int decimals = i % 5 == 4 ? random.below(5) : 3 - int(i % 2);
+            const QString expected = QString::number(x, 'f', decimals);
+            line.clear();
+            append_fixed_number(line, x, decimals);
+            if (line != expected && ++disagreements <= 20) {
+                std::printf("  DIFFERS %s: %.17g (%016" PRIx64 ") with %d decimals: \"%s\", Qt "
+                            "\"%s\"\n",
+                            family.name, x, bits_of(x), decimals, qPrintable(line),
+                            qPrintable(expected));
+            }
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("  format %-32s %12" PRId64 " values %6.1f s\n", family.name, family_count,
+                    seconds);
+        std::fflush(stdout);
+    }
+    return disagreements;
+}
+
+// ---- timing ----
+
+// Runs `body` over the whole sample `rounds` times and returns ns per item of the fastest round.
+template <typename Body> double ns_per_item(std::size_t items, int rounds, Body body)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const double ns =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count();
+        best = std::min(best, ns / double(items));
+    }
+    return best;
+}
+
+volatile double parse_sink;
+volatile int format_sink;
+
+void print_row(const char *what, double fast_ns, double qt_ns)
+{
+    std::printf("  %-52s %8.1f %8.1f %7.1fx\n", what, fast_ns, qt_ns, qt_ns / fast_ns);
+}
+
+void time_parsing(std::uint64_t seed)
+{
+    const std::size_t items = 1000000;
+    const int rounds = 5;
+    random_sequence random{seed};
+    std::vector<QString> cells(items), comma_cells(items), mixed(items);
+    for (std::size_t i = 0; i < items; ++i) {
+        cells[i] = probe_text(random);
+        comma_cells[i] = QString(cells[i]).replace(QLatin1Char('.'), QLatin1Char(','));
+        mixed[i] = i % 2 ? mangled_text(random) : scientific_text(random);
+    }
+
+    std::printf("\nParsing, ns per cell (best of %d rounds of %zu)       fast       Qt speed-up\n",
+                rounds, items);
+    auto fast = [&](const std::vector<QString> &texts) {
+        return ns_per_item(items, rounds, [&] {
+            double sum = 0;
+            for (const QString &text : texts)
+                sum += parse_cell_number(QStringView(text));
+            parse_sink = sum;
+        });
+    };
+    auto qt = [&](const std::vector<QString> &texts) {
+        return ns_per_item(items, rounds, [&] {
+            double sum = 0;
+            for (const QString &text : texts)
+                sum += text.toDouble();
+            parse_sink = sum;
+        });
+    };
+    print_row("microprobe cell \"61.990\"", fast(cells), qt(cells));
+    print_row("microprobe cell, decimal comma (Qt: copy, replace)",
+              ns_per_item(items, rounds,
+                          [&] {
+                              double sum = 0;
+                              for (const QString &text : comma_cells)
+                                  sum += parse_cell_number_with_decimal_comma(text);
+                              parse_sink = sum;
+                          }),
+              ns_per_item(items, rounds, [&] {
+                  double sum = 0;
+                  for (const QString &text : comma_cells) {
+                      QString copy = text;
+                      copy.replace(QLatin1Char(','), QLatin1Char('.'));
+                      sum += copy.toDouble();
+                  }
+                  parse_sink = sum;
+              }));
+    print_row("exponents and mangled text (the fallback)", fast(mixed), qt(mixed));
+
+    // The reader's view: cells of one line, taken as views without a QString of their own.
+    QString line;
+    std::vector<std::pair<int, int>> spans(items);
+    for (std::size_t i = 0; i < items; ++i) {
+        spans[i] = {line.size(), cells[i].size()};
+        line += cells[i];
+        line += QLatin1Char(';');
+    }
+    print_row("microprobe cell as a view into its line",
+              ns_per_item(items, rounds,
+                          [&] {
+                              double sum = 0;
+                              for (const auto &span : spans)
+                                  sum += parse_cell_number(
+                                      QStringView(line).mid(span.first, span.second));
+                              parse_sink = sum;
+                          }),
+              ns_per_item(items, rounds, [&] {
+                  double sum = 0;
+                  for (const auto &span : spans)
+                      sum += QStringView(line).mid(span.first, span.second).toDouble();
+                  parse_sink = sum;
+              }));
+}
+
+void time_formatting(std::uint64_t seed)
+{
+    const std::size_t items = 1000000;
+    const int rounds = 5;
+    random_sequence random{seed};
+    std::vector<double> values(items), ranged(items);
+    for (std::size_t i = 0; i < items; ++i) {
+        values[i] = probe_value(random);
+        ranged[i] = ranged_double(random);
+    }
+
+    std::printf("\nFormatting, ns per number (best of %d rounds of %zu)  fast       Qt speed-up\n",
+                rounds, items);
+    for (int decimals : {3, 2}) {
+        const double fast_ns = ns_per_item(items, rounds, [&] {
+            int length = 0;
+            for (double x : values)
+                length += fixed_number(x, decimals).size();
+            format_sink = length;
+        });
+        const double qt_ns = ns_per_item(items, rounds, [&] {
+            int length = 0;
+            for (double x : values)
+                length += QString::number(x, 'f', decimals).size();
+            format_sink = length;
+        });
+        print_row(decimals == 3 ? "fixed_number, result values, 3 decimals"
+                                : "fixed_number, result values, 2 decimals",
+                  fast_ns, qt_ns);
+    }
+
+    // A line builder's view: 100 numbers and separators appended to one reused line.
+    auto line_ns = [&](const std::vector<double> &sample, bool fast) {
+        return ns_per_item(items, rounds, [&] {
+            QString line;
+            line.reserve(1200);
+            int length = 0;
+            for (std::size_t i = 0; i < sample.size(); ++i) {
+                if (i % 100 == 0) {
+                    length += line.size();
+                    line.resize(0);
+                }
+                if (fast)
+                    append_fixed_number(line, sample[i], 3);
+                else
+                    line += QString::number(sample[i], 'f', 3);
+                line += QLatin1Char(';');
+            }
+            format_sink = length;
+        });
+    };
+    print_row("append_fixed_number into a line, 3 decimals", line_ns(values, true),
+              line_ns(values, false));
+    print_row("append_fixed_number, 2^-20 to 2^60 (partly Qt)", line_ns(ranged, true),
+              line_ns(ranged, false));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::int64_t count = argc > 1 ? std::strtoll(argv[1], nullptr, 10) : 100000000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: number_differential [COUNT [SEED]]\n");
+        return 2;
+    }
+
+    std::printf("Differential check against Qt, %" PRId64 " texts and %" PRId64
+                " values, seed %" PRIu64 "\n",
+                count, count, seed);
+    const std::int64_t parse_disagreements = check_parsing(count, seed);
+    const std::int64_t format_disagreements = check_formatting(count, seed);
+    std::printf("Disagreements: parsing %" PRId64 ", formatting %" PRId64 "\n", parse_disagreements,
+                format_disagreements);
+
+    time_parsing(seed);
+    time_formatting(seed);
+    return parse_disagreements + format_disagreements == 0 ? 0 : 1;
+}
