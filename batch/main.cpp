@@ -44,5 +44,12 @@ int main(int argc, char **argv)
     }
 
     batch_run run(command.options, stderr_is_terminal());
-    return run.run_all();
+    const int status = run.run_all();
+    // A script that lost the list of result files (stdout on a full disk) must not see success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        print(stderr, QStringLiteral("tolvane-batch: cannot write the list of result files to "
+                                     "standard output\n"));
+        return 1;
+    }
+    return status;
 }

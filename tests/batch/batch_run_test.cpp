@@ -301,10 +301,11 @@ void batch_run_test::help_and_version()
 
     const tool_run version = run_tool({"--version"}, QDir::currentPath());
     QCOMPARE(version.exit_code, 0);
-    QCOMPARE(version.out, QByteArray("tolvane-batch 1.0.0\n"));
+    QCOMPARE(version.out, QByteArray("tolvane-batch " TOLVANE_VERSION "\n"));
 }
 
-// A disk that fills up while the results are written must not pass for success.
+// A disk that fills up must not pass for success, neither under the result files nor under the
+// list of them on stdout.
 void batch_run_test::write_error_on_full_device()
 {
     if (!QFileInfo::exists("/dev/full"))
@@ -319,6 +320,17 @@ void batch_run_test::write_error_on_full_device()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error}));
     QCOMPARE(file_bytes(work.filePath("spinels.csv")), input_before);
+
+    QTemporaryDir listed;
+    QVERIFY(copy_fixture(spinels, listed.filePath("spinels.csv")));
+    QProcess process;
+    process.setWorkingDirectory(listed.path());
+    process.setStandardOutputFile("/dev/full");
+    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("tolvane-batch: cannot write the list of result files to standard output\n"));
 }
 
 void batch_run_test::output_folder_missing()
