@@ -5,6 +5,8 @@
 
 #include <QStringRef>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -33,6 +35,27 @@ bool holds_data(const QString &line)
             return true;
     }
     return false;
+}
+
+// Splits `line` at `separator` into `cells`, empty cells kept, but stops once `wanted` cells are
+// there; without a separator the whole line is one cell.
+void split_cells(QStringView line, QChar separator, int wanted, std::vector<QStringView> &cells)
+{
+    cells.clear();
+    if (wanted < 1)
+        return;
+    const QChar *const begin = line.data();
+    const QChar *const end = begin + line.size();
+    const QChar *start = begin;
+    for (const QChar *c = begin; c != end; ++c) {
+        if (*c != separator)
+            continue;
+        cells.emplace_back(start, c - start);
+        if (int(cells.size()) == wanted)
+            return;
+        start = c + 1;
+    }
+    cells.emplace_back(start, end - start);
 }
 
 QString missing_names_warning(const QString &missing_names)
@@ -131,13 +154,15 @@ bool csv_reader::parse_row(const QString &line, oxide_values &record)
 {
     const QChar separator = row_separator(line);
     const bool semicolon = separator == QLatin1Char(';');
-    const QVector<QStringRef> cells = line.splitRef(separator, Qt::KeepEmptyParts);
+    // Cells right of the last mapped column are never looked at, so they are not split off.
+    split_cells(line, separator, last_mapped_column(), cells_);
+    const int cell_count = int(cells_.size());
 
     const int name_column = column_map_[name_slot];
-    if (name_column > cells.size())
+    if (name_column > cell_count)
         return false;
     // Without a name column every sample is nameless; the name never comes from elsewhere.
-    record.name = name_column > 0 ? cells.at(name_column - 1).toString() : QString();
+    record.name = name_column > 0 ? cells_[name_column - 1].toString() : QString();
 
     for (int slot = 0; slot < oxide_slot_count; ++slot) {
         const int column = column_map_[slot];
@@ -145,16 +170,14 @@ bool csv_reader::parse_row(const QString &line, oxide_values &record)
             record.set_value(slot, 0.0);
             continue;
         }
-        if (column > cells.size())
+        if (column > cell_count)
             return false;
-        const QStringRef cell = cells.at(column - 1);
+        const QStringView cell = cells_[column - 1];
         if (cell.isEmpty())
             return false;
-        QString text = cell.toString();
         // In a semicolon row the comma can only be a decimal mark.
-        if (semicolon)
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        const double weight_percent = parse_cell_number(text);
+        const double weight_percent =
+            semicolon ? parse_cell_number_with_decimal_comma(cell) : parse_cell_number(cell);
         if (weight_percent == missing_value_marker)
             return false;
         record.set_value(slot, weight_percent);
@@ -163,6 +186,11 @@ bool csv_reader::parse_row(const QString &line, oxide_values &record)
     // a footnote, and the results must follow the rows that were read.
     semicolon_separated_ = semicolon;
     return true;
+}
+
+int csv_reader::last_mapped_column() const
+{
+    return *std::max_element(column_map_.begin(), column_map_.end());
 }
 
 bool csv_reader::read_rows(const row_callback &on_row, bool tell_user)

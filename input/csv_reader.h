@@ -6,10 +6,12 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class analysis_lines;
 
@@ -87,10 +89,15 @@ private:
 
     void tell(const QString &text) const;
 
+    // The rightmost column the header mapped; 0 when it mapped none.
+    int last_mapped_column() const;
+
     QFile file_;
     bool open_ = false;
     std::array<int, 15> column_map_;
     bool semicolon_separated_ = false;
     QVector<sample> samples_;
     message_callback on_message_;
+    // The cells of the row being parsed, kept to spare an allocation per row.
+    std::vector<QStringView> cells_;
 };
