@@ -116,7 +116,6 @@ bool batch_run::run_file(const QString &input_path)
     const bool semicolon = reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
-    input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
@@ -141,6 +140,7 @@ bool batch_run::run_file(const QString &input_path)
         return false;
     }
     progress.clear();
+    input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
     return true;

@@ -27,14 +27,15 @@ private:
     // Prints "input_path: text" on stderr, on a line of its own.
     void report(const QString &input_path, const QString &text);
 
-    // False (and says so) when `base_path` names the result files another input file of this
-    // invocation has already written: they would be silently replaced.
+    // False (and says so) when `base_path` names the result files that another input file of
+    // this invocation has written successfully: they would be silently replaced.
     bool base_path_is_free(const QString &input_path, const QString &base_path);
 
     batch_options options_;
     bool show_progress_;
     // The current file's progress line, erased before a message is printed.
     progress_line *progress_ = nullptr;
-    // Absolute base path of every result set written so far -> absolute path of its input.
+    // Absolute base path of every result set written successfully so far -> absolute path of
+    // its input.
     QHash<QString, QString> input_for_base_path_;
 };
