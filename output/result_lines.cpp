@@ -33,8 +33,11 @@ void put(line_set &set, int item, const QString &part, bool separate_files)
 QString fields_part(int count, const std::function<QString(int)> &field)
 {
     QString part;
-    for (int i = 0; i < count; ++i)
-        part += QLatin1Char(';') + field(i);
+    part.reserve(count * 8 + 1);
+    for (int i = 0; i < count; ++i) {
+        part += QLatin1Char(';');
+        part += field(i);
+    }
     part += QLatin1Char(';');
     return part;
 }
@@ -43,14 +46,17 @@ QString fields_part(int count, const std::function<QString(int)> &field)
 QString ratio_part(const std::function<QString(int)> &field)
 {
     QString part;
+    part.reserve(29 * 8 + 9);
     int index = 0;
     bool first_group = true;
     for (const int group_size : ratio_group_sizes) {
         if (!first_group)
             part += QLatin1Char(';');
         first_group = false;
-        for (int i = 0; i < group_size; ++i, ++index)
-            part += QLatin1Char(';') + field(index);
+        for (int i = 0; i < group_size; ++i, ++index) {
+            part += QLatin1Char(';');
+            part += field(index);
+        }
     }
     return part;
 }
@@ -71,11 +77,20 @@ QString prism_data_group(const prism_end_members &prism)
     return part + QLatin1Char(';') + v2(prism.total()) + QLatin1Char(';');
 }
 
-line_set starting_with(const QString &first_field)
+// Room for a whole line at once: a compilation line with every section is about 1100
+// characters, a separate line at most about 300 (sample names aside).
+line_set starting_with(const QString &first_field, bool separate_files)
 {
     line_set set;
-    for (QString &line : set.lines)
-        line = first_field + QLatin1Char(';');
+    for (int index = 0; index < int(set.lines.size()); ++index) {
+        QString &line = set.lines[index];
+        if (index == line_set::compilation)
+            line.reserve(first_field.size() + 1280);
+        else if (separate_files)
+            line.reserve(first_field.size() + 384);
+        line += first_field;
+        line += QLatin1Char(';');
+    }
     return set;
 }
 
@@ -91,7 +106,7 @@ line_set header_lines(const output_options &options)
 {
     const column_names names;
     const bool separate = option_set(options, output_option::separate_files);
-    line_set set = starting_with(QStringLiteral("sample"));
+    line_set set = starting_with(QStringLiteral("sample"), separate);
     QString &compilation = set.lines[line_set::compilation];
     for (int i = 0; i < oxide_values::slot_count; ++i)
         compilation += names.oxide_name(i) + QLatin1Char(';');
@@ -138,10 +153,12 @@ line_set data_lines(const sample &specimen, const output_options &options)
 {
     const bool separate = option_set(options, output_option::separate_files);
     const sample_results results = specimen.results();
-    line_set set = starting_with(specimen.name);
+    line_set set = starting_with(specimen.name, separate);
     QString &compilation = set.lines[line_set::compilation];
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        compilation += v3(specimen.value(i)) + QLatin1Char(';');
+    for (int i = 0; i < oxide_values::slot_count; ++i) {
+        compilation += v3(specimen.value(i));
+        compilation += QLatin1Char(';');
+    }
 
     // Each compilation section opens with a spacer field holding one blank and an empty field
     // under the section title.
