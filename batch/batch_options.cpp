@@ -8,7 +8,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 struct item_name {
     const char *name;
@@ -67,7 +68,8 @@ QString result_base_path(const QString &input_path, const QString &output_dir)
     QString base_name = QFileInfo(input_path).fileName();
     base_name.chop(4);
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
-    const QString separator = output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    const QString separator =
+        output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return output_dir + separator + base_name;
 }
 

@@ -12,14 +12,16 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // The app's own message texts, word for word.
 const char *const format_error = "Error, the format file is invalid or unsupported";
 const char *const write_error = "Error, unable to write to output file.";
 // The app never says this: its file dialog cannot return a file that does not open.
 const char *const open_error = "cannot open for reading";
-const char *const changed_error = "the file changed while it was read; its result files are incomplete";
+const char *const changed_error =
+    "the file changed while it was read; its result files are incomplete";
 
 void print_line(std::FILE *stream, const QByteArray &line)
 {
@@ -64,8 +66,9 @@ bool batch_run::base_path_is_free(const QString &input_path, const QString &base
     // The same file named twice only writes the same results again.
     if (earlier == input_for_base_path_.constEnd() || *earlier == absolute_clean_path(input_path))
         return true;
-    report(input_path, QStringLiteral("not processed: its result files would replace those of %1")
-                           .arg(*earlier));
+    report(
+        input_path,
+        QStringLiteral("not processed: its result files would replace those of %1").arg(*earlier));
     return false;
 }
 

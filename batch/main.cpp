@@ -11,7 +11,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void print(std::FILE *stream, const QString &text)
 {

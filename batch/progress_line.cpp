@@ -4,7 +4,8 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 // Below this a file is short enough that a progress line would only flicker.
 constexpr qint64 first_draw_ms = 500;
 constexpr qint64 redraw_interval_ms = 200;
@@ -12,7 +13,10 @@ constexpr qint64 redraw_interval_ms = 200;
 constexpr qint64 rows_between_clock_checks = 1024;
 } // namespace
 
-bool stderr_is_terminal() { return isatty(STDERR_FILENO) == 1; }
+bool stderr_is_terminal()
+{
+    return isatty(STDERR_FILENO) == 1;
+}
 
 progress_line::progress_line(const QString &input_path, bool enabled, std::FILE *terminal)
     : prefix_(QFile::encodeName(input_path) + ": "), enabled_(enabled), terminal_(terminal)
@@ -21,7 +25,10 @@ progress_line::progress_line(const QString &input_path, bool enabled, std::FILE 
         since_start_.start();
 }
 
-progress_line::~progress_line() { clear(); }
+progress_line::~progress_line()
+{
+    clear();
+}
 
 void progress_line::clear()
 {

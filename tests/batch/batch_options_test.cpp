@@ -21,7 +21,8 @@ private slots:
     void result_base_path();
 };
 
-namespace {
+namespace
+{
 // The six flags, in the options dialog's order, from a string such as "100011".
 output_options flags(const char *ticks)
 {
@@ -46,19 +47,17 @@ void batch_options_test::parse_command_line_data()
         QTest::newRow(name) << QStringList{"tolvane-batch"} + options << result << flags(ticks)
                             << dir << inputs;
     };
-    row("defaults: every item and separate files", {"a.csv"}, outcome::run, "111111", {},
-        one_file);
+    row("defaults: every item and separate files", {"a.csv"}, outcome::run, "111111", {}, one_file);
     row("fe2o3 is item 0", {"--items", "fe2o3", "a.csv"}, outcome::run, "100001", {}, one_file);
     row("endmembers is item 1", {"--items", "endmembers", "a.csv"}, outcome::run, "010001", {},
         one_file);
-    row("cations is item 2", {"--items", "cations", "a.csv"}, outcome::run, "001001", {},
-        one_file);
+    row("cations is item 2", {"--items", "cations", "a.csv"}, outcome::run, "001001", {}, one_file);
     row("prisms is item 3", {"--items=prisms", "a.csv"}, outcome::run, "000101", {}, one_file);
     row("validation is item 4", {"--items", "validation", "a.csv"}, outcome::run, "000011", {},
         one_file);
     row("two items without separate files",
-        {"--items", "validation,fe2o3", "--no-separate-files", "a.csv"}, outcome::run, "100010",
-        {}, one_file);
+        {"--items", "validation,fe2o3", "--no-separate-files", "a.csv"}, outcome::run, "100010", {},
+        one_file);
     row("all among other items", {"--items", "prisms,all", "a.csv"}, outcome::run, "111111", {},
         one_file);
     row("repeated --items add up", {"--items", "fe2o3", "--items", "cations", "a.csv"},
@@ -104,16 +103,16 @@ void batch_options_test::usage_errors_data()
                                 << "Empty list after --items.";
     QTest::newRow("unknown item") << QStringList{"--items", "oxides", "a.csv"}
                                   << unknown_item.arg("oxides");
-    QTest::newRow("items are lower case") << QStringList{"--items", "Fe2O3", "a.csv"}
-                                          << unknown_item.arg("Fe2O3");
-    QTest::newRow("empty name between commas") << QStringList{"--items", "fe2o3,,prisms", "a.csv"}
-                                               << unknown_item.arg("");
-    QTest::newRow("missing value") << QStringList{"a.csv", "--items"}
-                                   << "Missing value after '--items'.";
-    QTest::newRow("unknown option") << QStringList{"--separate", "a.csv"}
-                                    << "Unknown option 'separate'.";
-    QTest::newRow("empty output folder") << QStringList{"--output-dir", "", "a.csv"}
-                                         << "Empty folder name after --output-dir.";
+    QTest::newRow("items are lower case")
+        << QStringList{"--items", "Fe2O3", "a.csv"} << unknown_item.arg("Fe2O3");
+    QTest::newRow("empty name between commas")
+        << QStringList{"--items", "fe2o3,,prisms", "a.csv"} << unknown_item.arg("");
+    QTest::newRow("missing value")
+        << QStringList{"a.csv", "--items"} << "Missing value after '--items'.";
+    QTest::newRow("unknown option")
+        << QStringList{"--separate", "a.csv"} << "Unknown option 'separate'.";
+    QTest::newRow("empty output folder")
+        << QStringList{"--output-dir", "", "a.csv"} << "Empty folder name after --output-dir.";
 }
 
 void batch_options_test::usage_errors()
@@ -132,13 +131,24 @@ void batch_options_test::result_base_path_data()
     QTest::addColumn<QString>("output_dir");
     QTest::addColumn<QString>("expected_base_path");
 
-    QTest::newRow("beside the input") << "data/run1.csv" << "" << "data/run1";
-    QTest::newRow("exactly four characters go") << "data/run1.xlsx" << "" << "data/run1.";
-    QTest::newRow("into the output folder") << "data/run1.csv" << "out" << "out/run1";
-    QTest::newRow("output folder with its slash") << "data/run1.csv" << "out/" << "out/run1";
-    QTest::newRow("absolute output folder") << "run1.csv" << "/tmp/results" << "/tmp/results/run1";
-    QTest::newRow("input folder names nothing in the output folder")
-        << "/data/2024.csv/run1.csv" << "out" << "out/run1";
+    QTest::newRow("beside the input") << "data/run1.csv"
+                                      << ""
+                                      << "data/run1";
+    QTest::newRow("exactly four characters go") << "data/run1.xlsx"
+                                                << ""
+                                                << "data/run1.";
+    QTest::newRow("into the output folder") << "data/run1.csv"
+                                            << "out"
+                                            << "out/run1";
+    QTest::newRow("output folder with its slash") << "data/run1.csv"
+                                                  << "out/"
+                                                  << "out/run1";
+    QTest::newRow("absolute output folder") << "run1.csv"
+                                            << "/tmp/results"
+                                            << "/tmp/results/run1";
+    QTest::newRow("input folder names nothing in the output folder") << "/data/2024.csv/run1.csv"
+                                                                     << "out"
+                                                                     << "out/run1";
 }
 
 void batch_options_test::result_base_path()

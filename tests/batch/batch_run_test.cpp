@@ -6,7 +6,8 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 struct tool_run {
     int exit_code = -1;
@@ -152,10 +153,10 @@ void batch_run_test::items_data()
         << QStringList{compilation, "_EndMembers.csv", "_DataValidation.csv"}
         << QStringList{"Spinel Group Mineral End-Members", "Data Validation"};
     QTest::newRow("all") << "all" << all_suffixes
-                         << QStringList{"Oxides Normalization (wt.%)", "Cation Proportions (p.f.u.)",
-                                        "Spinel Group Mineral End-Members",
-                                        "Mag Prism (end-members)", "Usp Prism (end-members)",
-                                        "Data Validation"};
+                         << QStringList{
+                                "Oxides Normalization (wt.%)",      "Cation Proportions (p.f.u.)",
+                                "Spinel Group Mineral End-Members", "Mag Prism (end-members)",
+                                "Usp Prism (end-members)",          "Data Validation"};
 }
 
 // Each item writes its own file and its section in the compilation file, and nothing else; a
@@ -185,9 +186,9 @@ void batch_run_test::items()
     const QString compilation_header =
         QString::fromUtf8(file_bytes(chosen.filePath("spinels_TLV_CompilationData.csv")))
             .section('\n', 0, 0);
-    const QStringList all_titles{"Oxides Normalization (wt.%)", "Cation Proportions (p.f.u.)",
+    const QStringList all_titles{"Oxides Normalization (wt.%)",      "Cation Proportions (p.f.u.)",
                                  "Spinel Group Mineral End-Members", "Mag Prism (end-members)",
-                                 "Usp Prism (end-members)", "Data Validation"};
+                                 "Usp Prism (end-members)",          "Data Validation"};
     for (const QString &title : all_titles)
         QCOMPARE(compilation_header.contains(title), expected_titles.contains(title));
 }
@@ -214,8 +215,7 @@ void batch_run_test::into_output_folder()
         run_tool({"--output-dir", "results", "session 12/spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, lines(result_paths("results/spinels", all_suffixes)));
-    QCOMPARE(QDir(work.filePath("session 12")).entryList(QDir::Files),
-             QStringList{"spinels.csv"});
+    QCOMPARE(QDir(work.filePath("session 12")).entryList(QDir::Files), QStringList{"spinels.csv"});
     for (const QString &suffix : all_suffixes) {
         QCOMPARE(file_bytes(work.filePath("results/spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
@@ -231,15 +231,15 @@ void batch_run_test::bad_file_among_good_ones()
     QVERIFY(copy_fixture(spinels, work.filePath("last.csv")));
     QVERIFY(QDir(work.path()).mkdir("folder.csv"));
 
-    const tool_run run = run_tool({"--items", "fe2o3", "first.csv", "absent.csv", "grains.csv",
-                                   "folder.csv", "last.csv"},
-                                  work.path());
+    const tool_run run = run_tool(
+        {"--items", "fe2o3", "first.csv", "absent.csv", "grains.csv", "folder.csv", "last.csv"},
+        work.path());
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
-    QCOMPARE(run.err, lines({"absent.csv: cannot open for reading",
-                             QString("grains.csv: ") + format_error,
-                             "folder.csv: cannot open for reading"}));
+    QCOMPARE(run.err,
+             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error,
+                    "folder.csv: cannot open for reading"}));
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
 }
 
@@ -247,8 +247,8 @@ void batch_run_test::missing_columns_warning()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"), work.filePath("a1.csv")));
-    const tool_run run = run_tool({"--items", "fe2o3", "--no-separate-files", "a1.csv"},
-                                  work.path());
+    const tool_run run =
+        run_tool({"--items", "fe2o3", "--no-separate-files", "a1.csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray("a1.csv: Warning: Incomplete data. \n"
                                  "No values for the following elements have been found in the "
@@ -270,8 +270,8 @@ void batch_run_test::usage_errors_data()
                                      "cations, prisms, validation or all.";
     QTest::newRow("empty list") << QStringList{"--items", "", "spinels.csv"}
                                 << "Empty list after --items.";
-    QTest::newRow("unknown option") << QStringList{"--separate-files", "spinels.csv"}
-                                    << "Unknown option 'separate-files'.";
+    QTest::newRow("unknown option")
+        << QStringList{"--separate-files", "spinels.csv"} << "Unknown option 'separate-files'.";
 }
 
 // A usage error writes nothing at all, not even for the files that were named correctly.
@@ -329,8 +329,9 @@ void batch_run_test::write_error_on_full_device()
     process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 1);
-    QCOMPARE(process.readAllStandardError(),
-             QByteArray("tolvane-batch: cannot write the list of result files to standard output\n"));
+    QCOMPARE(
+        process.readAllStandardError(),
+        QByteArray("tolvane-batch: cannot write the list of result files to standard output\n"));
 }
 
 void batch_run_test::output_folder_missing()
@@ -351,8 +352,8 @@ void batch_run_test::same_result_names_twice()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session1/run.csv")));
-    QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"),
-                         work.filePath("session2/run.csv")));
+    QVERIFY(
+        copy_fixture(QFINDTESTDATA("data/missing_columns.csv"), work.filePath("session2/run.csv")));
     QVERIFY(QDir(work.path()).mkdir("out"));
     const tool_run run = run_tool({"--output-dir", "out", "--items", "fe2o3", "session1/run.csv",
                                    "session2/run.csv", "session1/run.csv"},
