@@ -11,7 +11,8 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 QByteArray file_bytes(const QString &path)
 {
@@ -96,10 +97,10 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
 
     QCOMPARE(script.results_folder(), folder.path() + "/");
-    QCOMPARE(script.results_files(), name + "_TLV_CompilationData.csv\n" + name + "_Fe2O3.csv\n" +
-                                         name + "_EndMembers.csv\n" + name +
-                                         "_CationProportions.csv\n" + name +
-                                         "_PrismsEndMembers.csv\n" + name + "_DataValidation.csv\n");
+    QCOMPARE(script.results_files(),
+             name + "_TLV_CompilationData.csv\n" + name + "_Fe2O3.csv\n" + name +
+                 "_EndMembers.csv\n" + name + "_CationProportions.csv\n" + name +
+                 "_PrismsEndMembers.csv\n" + name + "_DataValidation.csv\n");
     const QStringList expected_files = folder_entries(expected_folder);
     QCOMPARE(expected_files.size(), 6);
     QStringList expected_entries = QStringList(expected_files) << name + ".csv";
@@ -142,13 +143,11 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
         << QStringList{"file dialog", "options 000001", aborted} << only_input;
     QTest::newRow("nothing ticked, shown again with the same ticks, then Cancel")
         << two_samples << "" << QStringList{"choose", "ok 000000", "ok", "cancel", "ok"}
-        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000000",
-                       aborted}
+        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000000", aborted}
         << only_input;
     QTest::newRow("Generate Separate Files alone is refused, then Fe2O3 alone is written")
         << two_samples << "" << QStringList{"choose", "ok 000001", "ok", "ok 100000", "ok"}
-        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000001",
-                       "results"}
+        << QStringList{"file dialog", "options 000001", nothing_ticked, "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
     QTest::newRow("missing oxide columns: warned through the run's box, run goes on")
         << QByteArray("Sample,SiO2,TiO2,Al2O3,Cr2O3,Fe2O3,FeO,MnO,MgO\n"
@@ -176,10 +175,9 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
         << QStringList{"choose", "ok 111111", "ok"}
         << QStringList{"file dialog", "options 000001", write_error}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("folder read-only") << two_samples << "folder read-only"
-                                      << QStringList{"choose", "ok 100000", "ok"}
-                                      << QStringList{"file dialog", "options 000001", write_error}
-                                      << only_input;
+    QTest::newRow("folder read-only")
+        << two_samples << "folder read-only" << QStringList{"choose", "ok 100000", "ok"}
+        << QStringList{"file dialog", "options 000001", write_error} << only_input;
     QTest::newRow("folder removed while the options are chosen")
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
         << QStringList{"file dialog", "options 000001", write_error} << QStringList{};

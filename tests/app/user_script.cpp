@@ -11,7 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const QStringList flag_boxes = {"no_checkBox",  "nem_checkbox", "n3c4c_checkbox",
                                 "pem_checkbox", "dv_checkbox",  "dv_sfcheckbox"};

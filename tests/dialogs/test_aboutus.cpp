@@ -35,8 +35,7 @@ void test_aboutus::logos_come_from_the_compiled_in_images()
     // A null pixmap here means the images were not linked in and registered before main().
     AboutUs dialog;
     const QPixmap developers = dialog.findChild<QLabel *>("label_8")->pixmap(Qt::ReturnByValue);
-    const QPixmap collaborators =
-        dialog.findChild<QLabel *>("label_15")->pixmap(Qt::ReturnByValue);
+    const QPixmap collaborators = dialog.findChild<QLabel *>("label_15")->pixmap(Qt::ReturnByValue);
     QVERIFY(!developers.isNull());
     QVERIFY(!collaborators.isNull());
     QCOMPARE(developers.size(), QSize(100, 51));

@@ -13,7 +13,8 @@
 
 Q_DECLARE_METATYPE(output_options)
 
-namespace {
+namespace
+{
 
 // The checkboxes in output_options order, which is not their order on screen.
 const QStringList flag_boxes = {"no_checkBox",  "nem_checkbox", "n3c4c_checkbox",
