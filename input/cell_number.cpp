@@ -22,7 +22,7 @@ bool is_ascii_space(char16_t c)
 }
 
 // Converts `[sign] digits [point digits]`, with surrounding ASCII whitespace, when the digits
-// make a mantissa below 2^53 and there are at most 22 decimals. Then both the mantissa and the
+// make a mantissa up to 2^53 and there are at most 22 decimals. Then both the mantissa and the
 // power of ten are exact doubles and one IEEE division gives the correctly rounded value, the
 // same double Qt's own conversion finds. Returns false, leaving `value` alone, for any other
 // text: an exponent, a word, a non-ASCII character, too many digits, no digit at all.
