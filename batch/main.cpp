@@ -7,7 +7,6 @@
 #include "progress_line.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
