@@ -2,9 +2,6 @@
 
 namespace {
 
-// Slots 0, 1, 4 and 5 are the same in both prisms; slots 2 and 3 belong to each kind.
-const char *const shared_labels[prism_end_members::slot_count] = {
-    "MGAL2O4", "FEAL2O4", "", "", "MGCR2O4", "FECR2O4"};
 const char *const magnetite_labels[prism_end_members::slot_count] = {
     "MGAL2O4", "FEAL2O4", "MGFE2O4", "FEFE2O4", "MGCR2O4", "FECR2O4"};
 const char *const ulvospinel_labels[prism_end_members::slot_count] = {
@@ -12,7 +9,7 @@ const char *const ulvospinel_labels[prism_end_members::slot_count] = {
 
 } // namespace
 
-prism_end_members::prism_end_members() : labels_(shared_labels) { values_.fill(0.0); }
+prism_end_members::prism_end_members() { values_.fill(0.0); }
 
 double prism_end_members::value(unsigned index) const
 {
@@ -25,7 +22,9 @@ QString prism_end_members::name(unsigned index) const
 {
     if (index >= slot_count)
         return QString();
-    return QString::fromLatin1(labels_[index]);
+    // Slots 0, 1, 4 and 5 are the same in both prisms; 2 and 3 are the ferrites or titanates.
+    const char *const *labels = is_mag_prism() ? magnetite_labels : ulvospinel_labels;
+    return QString::fromLatin1(labels[index]);
 }
 
 bool prism_end_members::set_value(unsigned index, double fraction)
@@ -37,7 +36,3 @@ bool prism_end_members::set_value(unsigned index, double fraction)
     total_ += fraction;
     return true;
 }
-
-sp_prism_end_members::sp_prism_end_members() { set_labels(magnetite_labels); }
-
-ti_prism_end_members::ti_prism_end_members() { set_labels(ulvospinel_labels); }

@@ -30,18 +30,14 @@ public:
     double total() const { return total_; }
 
 protected:
-    // Six zero fractions, a zero total and the labels shared by both prisms, slots 2 and 3 empty.
+    // Six zero fractions and a zero total. The labels need no storage: slots 2 and 3 follow
+    // is_mag_prism(), which keeps an object small (a million samples each hold two).
     prism_end_members();
     prism_end_members(const prism_end_members &) = default;
     prism_end_members &operator=(const prism_end_members &) = default;
 
-    // Each kind labels slots 2 and 3 in its constructor; `labels` points to six labels with
-    // static storage, so an object stays small (a million samples each hold one).
-    void set_labels(const char *const *labels) { labels_ = labels; }
-
 private:
     std::array<double, slot_count> values_;
-    const char *const *labels_;
     double total_ = 0.0;
 };
 
@@ -49,7 +45,6 @@ private:
 class sp_prism_end_members final : public prism_end_members
 {
 public:
-    sp_prism_end_members();
     bool is_mag_prism() const override { return true; }
 };
 
@@ -57,6 +52,5 @@ public:
 class ti_prism_end_members final : public prism_end_members
 {
 public:
-    ti_prism_end_members();
     bool is_mag_prism() const override { return false; }
 };
