@@ -26,7 +26,8 @@ public:
 
     // Writes one header line and one data line per sample into every open result file,
     // following the input's convention: `semicolon_separated` gives ";" and decimal commas,
-    // otherwise "," and decimal points.
+    // otherwise "," and decimal points. The sample name, the first field of a data line, is
+    // written exactly as read. Files that failed to open receive nothing.
     void write(const QVector<sample> &samples, const output_options &options,
                bool semicolon_separated);
 
