@@ -69,6 +69,7 @@ private slots:
     void whole_run_writes_the_expected_files();
     void runs_that_end_early_or_go_round_data();
     void runs_that_end_early_or_go_round();
+    void result_names_drop_the_last_four_characters();
     void second_run_starts_from_the_default_ticks();
 };
 
@@ -225,6 +226,25 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     if (QFile::exists(input))
         QCOMPARE(checksum(input), input_checksum);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+void test_run_workflow::result_names_drop_the_last_four_characters()
+{
+    // The user may type any name in the file dialog; "xlsx" loses "xlsx", not ".xlsx".
+    QTemporaryDir folder;
+    const QString input = folder.filePath("run1.xlsx");
+    QVERIFY(write_file(input, two_samples));
+
+    MainWindow window;
+    window.show();
+    user_script script(input, {"choose", "ok 100011", "ok"});
+    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.results_folder(), folder.path() + "/");
+    QCOMPARE(script.results_files(),
+             QString("run1._TLV_CompilationData.csv\nrun1._Fe2O3.csv\nrun1._DataValidation.csv\n"));
+    QCOMPARE(folder_entries(folder.path()),
+             (QStringList{"run1._DataValidation.csv", "run1._Fe2O3.csv",
+                          "run1._TLV_CompilationData.csv", "run1.xlsx"}));
 }
 
 void test_run_workflow::second_run_starts_from_the_default_ticks()
