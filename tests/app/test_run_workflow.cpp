@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -75,21 +76,36 @@ private slots:
 
 void test_run_workflow::whole_run_writes_the_expected_files_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("comma-separated input, decimal points") << "sp1_comma";
-    QTest::newRow("semicolon-separated input with CRLF, decimal commas") << "sp1_semicolon";
+    // An input fixture and the folder holding the result files a run on it must write, each
+    // named from the input's base name.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("expected_folder");
+
+    QTest::newRow("worked example, comma-separated input, decimal points")
+        << "data/sp1_comma.csv"
+        << "data/expected_sp1_comma";
+    QTest::newRow("worked example, semicolons and CRLF, decimal commas")
+        << "data/sp1_semicolon.csv"
+        << "data/expected_sp1_semicolon";
+    QTest::newRow("seven published analyses, comma-separated") << "../fixtures/spinel_analyses.csv"
+                                                               << "../fixtures/expected";
+    QTest::newRow("seven published analyses, semicolon-separated")
+        << "../fixtures/spinel_analyses_semicolon.csv"
+        << "../fixtures/expected";
 }
 
 void test_run_workflow::whole_run_writes_the_expected_files()
 {
-    QFETCH(QString, name);
-    const QString fixture = QFINDTESTDATA("data/" + name + ".csv");
-    const QString expected_folder = QFINDTESTDATA("data/expected_" + name);
-    QVERIFY(!fixture.isEmpty() && !expected_folder.isEmpty());
+    QFETCH(QString, fixture);
+    QFETCH(QString, expected_folder);
+    const QString fixture_path = QFINDTESTDATA(fixture);
+    const QString expected_path = QFINDTESTDATA(expected_folder);
+    QVERIFY(!fixture_path.isEmpty() && !expected_path.isEmpty());
+    const QString name = QFileInfo(fixture_path).completeBaseName();
 
     QTemporaryDir folder;
     const QString input = folder.filePath(name + ".csv");
-    QVERIFY(QFile::copy(fixture, input));
+    QVERIFY(QFile::copy(fixture_path, input));
     const QByteArray input_checksum = checksum(input);
 
     MainWindow window;
@@ -97,21 +113,28 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     user_script script(input, {"choose", "ok 111111", "ok"});
     QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
 
-    QCOMPARE(script.results_folder(), folder.path() + "/");
-    QCOMPARE(script.results_files(),
-             name + "_TLV_CompilationData.csv\n" + name + "_Fe2O3.csv\n" + name +
-                 "_EndMembers.csv\n" + name + "_CationProportions.csv\n" + name +
-                 "_PrismsEndMembers.csv\n" + name + "_DataValidation.csv\n");
-    const QStringList expected_files = folder_entries(expected_folder);
-    QCOMPARE(expected_files.size(), 6);
-    QStringList expected_entries = QStringList(expected_files) << name + ".csv";
+    // Listed in the order they were created: compilation first, then by output item.
+    const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
+                                  "_EndMembers.csv",          "_CationProportions.csv",
+                                  "_PrismsEndMembers.csv",    "_DataValidation.csv"};
+    QString listed;
+    QStringList expected_entries = {name + ".csv"};
+    for (const QString &suffix : suffixes) {
+        listed += name + suffix + "\n";
+        expected_entries << name + suffix;
+    }
     expected_entries.sort();
+    QCOMPARE(script.results_folder(), folder.path() + "/");
+    QCOMPARE(script.results_files(), listed);
     QCOMPARE(folder_entries(folder.path()), expected_entries);
-    for (const QString &file : expected_files) {
-        const QByteArray written = file_bytes(folder.filePath(file));
-        const QByteArray expected = file_bytes(expected_folder + "/" + file);
+
+    for (const QString &suffix : suffixes) {
+        const QByteArray written = file_bytes(folder.filePath(name + suffix));
+        const QByteArray expected = file_bytes(expected_path + "/" + name + suffix);
         if (written != expected)
-            qInfo().noquote() << file << "\nwritten:\n" << written << "\nexpected:\n" << expected;
+            qInfo().noquote() << name + suffix << "\nwritten:\n"
+                              << written << "\nexpected:\n"
+                              << expected;
         QCOMPARE(written, expected);
     }
     QCOMPARE(checksum(input), input_checksum);
