@@ -252,140 +252,139 @@ std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
 
 // ---- timing ----
 
-// Runs `body` over the whole sample `rounds` times and returns ns per item of the fastest round.
-template <typename Body> double ns_per_item(std::size_t items, int rounds, Body body)
+constexpr std::size_t timed_items = 1000000;
+constexpr int timed_rounds = 7;
+
+template <typename Body> double ns_per_item(Body &body)
 {
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double ns =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count();
-        best = std::min(best, ns / double(items));
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double, std::nano>(elapsed).count() / double(timed_items);
+}
+
+// Times the fast and the Qt body in alternate rounds, so that other work on the machine weighs
+// on both alike, and prints the best round of each.
+template <typename Fast, typename Qt> void compare(const char *what, Fast fast, Qt qt)
+{
+    double fast_ns = 1e300;
+    double qt_ns = 1e300;
+    for (int round = 0; round < timed_rounds; ++round) {
+        fast_ns = std::min(fast_ns, ns_per_item(fast));
+        qt_ns = std::min(qt_ns, ns_per_item(qt));
     }
-    return best;
+    std::printf("  %-52s %8.1f %8.1f %7.1fx\n", what, fast_ns, qt_ns, qt_ns / fast_ns);
+    std::fflush(stdout);
 }
 
 volatile double parse_sink;
 volatile int format_sink;
 
-void print_row(const char *what, double fast_ns, double qt_ns)
-{
-    std::printf("  %-52s %8.1f %8.1f %7.1fx\n", what, fast_ns, qt_ns, qt_ns / fast_ns);
-}
-
 void time_parsing(std::uint64_t seed)
 {
-    const std::size_t items = 1000000;
-    const int rounds = 5;
     random_sequence random{seed};
-    std::vector<QString> cells(items), comma_cells(items), mixed(items);
-    for (std::size_t i = 0; i < items; ++i) {
+    std::vector<QString> cells(timed_items), comma_cells(timed_items), mixed(timed_items);
+    for (std::size_t i = 0; i < timed_items; ++i) {
         cells[i] = probe_text(random);
         comma_cells[i] = QString(cells[i]).replace(QLatin1Char('.'), QLatin1Char(','));
         mixed[i] = i % 2 ? mangled_text(random) : scientific_text(random);
     }
-
-    std::printf("\nParsing, ns per cell (best of %d rounds of %zu)       fast       Qt speed-up\n",
-                rounds, items);
-    auto fast = [&](const std::vector<QString> &texts) {
-        return ns_per_item(items, rounds, [&] {
-            double sum = 0;
-            for (const QString &text : texts)
-                sum += parse_cell_number(QStringView(text));
-            parse_sink = sum;
-        });
-    };
-    auto qt = [&](const std::vector<QString> &texts) {
-        return ns_per_item(items, rounds, [&] {
-            double sum = 0;
-            for (const QString &text : texts)
-                sum += text.toDouble();
-            parse_sink = sum;
-        });
-    };
-    print_row("microprobe cell \"61.990\"", fast(cells), qt(cells));
-    print_row("microprobe cell, decimal comma (Qt: copy, replace)",
-              ns_per_item(items, rounds,
-                          [&] {
-                              double sum = 0;
-                              for (const QString &text : comma_cells)
-                                  sum += parse_cell_number_with_decimal_comma(text);
-                              parse_sink = sum;
-                          }),
-              ns_per_item(items, rounds, [&] {
-                  double sum = 0;
-                  for (const QString &text : comma_cells) {
-                      QString copy = text;
-                      copy.replace(QLatin1Char(','), QLatin1Char('.'));
-                      sum += copy.toDouble();
-                  }
-                  parse_sink = sum;
-              }));
-    print_row("exponents and mangled text (the fallback)", fast(mixed), qt(mixed));
-
-    // The reader's view: cells of one line, taken as views without a QString of their own.
+    // The cells once more as parts of one line, as the reader meets them.
     QString line;
-    std::vector<std::pair<int, int>> spans(items);
-    for (std::size_t i = 0; i < items; ++i) {
+    std::vector<std::pair<int, int>> spans(timed_items);
+    for (std::size_t i = 0; i < timed_items; ++i) {
         spans[i] = {line.size(), cells[i].size()};
         line += cells[i];
         line += QLatin1Char(';');
     }
-    print_row("microprobe cell as a view into its line",
-              ns_per_item(items, rounds,
-                          [&] {
-                              double sum = 0;
-                              for (const auto &span : spans)
-                                  sum += parse_cell_number(
-                                      QStringView(line).mid(span.first, span.second));
-                              parse_sink = sum;
-                          }),
-              ns_per_item(items, rounds, [&] {
-                  double sum = 0;
-                  for (const auto &span : spans)
-                      sum += QStringView(line).mid(span.first, span.second).toDouble();
-                  parse_sink = sum;
-              }));
+
+    std::printf("\nParsing, ns per cell (best of %d rounds of %zu)        fast       Qt speed-up\n",
+                timed_rounds, timed_items);
+    auto parse_all = [](const std::vector<QString> &texts) {
+        return [&texts] {
+            double sum = 0;
+            for (const QString &text : texts)
+                sum += parse_cell_number(QStringView(text));
+            parse_sink = sum;
+        };
+    };
+    auto qt_all = [](const std::vector<QString> &texts) {
+        return [&texts] {
+            double sum = 0;
+            for (const QString &text : texts)
+                sum += text.toDouble();
+            parse_sink = sum;
+        };
+    };
+    compare("microprobe cell \"61.990\", one QString each", parse_all(cells), qt_all(cells));
+    compare(
+        "microprobe cell as a view into its line",
+        [&] {
+            double sum = 0;
+            for (const auto &span : spans)
+                sum += parse_cell_number(QStringView(line).mid(span.first, span.second));
+            parse_sink = sum;
+        },
+        [&] {
+            double sum = 0;
+            for (const auto &span : spans)
+                sum += QStringView(line).mid(span.first, span.second).toDouble();
+            parse_sink = sum;
+        });
+    compare(
+        "decimal comma \"61,990\" (Qt: copy, replace, convert)",
+        [&] {
+            double sum = 0;
+            for (const QString &text : comma_cells)
+                sum += parse_cell_number_with_decimal_comma(text);
+            parse_sink = sum;
+        },
+        [&] {
+            double sum = 0;
+            for (const QString &text : comma_cells) {
+                QString copy = text;
+                copy.replace(QLatin1Char(','), QLatin1Char('.'));
+                sum += copy.toDouble();
+            }
+            parse_sink = sum;
+        });
+    compare("exponents and mangled text (left to Qt)", parse_all(mixed), qt_all(mixed));
 }
 
 void time_formatting(std::uint64_t seed)
 {
-    const std::size_t items = 1000000;
-    const int rounds = 5;
     random_sequence random{seed};
-    std::vector<double> values(items), ranged(items);
-    for (std::size_t i = 0; i < items; ++i) {
+    std::vector<double> values(timed_items), ranged(timed_items);
+    for (std::size_t i = 0; i < timed_items; ++i) {
         values[i] = probe_value(random);
         ranged[i] = ranged_double(random);
     }
 
-    std::printf("\nFormatting, ns per number (best of %d rounds of %zu)  fast       Qt speed-up\n",
-                rounds, items);
+    std::printf("\nFormatting, ns per number (best of %d rounds of %zu)   fast       Qt speed-up\n",
+                timed_rounds, timed_items);
     for (int decimals : {3, 2}) {
-        const double fast_ns = ns_per_item(items, rounds, [&] {
-            int length = 0;
-            for (double x : values)
-                length += fixed_number(x, decimals).size();
-            format_sink = length;
-        });
-        const double qt_ns = ns_per_item(items, rounds, [&] {
-            int length = 0;
-            for (double x : values)
-                length += QString::number(x, 'f', decimals).size();
-            format_sink = length;
-        });
-        print_row(decimals == 3 ? "fixed_number, result values, 3 decimals"
-                                : "fixed_number, result values, 2 decimals",
-                  fast_ns, qt_ns);
+        compare(
+            decimals == 3 ? "fixed_number, result values, 3 decimals"
+                          : "fixed_number, result values, 2 decimals",
+            [&] {
+                int length = 0;
+                for (double x : values)
+                    length += fixed_number(x, decimals).size();
+                format_sink = length;
+            },
+            [&] {
+                int length = 0;
+                for (double x : values)
+                    length += QString::number(x, 'f', decimals).size();
+                format_sink = length;
+            });
     }
 
-    // A line builder's view: 100 numbers and separators appended to one reused line.
-    auto line_ns = [&](const std::vector<double> &sample, bool fast) {
-        return ns_per_item(items, rounds, [&] {
+    // A line builder's view: 100 numbers and their separators appended to one reused line.
+    auto build_lines = [](const std::vector<double> &sample, bool fast) {
+        return [&sample, fast] {
             QString line;
-            line.reserve(1200);
+            line.reserve(2500);
             int length = 0;
             for (std::size_t i = 0; i < sample.size(); ++i) {
                 if (i % 100 == 0) {
@@ -399,12 +398,12 @@ void time_formatting(std::uint64_t seed)
                 line += QLatin1Char(';');
             }
             format_sink = length;
-        });
+        };
     };
-    print_row("append_fixed_number into a line, 3 decimals", line_ns(values, true),
-              line_ns(values, false));
-    print_row("append_fixed_number, 2^-20 to 2^60 (partly Qt)", line_ns(ranged, true),
-              line_ns(ranged, false));
+    compare("append_fixed_number to a line, result values", build_lines(values, true),
+            build_lines(values, false));
+    compare("append_fixed_number to a line, 2^-20 to 2^60", build_lines(ranged, true),
+            build_lines(ranged, false));
 }
 
 } // namespace

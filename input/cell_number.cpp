@@ -1,5 +1,7 @@
 #include "input/cell_number.h"
 
+#include <QLocale>
+
 #include <cstdint>
 
 namespace
@@ -74,14 +76,22 @@ bool convert_plain_decimal(QStringView text, bool comma_is_point, double &value)
     return true;
 }
 
+// QString::toDouble() for a view, without the copy into a QString that QStringView::toDouble()
+// makes in Qt 5: the C locale with digit grouping rejected, which is what QString::toDouble()
+// itself uses.
+double qt_to_double(QStringView text)
+{
+    static const QLocale c_locale = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
+    return c_locale.toDouble(text);
+}
+
 } // namespace
 
 double parse_cell_number(const QString &text)
-{
-    return parse_cell_number(QStringView(text));
-}
-
-double parse_cell_number(QStringView text)
 {
     double value;
     if (convert_plain_decimal(text, false, value))
@@ -89,6 +99,14 @@ double parse_cell_number(QStringView text)
     // QString::toDouble always converts in the C locale, whatever the user's settings, and
     // returns 0.0 or an infinity when it fails; the ok flag is not needed for that.
     return text.toDouble();
+}
+
+double parse_cell_number(QStringView text)
+{
+    double value;
+    if (convert_plain_decimal(text, false, value))
+        return value;
+    return qt_to_double(text);
 }
 
 double parse_cell_number_with_decimal_comma(QStringView text)
