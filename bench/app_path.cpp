@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     }
     const QString path = arguments.at(1);
 
-    csv_reader reader(path, [&err](const QString &text) { err << path << ": " << text << "\n"; });
+    csv_reader reader(path, [&err, &path](const QString &text) { err << path << ": " << text << "\n"; });
     if (!reader.is_open()) {
         err << path << ": cannot open for reading\n";
         return 1;
