@@ -6,6 +6,7 @@
 #include "output/fixed_number.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cmath>
 #include <cstdint>
@@ -26,14 +27,29 @@ bool same_double(double a, double b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The bytes as a cell text.
+    // The bytes as a cell text, read alone, as a view into a longer line, and with decimal
+    // commas as in a row split at ";".
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     const double expected = text.toDouble();
-    const double parsed = parse_cell_number(text);
-    if (!same_double(parsed, expected)) {
-        std::fprintf(stderr, "parse_cell_number(\"%s\") = %.17g, Qt gives %.17g\n",
-                     text.toUtf8().constData(), parsed, expected);
-        std::abort();
+    const QString line = QStringLiteral("A;") + text + QStringLiteral(";9");
+    const QStringView cell = QStringView(line).mid(2, text.size());
+    const double with_comma = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const struct {
+        const char *how;
+        double parsed;
+        double qt;
+    } readings[] = {
+        {"parse_cell_number", parse_cell_number(text), expected},
+        {"parse_cell_number(view)", parse_cell_number(cell), expected},
+        {"parse_cell_number_with_decimal_comma", parse_cell_number_with_decimal_comma(cell),
+         with_comma},
+    };
+    for (const auto &reading : readings) {
+        if (!same_double(reading.parsed, reading.qt)) {
+            std::fprintf(stderr, "%s(\"%s\") = %.17g, Qt gives %.17g\n", reading.how,
+                         text.toUtf8().constData(), reading.parsed, reading.qt);
+            std::abort();
+        }
     }
 
     // The first eight bytes as a double, formatted with both decimal counts.
@@ -43,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int decimals : {2, 3}) {
             const QString qt = QString::number(x, 'f', decimals);
             const QString fast = fixed_number(x, decimals);
-            if (fast != qt) {
+            QString appended = QStringLiteral("Sp-1;");
+            append_fixed_number(appended, x, decimals);
+            if (fast != qt || appended != QStringLiteral("Sp-1;") + qt) {
                 std::fprintf(stderr, "fixed_number(%.17g, %d) = \"%s\", Qt gives \"%s\"\n", x,
                              decimals, fast.toUtf8().constData(), qt.toUtf8().constData());
                 std::abort();
