@@ -31,10 +31,15 @@ void MainWindow::on_openFile_button_clicked()
     const QString input_path =
         QFileDialog::getOpenFileName(this, QString(), QString(), tr("CSV (*.csv)"));
 
-    // A cancelled dialog gives an empty path, which does not open either: nothing to say.
+    // A cancelled dialog gives an empty path: nothing to say. A chosen file can still fail to
+    // open (deleted, replaced by a folder or made unreadable since it was listed); ending
+    // without a word would leave the user waiting for a run that never happened.
     csv_reader reader(input_path, show_message);
-    if (!reader.is_open())
+    if (!reader.is_open()) {
+        if (!input_path.isEmpty())
+            show_message(QStringLiteral("Error, the input file cannot be opened for reading."));
         return;
+    }
     if (!reader.read()) {
         show_message(QStringLiteral("Error, the format file is invalid or unsupported"));
         return;

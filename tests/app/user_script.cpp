@@ -53,6 +53,8 @@ void user_script::handle_modal_window()
         if (action == "choose") {
             file_dialog->selectFile(input_path_);
             static_cast<QDialog *>(file_dialog)->accept();
+            if (after_file_chosen)
+                after_file_chosen();
         } else if (action == "cancel") {
             file_dialog->reject();
         }

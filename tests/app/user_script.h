@@ -37,6 +37,10 @@ public:
     // from the dialogs (the folder vanishing while the dialog is up).
     std::function<void()> before_options_ok;
 
+    // Called once the file dialog has accepted the chosen file and before the run opens it,
+    // for an input that vanishes or changes in that moment.
+    std::function<void()> after_file_chosen;
+
 private:
     void handle_modal_window();
 

@@ -1,0 +1,92 @@
+#include "fault_inputs.h"
+
+#include <QFile>
+
+namespace
+{
+
+const QByteArray header =
+    "sample,SiO2,TiO2,Al2O3,Cr2O3,V2O3,Fe2O3,FeO,MnO,MgO,CaO,ZnO,NiO,Na2O,K2O";
+const QByteArray chromite = "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0";
+const QByteArray magnetite = "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0";
+
+bool write_all(QFile &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size();
+}
+
+// The long note is written in slices, so the test never holds 200 MB itself.
+bool write_long_line_file(QFile &file)
+{
+    constexpr int slice_size = 1 << 20;
+    constexpr int slice_count = 200;
+    const QByteArray slice(slice_size, 'x');
+    if (!write_all(file, header + ",note\n" + chromite + ","))
+        return false;
+    for (int i = 0; i < slice_count; ++i) {
+        if (!write_all(file, slice))
+            return false;
+    }
+    return write_all(file, "\n" + magnetite + ",\n");
+}
+
+QByteArray many_columns_file()
+{
+    constexpr int other_columns = 100000 - 15;
+    QByteArray header_row;
+    QByteArray filler;
+    for (int i = 0; i < other_columns; ++i) {
+        header_row += "c" + QByteArray::number(i) + ",";
+        filler += "1,";
+    }
+    return header_row + header + "\n" + filler + chromite + "\n" + filler + magnetite + "\n" +
+           filler + chromite + "\n";
+}
+
+} // namespace
+
+bool write_fault_input(const QString &kind, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (kind == "two samples")
+        return write_all(file, header + "\n" + chromite + "\n" + magnetite + "\n");
+    if (kind == "200 MB line")
+        return write_long_line_file(file);
+    if (kind == "100000 columns")
+        return write_all(file, many_columns_file());
+    if (kind == "invalid UTF-8") {
+        QByteArray name_broken = chromite;
+        name_broken.replace("Chr-1", "Chr\xff\xfe-1");
+        QByteArray number_broken = magnetite;
+        number_broken.replace("0.4", "0.4\xc3");
+        return write_all(file, header + ",note\n" + name_broken + ",\xc3\x28\n" + number_broken +
+                                   ",\xed\xa0\x80\n");
+    }
+    if (kind == "UTF-16") {
+        const QString text =
+            QString::fromLatin1(header + "\n" + chromite + "\n" + magnetite + "\n");
+        QByteArray utf16("\xff\xfe");
+        for (const QChar c : text) {
+            utf16 += char(c.unicode() & 0xff);
+            utf16 += char(c.unicode() >> 8);
+        }
+        return write_all(file, utf16);
+    }
+    if (kind == "NUL inside a row") {
+        QByteArray cut = magnetite;
+        cut.replace("Mag-1", QByteArray("Mag\0-0", 6));
+        return write_all(file, header + "\n" + chromite + "\n" + cut + "\n" + magnetite + "\n");
+    }
+    if (kind == "CR-only line ends")
+        return write_all(file, header + "\r" + chromite + "\r" + magnetite + "\r");
+    if (kind == "header only")
+        return write_all(file, header + "\n");
+    return false;
+}
+
+bool complete_result_file(const QByteArray &bytes, int data_lines)
+{
+    return bytes.endsWith('\n') && bytes.count('\n') == 1 + data_lines;
+}

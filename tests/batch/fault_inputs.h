@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Damaged or unusual analysis files, written at test time (the large ones are never committed).
+// Shared by the fault tests of the app's run and of tolvane-batch, which must cope with the same
+// files in the same way. Kinds:
+//
+//   "two samples"        a plain comma-separated file with two good rows
+//   "200 MB line"        two good rows, the first carrying a 200 MB note after its oxides
+//   "100000 columns"     the oxide columns after 99985 others; three good rows
+//   "invalid UTF-8"      stray bytes in a name, a note and an oxide cell; two rows
+//   "UTF-16"             a spreadsheet's "Unicode text": UTF-16 with a byte-order mark
+//   "NUL inside a row"   a good row, a row cut short by a NUL byte, then a good row
+//   "CR-only line ends"  three lines ended by CR alone, so one line for the reader
+//   "header only"        the header row and nothing else
+//
+// Returns false if `kind` is unknown or the file could not be written.
+bool write_fault_input(const QString &kind, const QString &path);
+
+// Whether `bytes` are a whole result file of `data_lines` samples: a header line and one line
+// per sample, the last one ended like the others.
+bool complete_result_file(const QByteArray &bytes, int data_lines);
