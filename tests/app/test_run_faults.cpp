@@ -72,8 +72,9 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
 {
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
-    // What goes wrong around the run: "", "input deleted once chosen", "input replaced by a
-    // folder once chosen", "compilation file is /dev/full", "folder replaced by a file before OK".
+    // What goes wrong around the run: "", "input deleted once chosen", "input made unreadable
+    // once chosen", "input replaced by a folder once chosen", "compilation file is /dev/full",
+    // "folder replaced by a file before OK".
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("expected_seen");
     // Regular files in the folder after the run, the input aside; each must be whole.
@@ -90,6 +91,10 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("input replaced by a folder between the file dialog and reading")
         << "two samples"
         << "input replaced by a folder once chosen" << QStringList{"file dialog", open_error}
+        << QStringList{} << 0;
+    QTest::newRow("input made unreadable between the file dialog and reading")
+        << "two samples"
+        << "input made unreadable once chosen" << QStringList{"file dialog", open_error}
         << QStringList{} << 0;
     QTest::newRow("disk full under the compilation file: separate files still whole")
         << "two samples"
@@ -166,6 +171,10 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     user_script script(input, actions);
     if (fault == "input deleted once chosen") {
         script.after_file_chosen = [input] { QFile::remove(input); };
+    } else if (fault == "input made unreadable once chosen") {
+        if (geteuid() == 0)
+            QSKIP("root reads files without read permission");
+        script.after_file_chosen = [input] { QFile::setPermissions(input, QFile::WriteOwner); };
     } else if (fault == "input replaced by a folder once chosen") {
         script.after_file_chosen = [input] {
             QFile::remove(input);
@@ -195,7 +204,9 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     } else {
         QVERIFY(expected_results.isEmpty());
     }
-    if (fault.isEmpty() || fault.startsWith("compilation"))
+    if (fault == "input made unreadable once chosen")
+        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+    if (fault.isEmpty() || fault.startsWith("compilation") || fault.contains("unreadable"))
         QCOMPARE(checksum(input), input_checksum);
 }
 

@@ -99,8 +99,9 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
 {
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
-    // What goes wrong around the run: "", "input missing", "input is a folder", "compilation
-    // file is /dev/full", "output folder under a file", "output folder read-only".
+    // What goes wrong around the run: "", "input missing", "input unreadable", "input is a
+    // folder", "compilation file is /dev/full", "output folder under a file", "output folder
+    // read-only".
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("expected_status");
     QTest::addColumn<QStringList>("expected_err");
@@ -117,6 +118,9 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("input missing")
         << ""
         << "input missing" << 1 << QStringList{open_error} << none << none << 0;
+    QTest::newRow("input without read permission")
+        << "two samples"
+        << "input unreadable" << 1 << QStringList{open_error} << none << none << 0;
     QTest::newRow("input is a folder")
         << ""
         << "input is a folder" << 1 << QStringList{open_error} << none << none << 0;
@@ -176,7 +180,11 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
     const QByteArray input_checksum = checksum(input);
 
     QStringList arguments = {"--items", "all"};
-    if (fault == "input is a folder") {
+    if (fault == "input unreadable") {
+        if (geteuid() == 0)
+            QSKIP("root reads files without read permission");
+        QVERIFY(QFile::setPermissions(input, QFile::WriteOwner));
+    } else if (fault == "input is a folder") {
         QVERIFY(QDir().mkdir(input));
     } else if (fault == "compilation file is /dev/full") {
         if (!QFileInfo::exists("/dev/full"))
@@ -199,8 +207,11 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
     arguments << "a.csv";
 
     const tool_run run = run_tool(arguments, work.path());
-    QFile::setPermissions(work.filePath("results"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (fault == "input unreadable")
+        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+    if (fault == "output folder read-only")
+        QFile::setPermissions(work.filePath("results"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(run.exit_code, expected_status);
     const QString err = QString::fromUtf8(run.err);
     QCOMPARE(err, expected_err.isEmpty() ? QString() : expected_err.join('\n') + '\n');
