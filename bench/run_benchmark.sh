@@ -4,6 +4,9 @@
 # to copy the produced result files to a fresh folder on the same disk: the floor no writer can
 # beat. The checksum column lets a change to the code be checked for identical output.
 #
+# Both the tools and cp are timed alike: from a synced disk until their result files are synced
+# to it, so neither is credited with data still waiting in the page cache.
+#
 #   bash bench/run_benchmark.sh [ROWS...]        (default: 10000 100000 1000000)
 #
 # Environment: BUILD_DIR (default build-bench), WORK_DIR (default a fresh folder under /tmp),
@@ -23,12 +26,18 @@ cmake --build "$build_dir" -j"$(nproc)" --target tolvane-batch generate_analyses
 work=${WORK_DIR:-$(mktemp -d /tmp/tolvane-bench.XXXXXX)}
 mkdir -p "$work"
 
-# Runs a command under /usr/bin/time; sets wall_seconds and peak_rss_mb.
+seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+
+# Runs a tool that writes the result files of base path $1 under /usr/bin/time and syncs those
+# files; sets wall_seconds (tool and sync, as cp is timed) and peak_rss_mb.
 measure() {
-    local log="$work/time.log"
+    local base=$1 log="$work/time.log" start end
+    shift
+    start=$(date +%s.%N)
     /usr/bin/time -v -o "$log" "$@" >/dev/null 2>"$work/stderr.log"
-    wall_seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {
-        n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$log")
+    sync $(results_of "$base")
+    end=$(date +%s.%N)
+    wall_seconds=$(seconds_between "$start" "$end")
     peak_rss_mb=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$log")
 }
 
@@ -48,9 +57,9 @@ for rows in "${rows_list[@]}"; do
         rm -f "$base"_*.csv
         sync
         if [ "$tool" = batch ]; then
-            measure "$build_dir/batch/tolvane-batch" --items all "$input"
+            measure "$base" "$build_dir/batch/tolvane-batch" --items all "$input"
         else
-            measure "$build_dir/bench/app_path" "$input"
+            measure "$base" "$build_dir/bench/app_path" "$input"
         fi
         tool_seconds=$wall_seconds
         [ "$tool" = batch ] && batch_seconds[$rows]=$tool_seconds
@@ -62,9 +71,9 @@ for rows in "${rows_list[@]}"; do
         sync
         start=$(date +%s.%N)
         cp $(results_of "$base") "$copy_dir"/
-        sync
+        sync "$copy_dir"/*
         end=$(date +%s.%N)
-        copy_seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+        copy_seconds=$(seconds_between "$start" "$end")
         rm -rf "$copy_dir"
 
         awk -v rows="$rows" -v tool="$tool" -v t="$tool_seconds" -v bytes="$result_bytes" \
@@ -77,4 +86,5 @@ for rows in "${rows_list[@]}"; do
     done
     rm -f "$input" "$base"_*.csv
 done
-echo "(wall_s and peak_MB from /usr/bin/time -v; vs_cp = wall / cp; vs_batch = wall / batch wall)"
+echo "(wall_s: run and sync of the result files; peak_MB from /usr/bin/time -v; vs_cp = wall / cp;"
+echo " vs_batch = wall / batch wall)"
