@@ -13,8 +13,75 @@ constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000};
 // "-", 16 digits up to 2^53, ".", 3 decimals.
 constexpr int max_direct_length = 1 + 16 + 1 + 3;
 
-// Writes `x` with `decimals` decimals into `text` and returns its length, or returns 0 when `x`
-// is not a finite value below 2^53 in magnitude.
+// "00" to "99": the digits are written two at a time, which halves the divisions.
+struct digit_pair_table {
+    char digits[200];
+    constexpr digit_pair_table() : digits()
+    {
+        for (int i = 0; i < 100; ++i) {
+            digits[2 * i] = char('0' + i / 10);
+            digits[2 * i + 1] = char('0' + i % 10);
+        }
+    }
+};
+constexpr digit_pair_table digit_pairs;
+
+void write_pair(char *text, std::uint64_t below_hundred)
+{
+    std::memcpy(text, digit_pairs.digits + 2 * below_hundred, 2);
+}
+
+constexpr std::uint64_t powers_of_ten_to_19[] = {1u,
+                                                 10u,
+                                                 100u,
+                                                 1000u,
+                                                 10000u,
+                                                 100000u,
+                                                 1000000u,
+                                                 10000000u,
+                                                 100000000u,
+                                                 1000000000u,
+                                                 10000000000u,
+                                                 100000000000u,
+                                                 1000000000000u,
+                                                 10000000000000u,
+                                                 100000000000000u,
+                                                 1000000000000000u,
+                                                 10000000000000000u,
+                                                 100000000000000000u,
+                                                 1000000000000000000u,
+                                                 10000000000000000000u};
+
+// The number of decimal digits of `value`, 1 for 0. The bit length gives it to within one,
+// without a loop whose branches depend on the data.
+int digit_count(std::uint64_t value)
+{
+    // 1233 / 4096 is just below log10(2).
+    const int bit_length = 64 - __builtin_clzll(value | 1);
+    const int estimate = (bit_length * 1233) >> 12;
+    return estimate + int((value | 1) >= powers_of_ten_to_19[estimate]);
+}
+
+// Writes the digits of `value` so that they end just before `end`; returns where they start.
+char *write_integer(char *end, std::uint64_t value)
+{
+    while (value >= 100) {
+        end -= 2;
+        write_pair(end, value % 100);
+        value /= 100;
+    }
+    if (value >= 10) {
+        end -= 2;
+        write_pair(end, value);
+    } else {
+        *--end = char('0' + value);
+    }
+    return end;
+}
+
+// Writes `x` with `decimals` decimals into `text`, which has room for max_direct_length bytes,
+// with `decimal_mark` as the point, and returns its length; or returns 0, writing nothing, when
+// `x` is not a finite value below 2^53 in magnitude.
 //
 // With |x| = mantissa * 2^exponent, |x| * 10^decimals = mantissa * 10^decimals / 2^-exponent
 // exactly; mantissa * 10^decimals < 2^53 * 2^10 fits in 64 bits, so the integer quotient and
@@ -24,7 +91,7 @@ constexpr int max_direct_length = 1 + 16 + 1 + 3;
 //
 // `decimals` is a template argument so that the divisions by 10^decimals below are by a
 // constant, which the compiler turns into multiplications.
-template <int decimals> int format_direct(double x, char *text)
+template <int decimals> int format_direct(double x, char decimal_mark, char *text)
 {
     constexpr std::uint64_t scale = powers_of_ten[decimals];
     std::uint64_t bits;
@@ -56,42 +123,43 @@ template <int decimals> int format_direct(double x, char *text)
             ++scaled;
     }
 
-    // Digits from the right: decimals, point, integer part.
-    char digits[max_direct_length];
-    char *p = digits + max_direct_length;
-    std::uint64_t integer_part = scaled / scale;
+    // The length is known before the first digit is written, so the digits go straight to
+    // their places in `text`, from the right: decimals, point, integer part.
+    const std::uint64_t integer_part = scaled / scale;
+    const bool minus = negative && mantissa != 0;
+    const int length = int(minus) + digit_count(integer_part) + (decimals > 0 ? 1 + decimals : 0);
+    char *p = text + length;
     if constexpr (decimals > 0) {
-        std::uint64_t fraction = scaled % scale;
-        for (int i = 0; i < decimals; ++i) {
-            *--p = char('0' + fraction % 10);
-            fraction /= 10;
+        const std::uint64_t fraction = scaled % scale;
+        p -= decimals;
+        if constexpr (decimals == 3) {
+            p[0] = char('0' + fraction / 100);
+            write_pair(p + 1, fraction % 100);
+        } else if constexpr (decimals == 2) {
+            write_pair(p, fraction);
+        } else {
+            p[0] = char('0' + fraction);
         }
-        *--p = '.';
+        *--p = decimal_mark;
     }
-    do {
-        *--p = char('0' + integer_part % 10);
-        integer_part /= 10;
-    } while (integer_part != 0);
-    if (negative && mantissa != 0)
+    p = write_integer(p, integer_part);
+    if (minus)
         *--p = '-';
-
-    const int length = int(digits + max_direct_length - p);
-    std::memcpy(text, p, std::size_t(length));
     return length;
 }
 
 // format_direct for `decimals` 0 to 3; 0 for any other count, which is left to Qt.
-int format_direct(double x, int decimals, char *text)
+inline int format_direct(double x, int decimals, char decimal_mark, char *text)
 {
     switch (decimals) {
     case 0:
-        return format_direct<0>(x, text);
+        return format_direct<0>(x, decimal_mark, text);
     case 1:
-        return format_direct<1>(x, text);
+        return format_direct<1>(x, decimal_mark, text);
     case 2:
-        return format_direct<2>(x, text);
+        return format_direct<2>(x, decimal_mark, text);
     case 3:
-        return format_direct<3>(x, text);
+        return format_direct<3>(x, decimal_mark, text);
     default:
         return 0;
     }
@@ -102,7 +170,7 @@ int format_direct(double x, int decimals, char *text)
 QString fixed_number(double x, int decimals)
 {
     char text[max_direct_length];
-    const int length = format_direct(x, decimals, text);
+    const int length = format_direct(x, decimals, '.', text);
     if (length == 0)
         return QString::number(x, 'f', decimals);
     return QString::fromLatin1(text, length);
@@ -111,9 +179,32 @@ QString fixed_number(double x, int decimals)
 void append_fixed_number(QString &line, double x, int decimals)
 {
     char text[max_direct_length];
-    const int length = format_direct(x, decimals, text);
+    const int length = format_direct(x, decimals, '.', text);
     if (length == 0)
         line += QString::number(x, 'f', decimals);
     else
         line.append(QLatin1String(text, length));
+}
+
+namespace
+{
+
+// Qt's text for what the direct path leaves (huge values, infinities, NaN), kept out of line so
+// that the direct path stays small.
+Q_NEVER_INLINE void append_qt_number(byte_buffer &text, double x, int decimals, char decimal_mark)
+{
+    QByteArray fallback = QString::number(x, 'f', decimals).toLatin1();
+    fallback.replace('.', decimal_mark);
+    text.append(fallback.constData(), std::size_t(fallback.size()));
+}
+
+} // namespace
+
+void append_fixed_number(byte_buffer &text, double x, int decimals, char decimal_mark)
+{
+    const int length = format_direct(x, decimals, decimal_mark, text.room(max_direct_length));
+    if (length != 0)
+        text.grow_by(std::size_t(length));
+    else
+        append_qt_number(text, x, decimals, decimal_mark);
 }

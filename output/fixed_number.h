@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/byte_buffer.h"
+
 #include <QString>
 
 // `x` in fixed-point notation with exactly `decimals` decimals: "." as the decimal point, a
@@ -19,3 +21,8 @@ QString fixed_number(double x, int decimals);
 // the growth of `line` itself, so a line builder that reserves its line once formats a whole
 // line of numbers without a temporary string per number.
 void append_fixed_number(QString &line, double x, int decimals);
+
+// Appends fixed_number(x, decimals) to `text` as bytes (the text is plain ASCII), with
+// `decimal_mark` written in place of the ".". The writers build their lines this way straight
+// in a result file's convention, so a decimal comma costs no second pass over the line.
+void append_fixed_number(byte_buffer &text, double x, int decimals, char decimal_mark);

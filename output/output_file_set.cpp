@@ -5,6 +5,10 @@
 namespace
 {
 
+// Lines are written to a file in blocks of about this size: big enough that the system calls
+// cost nothing next to the copying, small enough that memory stays the same whatever the rows.
+constexpr std::size_t block_size = std::size_t(1) << 20;
+
 const QString compilation_suffix = QStringLiteral("_TLV_CompilationData.csv");
 
 // Suffixes of the separate files, indexed like the output items.
@@ -43,20 +47,6 @@ void convert_header(line_set &set, bool semicolon_separated)
         line.replace(QLatin1Char(';'), QLatin1Char(','));
 }
 
-// Data lines follow the input's convention in every field but the first: the sample name is
-// written exactly as read, so GR-1.2 stays GR-1.2 among decimal commas.
-void convert_data(line_set &set, int name_length, bool semicolon_separated)
-{
-    const QChar from = semicolon_separated ? QLatin1Char('.') : QLatin1Char(';');
-    const QChar to = QLatin1Char(',');
-    for (QString &line : set.lines) {
-        for (int i = name_length; i < line.size(); ++i) {
-            if (line.at(i) == from)
-                line[i] = to;
-        }
-    }
-}
-
 } // namespace
 
 output_file_set::output_file_set(const QString &base_path, const output_options &options)
@@ -82,7 +72,10 @@ output_file_set::output_file_set(const QString &base_path, const output_options 
     }
 }
 
-output_file_set::~output_file_set() = default;
+output_file_set::~output_file_set()
+{
+    write_all_pending();
+}
 
 void output_file_set::write(const QVector<sample> &samples, const output_options &options,
                             bool semicolon_separated)
@@ -97,38 +90,64 @@ void output_file_set::write_sample(const sample &specimen, const output_options 
     if (!header_written_) {
         line_set header = header_lines(options);
         convert_header(header, semicolon_separated);
-        write_line_set(header, options);
+        for (int index = 0; index < int(pending_.size()); ++index) {
+            const QByteArray bytes = header.lines[index].toUtf8();
+            pending_[index].append(bytes.constData(), std::size_t(bytes.size()));
+        }
         header_written_ = true;
     }
-    line_set data = data_lines(specimen, options);
-    convert_data(data, specimen.name.size(), semicolon_separated);
-    write_line_set(data, options);
+    // Data lines follow the input's convention in every field but the first: the sample name
+    // is written exactly as read, so GR-1.2 stays GR-1.2 among decimal commas.
+    const line_convention convention =
+        semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'};
+    append_data_lines(specimen, options, convention, pending_);
+    write_full_blocks(options);
 }
 
-void output_file_set::write_line_set(const line_set &set, const output_options &options)
+QFile *output_file_set::destination(int index, const output_options &options)
 {
-    if (option_set(options, output_option::separate_files)) {
-        for (int item = 0; item < output_option::item_count; ++item) {
-            if (separate_[item])
-                write_line(*separate_[item], set.lines[item]);
-        }
-    }
-    write_line(compilation_, set.lines[line_set::compilation]);
+    if (index == line_set::compilation)
+        return &compilation_;
+    if (!option_set(options, output_option::separate_files))
+        return nullptr;
+    return separate_[index].get();
 }
 
-void output_file_set::write_line(QFile &file, const QString &line)
+void output_file_set::write_full_blocks(const output_options &options)
+{
+    for (int index = 0; index < int(pending_.size()); ++index) {
+        byte_buffer &buffer = pending_[index];
+        QFile *const file = destination(index, options);
+        if (!file)
+            buffer.clear();
+        else if (buffer.size() >= block_size)
+            write_block(file, buffer);
+    }
+}
+
+void output_file_set::write_all_pending()
+{
+    // Only lines with a file are ever left in a buffer.
+    for (int item = 0; item < output_option::item_count; ++item)
+        write_block(separate_[item].get(), pending_[item]);
+    write_block(&compilation_, pending_[line_set::compilation]);
+}
+
+void output_file_set::write_block(QFile *file, byte_buffer &buffer)
 {
     // A file that failed to open receives nothing; that failure is already on record.
-    if (!file.isOpen())
-        return;
-    const QByteArray bytes = line.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        write_failed_ = true;
+    if (file && file->isOpen() && !buffer.empty()) {
+        const qint64 size = qint64(buffer.size());
+        if (file->write(buffer.data(), size) != size)
+            write_failed_ = true;
+    }
+    buffer.clear();
 }
 
 bool output_file_set::close_all()
 {
     const bool was_open = open_;
+    write_all_pending();
     bool closed_cleanly = close_result_file(compilation_);
     for (std::unique_ptr<QFile> &file : separate_) {
         if (file && !close_result_file(*file))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chemistry/sample.h"
+#include "output/byte_buffer.h"
 #include "output/line_set.h"
 #include "output/output_options.h"
 
@@ -15,11 +16,14 @@
 // The result files of one run, named from the base path (the input path less its last four
 // characters). Construction creates and opens the compilation file and, when separate files are
 // asked for, one file per selected item; an existing file is truncated.
+//
+// Lines are gathered per file in a buffer of fixed size and written in big blocks; what is left
+// is written by close_all(), or by the destructor when close_all() was not called.
 class output_file_set
 {
 public:
     output_file_set(const QString &base_path, const output_options &options);
-    ~output_file_set();
+    ~output_file_set(); // writes out what is still gathered
 
     output_file_set(const output_file_set &) = delete;
     output_file_set &operator=(const output_file_set &) = delete;
@@ -47,16 +51,25 @@ public:
     QStringList created_file_paths() const { return created_file_paths_; }
 
 private:
-    // Writes line i to separate file i (with separate files) and line 5 to the compilation file.
-    void write_line_set(const line_set &set, const output_options &options);
-    // Writes `line` as UTF-8 if `file` is open; a short or failed write is remembered.
-    void write_line(QFile &file, const QString &line);
+    // The file that line `index` of a line set goes to, or nullptr: line i to separate file i
+    // (with separate files), line 5 to the compilation file.
+    QFile *destination(int index, const output_options &options);
+    // Drops what was gathered for lines without a file and writes out every buffer that has
+    // grown to a block.
+    void write_full_blocks(const output_options &options);
+    // Writes out everything gathered so far.
+    void write_all_pending();
+    // Writes the buffer to `file` if it is open and empties it; a short or failed write is
+    // remembered.
+    void write_block(QFile *file, byte_buffer &buffer);
 
     QFile compilation_;
     std::array<std::unique_ptr<QFile>, 5> separate_;
     bool open_ = false;
     bool write_failed_ = false;
     bool header_written_ = false;
+    // The bytes gathered for each line of a line set, not yet written.
+    std::array<byte_buffer, 6> pending_;
     QString created_file_names_;
     QStringList created_file_paths_;
 };

@@ -3,6 +3,10 @@
 #include "output/column_names.h"
 #include "output/fixed_number.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -11,15 +15,6 @@ namespace
 // The validation ratios come in nine groups (Fe/Mg, Mn/Fe, Mn/Mg, Cr/Al, Fe3/Al, Fe3/Cr,
 // Ti/Al, V/Al, Fe3/V); the result files separate the groups by an empty column.
 const int ratio_group_sizes[] = {4, 4, 4, 3, 3, 3, 2, 3, 3};
-
-QString v3(double x)
-{
-    return fixed_number(x, 3);
-}
-QString v2(double x)
-{
-    return fixed_number(x, 2);
-}
 
 // Puts `part` into the compilation line and, with separate files, into the line of `item`.
 void put(line_set &set, int item, const QString &part, bool separate_files)
@@ -69,28 +64,11 @@ QString prism_header_group(const QString &title, const prism_end_members &prism)
     return part + QStringLiteral(";Sum;");
 }
 
-QString prism_data_group(const prism_end_members &prism)
-{
-    QString part = QStringLiteral(" ;");
-    for (unsigned j = 0; j < prism_end_members::slot_count; ++j)
-        part += QLatin1Char(';') + v3(prism.value(j));
-    return part + QLatin1Char(';') + v2(prism.total()) + QLatin1Char(';');
-}
-
-// Room for a whole line at once: a compilation line with every section is about 1100
-// characters, a separate line at most about 300 (sample names aside).
-line_set starting_with(const QString &first_field, bool separate_files)
+line_set starting_with(const QString &first_field)
 {
     line_set set;
-    for (int index = 0; index < int(set.lines.size()); ++index) {
-        QString &line = set.lines[index];
-        if (index == line_set::compilation)
-            line.reserve(first_field.size() + 1280);
-        else if (separate_files)
-            line.reserve(first_field.size() + 384);
-        line += first_field;
-        line += QLatin1Char(';');
-    }
+    for (QString &line : set.lines)
+        line = first_field + QLatin1Char(';');
     return set;
 }
 
@@ -100,13 +78,133 @@ void end_lines(line_set &set)
         line += QLatin1Char('\n');
 }
 
+// The data lines are built as bytes in the result file's convention; everything after the name
+// is ASCII.
+class data_line_builder
+{
+public:
+    data_line_builder(std::array<byte_buffer, 6> &lines, const line_convention &convention,
+                      bool separate_files)
+        : lines_(lines), compilation_(lines[line_set::compilation]), convention_(convention),
+          separate_files_(separate_files)
+    {
+    }
+
+    // Every line starts with the name, exactly as read, and the separator.
+    void start_lines(const QString &name)
+    {
+        const std::size_t start = compilation_.size();
+        append_utf8(compilation_, name);
+        compilation_.append(convention_.separator);
+        for (int item = 0; item < output_option::item_count; ++item)
+            append_tail(lines_[item], start);
+    }
+
+    byte_buffer &compilation() { return compilation_; }
+
+    // Each compilation section opens with a spacer field holding one blank and an empty field
+    // under the section title.
+    void spacer(byte_buffer &text) const
+    {
+        text.append(' ');
+        text.append(convention_.separator);
+    }
+
+    void separator(byte_buffer &text) const { text.append(convention_.separator); }
+
+    void number(byte_buffer &text, double x, int decimals) const
+    {
+        append_fixed_number(text, x, decimals, convention_.decimal_mark);
+    }
+
+    // A ratio over a zero end-member is written 0, not nan or inf ("-inf" so becomes "-0"). The
+    // words can only come from a value that is not finite, so only those texts are searched.
+    void ratio(byte_buffer &text, double x) const
+    {
+        if (std::isfinite(x)) {
+            number(text, x, 3);
+            return;
+        }
+        QString word = fixed_number(x, 3);
+        word.replace(QStringLiteral("nan"), QStringLiteral("0"));
+        word.replace(QStringLiteral("inf"), QStringLiteral("0"));
+        const QByteArray bytes = word.toLatin1();
+        text.append(bytes.constData(), std::size_t(bytes.size()));
+    }
+
+    // Writes a part with `write_part` at the end of the compilation line and, with separate
+    // files, copies it to the line of `item`: the number texts are made once for both.
+    template <typename write_part> void put(int item, write_part &&write)
+    {
+        const std::size_t start = compilation_.size();
+        write(compilation_);
+        if (separate_files_)
+            append_tail(lines_[item], start);
+    }
+
+    // ";" and each of `count` values, then the closing ";".
+    template <typename value_at>
+    void values_part(byte_buffer &text, int count, value_at &&value) const
+    {
+        for (int i = 0; i < count; ++i) {
+            separator(text);
+            number(text, value(i), 3);
+        }
+        separator(text);
+    }
+
+    void prism_group(byte_buffer &text, const prism_end_members &prism) const
+    {
+        spacer(text);
+        for (unsigned j = 0; j < prism_end_members::slot_count; ++j) {
+            separator(text);
+            number(text, prism.value(j), 3);
+        }
+        separator(text);
+        number(text, prism.total(), 2);
+        separator(text);
+    }
+
+    void end_lines()
+    {
+        for (byte_buffer &line : lines_)
+            line.append('\n');
+    }
+
+private:
+    // Appends to `line` what the compilation line holds from `start` on.
+    void append_tail(byte_buffer &line, std::size_t start) const
+    {
+        line.append(compilation_.data() + start, compilation_.size() - start);
+    }
+
+    // A name of plain ASCII, the usual case, is copied without a conversion.
+    static void append_utf8(byte_buffer &text, const QString &name)
+    {
+        const QChar *const begin = name.constData();
+        const QChar *const end = begin + name.size();
+        if (std::all_of(begin, end, [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar *c = begin; c != end; ++c)
+                text.append(char(c->unicode()));
+            return;
+        }
+        const QByteArray bytes = name.toUtf8();
+        text.append(bytes.constData(), std::size_t(bytes.size()));
+    }
+
+    std::array<byte_buffer, 6> &lines_;
+    byte_buffer &compilation_;
+    line_convention convention_;
+    bool separate_files_;
+};
+
 } // namespace
 
 line_set header_lines(const output_options &options)
 {
     const column_names names;
     const bool separate = option_set(options, output_option::separate_files);
-    line_set set = starting_with(QStringLiteral("sample"), separate);
+    line_set set = starting_with(QStringLiteral("sample"));
     QString &compilation = set.lines[line_set::compilation];
     for (int i = 0; i < oxide_values::slot_count; ++i)
         compilation += names.oxide_name(i) + QLatin1Char(';');
@@ -149,61 +247,88 @@ line_set header_lines(const output_options &options)
     return set;
 }
 
-line_set data_lines(const sample &specimen, const output_options &options)
+void append_data_lines(const sample &specimen, const output_options &options,
+                       const line_convention &convention, std::array<byte_buffer, 6> &lines)
 {
-    const bool separate = option_set(options, output_option::separate_files);
+    data_line_builder builder(lines, convention,
+                              option_set(options, output_option::separate_files));
     const sample_results results = specimen.results();
-    line_set set = starting_with(specimen.name, separate);
-    QString &compilation = set.lines[line_set::compilation];
+    builder.start_lines(specimen.name);
+    byte_buffer &compilation = builder.compilation();
     for (int i = 0; i < oxide_values::slot_count; ++i) {
-        compilation += v3(specimen.value(i));
-        compilation += QLatin1Char(';');
+        builder.number(compilation, specimen.value(i), 3);
+        builder.separator(compilation);
     }
 
-    // Each compilation section opens with a spacer field holding one blank and an empty field
-    // under the section title.
-    const QString spacer = QStringLiteral(" ;");
+    // Sections in the order of header_lines().
     if (option_set(options, output_option::fe2o3)) {
-        compilation += spacer;
+        builder.spacer(compilation);
         const oxide_values &oxides = results.oxides();
-        put(set, output_option::fe2o3,
-            fields_part(oxide_values::slot_count, [&](int i) { return v3(oxides.value(i)); }),
-            separate);
+        builder.put(output_option::fe2o3, [&](byte_buffer &text) {
+            builder.values_part(text, oxide_values::slot_count,
+                                [&](int i) { return oxides.value(i); });
+        });
     }
     if (option_set(options, output_option::cation_proportions)) {
-        compilation += spacer;
+        builder.spacer(compilation);
         const cation_values &cations = results.cation_proportions();
-        put(set, output_option::cation_proportions,
-            fields_part(cation_values::slot_count, [&](int i) { return v3(cations.value(i)); }),
-            separate);
+        builder.put(output_option::cation_proportions, [&](byte_buffer &text) {
+            builder.values_part(text, cation_values::slot_count,
+                                [&](int i) { return cations.value(i); });
+        });
     }
     if (option_set(options, output_option::end_members)) {
-        compilation += spacer;
+        builder.spacer(compilation);
         const end_member_values &end_members = results.end_members();
-        put(set, output_option::end_members,
-            fields_part(end_member_values::slot_count,
-                        [&](int i) { return v3(end_members.value(i)); }),
-            separate);
+        builder.put(output_option::end_members, [&](byte_buffer &text) {
+            builder.values_part(text, end_member_values::slot_count,
+                                [&](int i) { return end_members.value(i); });
+        });
     }
     if (option_set(options, output_option::prisms)) {
         // A sample fills the group of its own prism; the other group shows an empty prism.
         const prism_end_members &prism = results.prism();
-        QString part;
-        if (prism.is_mag_prism())
-            part = prism_data_group(prism) + prism_data_group(ti_prism_end_members());
-        else
-            part = prism_data_group(sp_prism_end_members()) + prism_data_group(prism);
-        put(set, output_option::prisms, part, separate);
+        builder.put(output_option::prisms, [&](byte_buffer &text) {
+            if (prism.is_mag_prism()) {
+                builder.prism_group(text, prism);
+                builder.prism_group(text, ti_prism_end_members());
+            } else {
+                builder.prism_group(text, sp_prism_end_members());
+                builder.prism_group(text, prism);
+            }
+        });
     }
     if (option_set(options, output_option::data_validation)) {
-        compilation += spacer;
+        builder.spacer(compilation);
         const ratio_values &ratios = results.ratios();
-        QString part = ratio_part([&](int i) { return v3(ratios.value(i)); });
-        // A ratio over a zero end-member is written 0, not nan or inf ("-inf" so becomes "-0").
-        part.replace(QStringLiteral("nan"), QStringLiteral("0"));
-        part.replace(QStringLiteral("inf"), QStringLiteral("0"));
-        put(set, output_option::data_validation, part, separate);
+        builder.put(output_option::data_validation, [&](byte_buffer &text) {
+            int index = 0;
+            bool first_group = true;
+            for (const int group_size : ratio_group_sizes) {
+                if (!first_group)
+                    builder.separator(text);
+                first_group = false;
+                for (int i = 0; i < group_size; ++i, ++index) {
+                    builder.separator(text);
+                    builder.ratio(text, ratios.value(index));
+                }
+            }
+        });
     }
-    end_lines(set);
+    builder.end_lines();
+}
+
+line_set data_lines(const sample &specimen, const output_options &options)
+{
+    std::array<byte_buffer, 6> bytes;
+    append_data_lines(specimen, options, {';', '.'}, bytes);
+    // Everything after the name is ASCII; the name itself is taken as it is, not decoded back.
+    const int name_length = specimen.name.toUtf8().size();
+    line_set set;
+    for (int index = 0; index < int(set.lines.size()); ++index) {
+        const byte_buffer &line = bytes[std::size_t(index)];
+        set.lines[index] = specimen.name +
+                           QLatin1String(line.data() + name_length, int(line.size()) - name_length);
+    }
     return set;
 }

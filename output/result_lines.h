@@ -1,11 +1,29 @@
 #pragma once
 
 #include "chemistry/sample.h"
+#include "output/byte_buffer.h"
 #include "output/line_set.h"
 #include "output/output_options.h"
+
+#include <array>
 
 // The header lines of a run; they depend on the options only. Always ";" and ".".
 line_set header_lines(const output_options &options);
 
 // The data lines of one sample. Always ";" and "."; the writer converts them.
 line_set data_lines(const sample &specimen, const output_options &options);
+
+// How a result file writes its data lines: the character between fields and the decimal mark.
+// A semicolon-separated input gives {';', ','}, any other {',', '.'}.
+struct line_convention {
+    char separator;
+    char decimal_mark;
+};
+
+// The six data lines of data_lines() as the writer puts them into the result files, built in
+// one step: `convention.separator` in place of every ";" and `convention.decimal_mark` in place
+// of every "." after the name, the name exactly as read, all of it encoded as UTF-8. Appends
+// line k to `lines[k]`, keeping what they held, so that a writer can gather many samples in the
+// same buffers before it writes them.
+void append_data_lines(const sample &specimen, const output_options &options,
+                       const line_convention &convention, std::array<byte_buffer, 6> &lines);

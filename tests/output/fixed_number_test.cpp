@@ -187,7 +187,14 @@ void fixed_number_test::random_values_agree_with_qt()
             const int decimals = i % 5 == 4 ? int(random.between(0, 4)) : 3 - i % 2;
             const QString expected = QString::number(x, 'f', decimals);
             const QString actual = fixed_number(x, decimals);
-            if (actual != expected) {
+            // The bytes the writers put into a result file with decimal commas: the same text
+            // with its point made a comma, written after what the buffer held.
+            byte_buffer bytes;
+            bytes.append("x;", 2);
+            append_fixed_number(bytes, x, decimals, ',');
+            const QByteArray expected_bytes = "x;" + QString(expected).replace('.', ',').toLatin1();
+            if (actual != expected ||
+                QByteArray(bytes.data(), int(bytes.size())) != expected_bytes) {
                 QFAIL(qPrintable(QStringLiteral("%1: %2 with %3 decimals gives \"%4\", Qt \"%5\"")
                                      .arg(QLatin1String(f.name))
                                      .arg(x, 0, 'g', 17)
@@ -209,6 +216,26 @@ void fixed_number_test::appends_to_a_line()
     line += QLatin1Char(';');
     append_fixed_number(line, qQNaN(), 3);
     QCOMPARE(line, QStringLiteral("Sp-1;61.990;-0.000;100000000000000000000.00;nan"));
+
+    // The same into bytes, with the decimal comma of a semicolon-separated result file. The
+    // buffer starts without room and grows as the numbers come.
+    byte_buffer bytes;
+    bytes.append("Sp-1;", 5);
+    for (int i = 0; i < 100; ++i) {
+        append_fixed_number(bytes, 61.99, 3, ',');
+        bytes.append(';');
+        append_fixed_number(bytes, -0.0004, 3, ',');
+        bytes.append(';');
+        append_fixed_number(bytes, 1e20, 2, ',');
+        bytes.append(';');
+        append_fixed_number(bytes, qQNaN(), 3, ',');
+        bytes.append(';');
+        append_fixed_number(bytes, 0.9999999, 2, ',');
+        bytes.append(';');
+    }
+    QCOMPARE(QByteArray(bytes.data(), int(bytes.size())),
+             "Sp-1;" +
+                 QByteArray("61,990;-0,000;100000000000000000000,00;nan;1,00;").repeated(100));
 }
 
 QTEST_APPLESS_MAIN(fixed_number_test)

@@ -58,6 +58,8 @@ private slots:
     void sample_name_is_written_as_read();
     void one_header_then_one_line_per_sample();
     void existing_file_is_truncated();
+    void many_samples_pass_through_the_write_buffers();
+    void destroying_the_set_writes_what_it_gathered();
     void close_all_twice();
     void failed_opening_stops_creating_files();
     void read_only_folder();
@@ -209,6 +211,62 @@ void output_file_set_test::existing_file_is_truncated()
     QVERIFY(written.startsWith("sample,SiO2,"));
     QVERIFY(!written.contains("xx"));
     QCOMPARE(written.count('\n'), 2);
+}
+
+// Lines gather in a buffer per file and go out in blocks: thousands of samples cross several
+// blocks in the compilation file, while the smaller files are written only at close_all().
+void output_file_set_test::many_samples_pass_through_the_write_buffers()
+{
+    QTemporaryDir folder;
+    output_file_set one(folder.filePath("one"), everything);
+    one.write({specimen("S")}, everything, true);
+    QVERIFY(one.close_all());
+
+    constexpr int sample_count = 3000;
+    QVector<sample> samples;
+    for (int i = 1; i <= sample_count; ++i)
+        samples << specimen(QStringLiteral("S%1").arg(i));
+    output_file_set many(folder.filePath("many"), everything);
+    many.write(samples, everything, true);
+    QVERIFY(many.close_all());
+
+    for (const char *const suffix :
+         {"_TLV_CompilationData.csv", "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv",
+          "_PrismsEndMembers.csv", "_DataValidation.csv"}) {
+        const QList<QByteArray> single =
+            contents(folder.filePath(QStringLiteral("one") + suffix)).split('\n');
+        QCOMPARE(single.size(), 3);
+        const QByteArray tail = single[1].mid(1); // after the name "S"
+        const QList<QByteArray> lines =
+            contents(folder.filePath(QStringLiteral("many") + suffix)).split('\n');
+        QCOMPARE(lines.size(), sample_count + 2);
+        QCOMPARE(lines.first(), single.first());
+        for (int i = 1; i <= sample_count; ++i) {
+            if (lines[i] != "S" + QByteArray::number(i) + tail)
+                QFAIL(qPrintable(QStringLiteral("%1: line %2 is \"%3\"")
+                                     .arg(suffix)
+                                     .arg(i + 1)
+                                     .arg(QString::fromUtf8(lines[i]))));
+        }
+        QCOMPARE(lines.last(), QByteArray());
+    }
+}
+
+// A run that ends without close_all() (an early return) must not lose the gathered lines.
+void output_file_set_test::destroying_the_set_writes_what_it_gathered()
+{
+    QTemporaryDir folder;
+    {
+        output_file_set files(folder.filePath("left"), everything);
+        files.write({specimen("A"), specimen("B")}, everything, false);
+    }
+    for (const char *const name :
+         {"left_TLV_CompilationData.csv", "left_Fe2O3.csv", "left_DataValidation.csv"}) {
+        const QList<QByteArray> lines = contents(folder.filePath(name)).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[1].startsWith("A,"));
+        QVERIFY(lines[2].startsWith("B,"));
+    }
 }
 
 void output_file_set_test::close_all_twice()

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <limits>
 
 namespace
@@ -22,7 +23,31 @@ sample sp_1()
 
 const output_options everything{true, true, true, true, true, true};
 
+sample analysed(const QString &name, const std::array<double, 14> &weight_percent)
+{
+    oxide_values analysis;
+    analysis.name = name;
+    for (int slot = 0; slot < 14; ++slot)
+        analysis.set_value(slot, weight_percent[std::size_t(slot)]);
+    return sample(analysis);
+}
+
+// What the result files hold for a line of data_lines(): the name exactly as read, then every
+// "." made "," after a semicolon-separated input, or every ";" made "," after any other; all
+// encoded as UTF-8.
+QByteArray converted(const QString &line, const QString &name, bool semicolon_separated)
+{
+    QString rest = line.mid(name.size());
+    if (semicolon_separated)
+        rest.replace('.', ',');
+    else
+        rest.replace(';', ',');
+    return (name + rest).toUtf8();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(sample)
 
 class result_lines_test : public QObject
 {
@@ -34,6 +59,8 @@ private slots:
     void sp_1_data_lines();
     void without_separate_files_only_the_compilation_line_has_sections();
     void oxides_and_validation_only();
+    void lines_in_the_result_files_convention_data();
+    void lines_in_the_result_files_convention();
 };
 
 void result_lines_test::header_lines_of_separate_files()
@@ -128,6 +155,64 @@ void result_lines_test::oxides_and_validation_only()
     QVERIFY(data.contains(";20.992;0.110;13.700;0.000;0.000;0.000;0.000;0.000; ;;0.860;"));
     // Header and data lines always have the same number of fields.
     QCOMPARE(header.count(';'), data.count(';'));
+}
+
+void result_lines_test::lines_in_the_result_files_convention_data()
+{
+    QTest::addColumn<sample>("specimen");
+    QTest::addColumn<output_options>("options");
+    QTest::addColumn<bool>("semicolon_separated");
+
+    // Sp-1 has NaN and infinite ratios; the hostile analysis has negative oxides, which give
+    // NaN cation proportions and ratios of negative infinity ("-0").
+    const sample hostile = analysed(QStringLiteral("R3"), {12.84, 0, 0, 49.82, 0, -16.4, 6.48,
+                                                           58.45, 59.88, 0, 0, -17.49, 0, 0});
+    // 1e300 takes Qt's formatting (301 digits) and NaN gives "nan" outside the ratios.
+    const sample extreme =
+        analysed(QStringLiteral("X-1.5;a"),
+                 {1e300, 0, 61.99, 0, 0, qQNaN(), 24.68, 0.11, 13.7, 0, 0, 0, -1e-9, 0});
+    const output_options some{true, false, false, true, true, true};
+
+    for (const bool semicolon : {true, false}) {
+        const char *const convention = semicolon ? "; and ," : ", and .";
+        QTest::addRow("Sp-1 named with dots, %s", convention)
+            << analysed(QStringLiteral("GR-1.2"),
+                        {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0})
+            << everything << semicolon;
+        QTest::addRow("name beyond ASCII, %s", convention)
+            << analysed(QString::fromUtf8("Spl-\xC3\xA4\xE2\x80\x8B \xF0\x9F\x98\x80"),
+                        {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0})
+            << everything << semicolon;
+        QTest::addRow("negative oxides, %s", convention) << hostile << everything << semicolon;
+        QTest::addRow("huge and NaN values, %s", convention) << extreme << everything << semicolon;
+        QTest::addRow("some items, %s", convention) << hostile << some << semicolon;
+        QTest::addRow("no separate files, %s", convention)
+            << extreme << output_options{true, true, true, true, true, false} << semicolon;
+    }
+}
+
+// The writer builds the lines straight in the result file's convention; they must be the
+// lines of data_lines() converted.
+void result_lines_test::lines_in_the_result_files_convention()
+{
+    QFETCH(sample, specimen);
+    QFETCH(output_options, options);
+    QFETCH(bool, semicolon_separated);
+
+    const line_set lines = data_lines(specimen, options);
+    std::array<byte_buffer, 6> bytes;
+    // Appending keeps what the buffers held.
+    for (byte_buffer &buffer : bytes)
+        buffer.append("before\n", 7);
+    append_data_lines(specimen, options,
+                      semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'},
+                      bytes);
+    for (int index = 0; index < 6; ++index) {
+        const QByteArray written(bytes[std::size_t(index)].data(),
+                                 int(bytes[std::size_t(index)].size()));
+        QCOMPARE(written,
+                 "before\n" + converted(lines.lines[index], specimen.name, semicolon_separated));
+    }
 }
 
 QTEST_GUILESS_MAIN(result_lines_test)
