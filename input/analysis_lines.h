@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -11,10 +12,14 @@
 // printable (CR, TAB, other control and format characters). A UTF-8 byte-order mark at the start
 // of the file is dropped. The input ends at the end of the file or at a line that begins with a
 // NUL byte; a blank line does not end it, it is taken as an empty line.
+//
+// The device is read in chunks. A line of plain ASCII, the usual microprobe export, is decoded
+// into the caller's string in place, so a file of a million lines costs no allocation per line.
 class analysis_lines
 {
 public:
-    // Reads from `device`, which must stay open while lines are taken.
+    // Reads from `device`, which must stay open while lines are taken. Reads ahead: the device
+    // is left past the last line taken.
     explicit analysis_lines(QIODevice &device);
 
     // Takes the next line into `line`. Returns false, leaving `line` empty, once the input
@@ -25,7 +30,14 @@ public:
     qint64 line_number() const { return line_number_; }
 
 private:
+    // The bytes of the next line, up to and including its LF; false at the end of the input.
+    // The bytes stay valid until the next call.
+    bool next_raw_line(const char *&bytes, int &size);
+
     QIODevice &device_;
+    QByteArray buffer_;
+    int start_ = 0; // where the next line starts in buffer_
+    bool device_at_end_ = false;
     qint64 line_number_ = 0;
     bool ended_ = false;
 };

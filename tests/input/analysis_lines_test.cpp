@@ -1,0 +1,100 @@
+// The lines of an analysis file as the reader takes them: read ahead in chunks, plain ASCII
+// decoded in place, anything else through the UTF-8 decoder. Lines that cross the chunk
+// boundaries and lines that follow a longer one must come out whole and alone.
+
+#include "input/analysis_lines.h"
+
+#include <QtTest>
+
+namespace
+{
+
+QStringList all_lines(const QByteArray &bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    analysis_lines lines(device);
+    QStringList taken;
+    QString line;
+    while (lines.next(line)) {
+        taken << line;
+        if (lines.line_number() != taken.size())
+            return {QStringLiteral("line_number() %1 after %2 lines")
+                        .arg(lines.line_number())
+                        .arg(taken.size())};
+    }
+    if (!line.isEmpty() || lines.next(line))
+        taken << QStringLiteral("<input went on after its end>");
+    return taken;
+}
+
+} // namespace
+
+class analysis_lines_test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void lines_across_chunk_boundaries();
+};
+
+void analysis_lines_test::lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("trailing controls and DEL go, blanks inside and before them stay")
+        << QByteArray("a b \t\x7F\r\n\x01x\x1F\n") << QStringList{"a b ", "\x01x"};
+    QTest::newRow("a shorter line after a longer one leaves nothing of it")
+        << QByteArray("Sample,SiO2,FeO,MnO\nA1,1\nB\n")
+        << QStringList{"Sample,SiO2,FeO,MnO", "A1,1", "B"};
+    QTest::newRow("beyond ASCII: decoded, trailing non-printables gone, no-break space kept")
+        << QByteArray("Spl-\xC3\xA4,1\xE2\x80\x8B\r\n\xC2\xA0x\xC2\xA0\nplain\n")
+        << QStringList{QString::fromUtf8("Spl-\xC3\xA4,1"), QString::fromUtf8("\xC2\xA0x\xC2\xA0"),
+                       "plain"};
+    QTest::newRow("invalid UTF-8 becomes replacement characters")
+        << QByteArray("A\xFF,1\n") << QStringList{QString::fromUtf8("A\xEF\xBF\xBD,1")};
+    QTest::newRow("byte-order mark dropped from the first line only")
+        << QByteArray("\xEF\xBB\xBFSample\n\xEF\xBB\xBFx\n")
+        << QStringList{"Sample", QString::fromUtf8("\xEF\xBB\xBFx")};
+    QTest::newRow("blank lines are empty lines, not the end")
+        << QByteArray("a\r\n\r\n\nb") << QStringList{"a", "", "", "b"};
+    QTest::newRow("NUL ends a line's text, a NUL first ends the input")
+        << QByteArray("ab\0cd\n\0e\nf\n", 11) << QStringList{"ab"};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+}
+
+void analysis_lines_test::lines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(all_lines(bytes), expected);
+}
+
+// Lines of every length from 1 to 300 bytes, some with CR LF and some beyond ASCII, and one
+// line far longer than a chunk, so that chunk boundaries fall on every kind of place:
+// inside a line, between CR and LF, inside a character of several bytes.
+void analysis_lines_test::lines_across_chunk_boundaries()
+{
+    QByteArray bytes;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const int length = 1 + i % 300;
+        QString line(length, QLatin1Char('0' + i % 10));
+        if (i % 7 == 0)
+            line[length / 2] = QChar(0x00E9 + i % 5);
+        if (i % 11 == 0)
+            line[length - 1] = QChar(0x20AC);
+        if (i == 1500)
+            line = QString(300000, QLatin1Char('x')) + QChar(0x00E9);
+        expected << line;
+        bytes += line.toUtf8() + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    QCOMPARE(all_lines(bytes), expected);
+}
+
+QTEST_APPLESS_MAIN(analysis_lines_test)
+#include "analysis_lines_test.moc"
