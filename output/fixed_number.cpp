@@ -62,35 +62,45 @@ int digit_count(std::uint64_t value)
     return estimate + int((value | 1) >= powers_of_ten_to_19[estimate]);
 }
 
-// Writes the digits of `value` so that they end just before `end`; returns where they start.
-char *write_integer(char *end, std::uint64_t value)
+// Writes the digits of `value` from `text` on and returns their end. Below 100, nearly every
+// integer part in a result file, two bytes are copied whatever the length and the end moves by
+// one or two: no branch depends on the number of digits, and the stray second byte of a single
+// digit is overwritten by what follows or lies past the end.
+char *write_integer(char *text, std::uint64_t value)
 {
+    if (value < 100) {
+        const bool one_digit = value < 10;
+        std::memcpy(text, digit_pairs.digits + 2 * value + one_digit, 2);
+        return text + 2 - int(one_digit);
+    }
+    char *const end = text + digit_count(value);
+    char *p = end;
     while (value >= 100) {
-        end -= 2;
-        write_pair(end, value % 100);
+        p -= 2;
+        write_pair(p, value % 100);
         value /= 100;
     }
-    if (value >= 10) {
-        end -= 2;
-        write_pair(end, value);
-    } else {
-        *--end = char('0' + value);
-    }
+    if (value >= 10)
+        write_pair(p - 2, value);
+    else
+        p[-1] = char('0' + value);
     return end;
 }
 
 // Writes `x` with `decimals` decimals into `text`, which has room for max_direct_length bytes,
-// with `decimal_mark` as the point, and returns its length; or returns 0, writing nothing, when
-// `x` is not a finite value below 2^53 in magnitude.
+// with `decimal_mark` as the point, and returns its length; or returns 0 when `x` is not a
+// finite value below 2^53 in magnitude. Bytes past the length may be written too.
 //
 // With |x| = mantissa * 2^exponent, |x| * 10^decimals = mantissa * 10^decimals / 2^-exponent
-// exactly; mantissa * 10^decimals < 2^53 * 2^10 fits in 64 bits, so the integer quotient and
-// the remainder decide the rounding without any floating-point error, a remainder of exactly
-// one half rounding up as Qt does. The sign follows x, not the rounded value: -0.0004 gives
-// "-0.000". Zero of either sign gives no sign at all.
+// exactly; mantissa * 10^decimals < 2^53 * 2^10 fits in 64 bits, so adding one half and
+// shifting rounds without any floating-point error, a remainder of exactly one half rounding up
+// as Qt does. The sign follows x, not the rounded value: -0.0004 gives "-0.000". Zero of either
+// sign gives no sign at all.
 //
 // `decimals` is a template argument so that the divisions by 10^decimals below are by a
-// constant, which the compiler turns into multiplications.
+// constant, which the compiler turns into multiplications. The values of a result file are a
+// mix of zeros, small and large values, signs and roundings up or down; the code avoids
+// branches on those, which the processor would mispredict about every other number.
 template <int decimals> int format_direct(double x, char decimal_mark, char *text)
 {
     constexpr std::uint64_t scale = powers_of_ten[decimals];
@@ -109,29 +119,22 @@ template <int decimals> int format_direct(double x, char decimal_mark, char *tex
     if (exponent >= 1) // 2^53 and above, infinities and NaN
         return 0;
 
+    // |x| * 10^decimals, rounded. A shift of 64 or more leaves a value below one half, since
+    // the product is below 2^63: zero.
     const std::uint64_t product = mantissa * scale;
-    std::uint64_t scaled; // |x| * 10^decimals, rounded
-    if (exponent == 0) {
-        scaled = product;
-    } else if (exponent <= -64) {
-        scaled = 0; // product < 2^63, so the value is below one half
-    } else {
-        const int shift = -exponent;
-        scaled = product >> shift;
-        const std::uint64_t remainder = product & ((std::uint64_t(1) << shift) - 1);
-        if (remainder >= (std::uint64_t(1) << (shift - 1)))
-            ++scaled;
-    }
+    const int shift = -exponent;
+    const bool below_one_half = shift > 63;
+    const int bounded_shift = below_one_half ? 63 : shift;
+    const std::uint64_t one_half = (std::uint64_t(1) << bounded_shift) >> 1;
+    const std::uint64_t scaled = below_one_half ? 0 : (product + one_half) >> bounded_shift;
 
-    // The length is known before the first digit is written, so the digits go straight to
-    // their places in `text`, from the right: decimals, point, integer part.
-    const std::uint64_t integer_part = scaled / scale;
-    const bool minus = negative && mantissa != 0;
-    const int length = int(minus) + digit_count(integer_part) + (decimals > 0 ? 1 + decimals : 0);
-    char *p = text + length;
+    char *p = text;
+    *p = '-'; // kept only for a negative value, overwritten by the first digit otherwise
+    p += int(negative && mantissa != 0);
+    p = write_integer(p, scaled / scale);
     if constexpr (decimals > 0) {
         const std::uint64_t fraction = scaled % scale;
-        p -= decimals;
+        *p++ = decimal_mark;
         if constexpr (decimals == 3) {
             p[0] = char('0' + fraction / 100);
             write_pair(p + 1, fraction % 100);
@@ -140,12 +143,9 @@ template <int decimals> int format_direct(double x, char decimal_mark, char *tex
         } else {
             p[0] = char('0' + fraction);
         }
-        *--p = decimal_mark;
+        p += decimals;
     }
-    p = write_integer(p, integer_part);
-    if (minus)
-        *--p = '-';
-    return length;
+    return int(p - text);
 }
 
 // format_direct for `decimals` 0 to 3; 0 for any other count, which is left to Qt.
