@@ -23,52 +23,57 @@ bool is_ascii_space(char16_t c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-// Converts `[sign] digits [point digits]`, with surrounding ASCII whitespace, when the digits
-// make a mantissa up to 2^53 and there are at most 22 decimals. Then both the mantissa and the
-// power of ten are exact doubles and one IEEE division gives the correctly rounded value, the
-// same double Qt's own conversion finds. Returns false, leaving `value` alone, for any other
-// text: an exponent, a word, a non-ASCII character, too many digits, no digit at all.
+bool is_digit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Adds the digits from `p` on to `mantissa` and returns where they end.
+const char16_t *take_digits(const char16_t *p, const char16_t *end, std::uint64_t &mantissa)
+{
+    for (; p != end && is_digit(*p); ++p)
+        mantissa = mantissa * 10 + std::uint64_t(*p - u'0');
+    return p;
+}
+
+// Converts `[sign] digits [point digits]`, with surrounding ASCII whitespace, when there are at
+// most 19 digits in all (so the mantissa cannot overflow 64 bits), they make a mantissa up to
+// 2^53 and there are at most 22 decimals. Then both the mantissa and the power of ten are exact
+// doubles and one IEEE division gives the correctly rounded value, the same double Qt's own
+// conversion finds. Returns false, leaving `value` alone, for any other text: an exponent, a
+// word, a non-ASCII character, too many digits, no digit at all.
+//
+// A cell is read in two tight runs of digits, before and after the point, since a reader
+// converts some thirty cells for every row of a file.
 bool convert_plain_decimal(QStringView text, bool comma_is_point, double &value)
 {
-    const char16_t *begin = text.utf16();
-    const char16_t *end = begin + text.size();
-    while (begin != end && is_ascii_space(*begin))
-        ++begin;
-    while (end != begin && is_ascii_space(end[-1]))
+    const char16_t *p = text.utf16();
+    const char16_t *end = p + text.size();
+    while (p != end && is_ascii_space(*p))
+        ++p;
+    while (end != p && is_ascii_space(end[-1]))
         --end;
-    if (begin == end)
-        return false; // a blank cell; Qt's answer (0.0) is not worth a special case here
 
-    bool negative = false;
-    if (*begin == u'-' || *begin == u'+') {
-        negative = *begin == u'-';
-        ++begin;
-    }
+    const bool negative = p != end && *p == u'-';
+    if (p != end && (*p == u'-' || *p == u'+'))
+        ++p;
 
     std::uint64_t mantissa = 0;
-    int significant_digits = 0; // digits after the leading zeros
-    int decimals = 0;
-    bool any_digit = false;
-    bool after_point = false;
-    for (const char16_t *p = begin; p != end; ++p) {
-        const char16_t c = *p;
-        if (c >= u'0' && c <= u'9') {
-            any_digit = true;
-            if (after_point)
-                ++decimals;
-            if (mantissa != 0 || c != u'0') {
-                // 19 decimal digits always fit in 64 bits; a longer mantissa is Qt's work.
-                if (++significant_digits > 19)
-                    return false;
-                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
-            }
-        } else if ((c == u'.' || (comma_is_point && c == u',')) && !after_point) {
-            after_point = true;
-        } else {
-            return false;
-        }
+    const char16_t *const integer_start = p;
+    p = take_digits(p, end, mantissa);
+    const std::ptrdiff_t integer_digits = p - integer_start;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && (*p == u'.' || (comma_is_point && *p == u','))) {
+        const char16_t *const fraction_start = ++p;
+        p = take_digits(p, end, mantissa);
+        decimals = p - fraction_start;
     }
-    if (!any_digit || mantissa > max_exact_integer || decimals > max_exact_power_of_ten)
+    const std::ptrdiff_t digits = integer_digits + decimals;
+    // Something other than digits was left, there were no digits, or the mantissa may have
+    // wrapped around: Qt's work.
+    if (p != end || digits == 0 || digits > 19)
+        return false;
+    if (mantissa > max_exact_integer || decimals > max_exact_power_of_ten)
         return false;
 
     const double magnitude = double(mantissa) / exact_powers_of_ten[decimals];

@@ -11,9 +11,9 @@
 // (1e-400) gives 0.0.
 //
 // The result is bit for bit that of QString::toDouble() for every text, signed zeros included
-// ("-0" gives -0.0). Plain decimals in ASCII, `[sign] digits [. digits]` with their digits
-// making an integer up to 2^53 (15 or 16 significant digits) and at most 22 decimals, the cells
-// of a microprobe file, are converted here directly; every other text goes to
+// ("-0" gives -0.0). Plain decimals in ASCII, `[sign] digits [. digits]` with at most 19
+// digits making an integer up to 2^53 (15 or 16 significant digits) and at most 22 decimals,
+// the cells of a microprobe file, are converted here directly; every other text goes to
 // QString::toDouble().
 double parse_cell_number(const QString &text);
 

@@ -45,17 +45,9 @@ public:
     }
 
 private:
-    void expand(std::size_t count)
-    {
-        std::size_t capacity = capacity_ < 256 ? 256 : capacity_;
-        while (capacity - size_ < count)
-            capacity *= 2;
-        std::unique_ptr<char[]> bytes(new char[capacity]);
-        if (size_ != 0)
-            std::memcpy(bytes.get(), bytes_.get(), size_);
-        bytes_ = std::move(bytes);
-        capacity_ = capacity;
-    }
+    // Makes room for `count` more bytes, at least doubling. Out of line, so that the callers of
+    // room() stay small.
+    void expand(std::size_t count);
 
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;

@@ -101,7 +101,7 @@ char *write_integer(char *text, std::uint64_t value)
 // constant, which the compiler turns into multiplications. The values of a result file are a
 // mix of zeros, small and large values, signs and roundings up or down; the code avoids
 // branches on those, which the processor would mispredict about every other number.
-template <int decimals> int format_direct(double x, char decimal_mark, char *text)
+template <int decimals> Q_ALWAYS_INLINE int format_direct(double x, char decimal_mark, char *text)
 {
     constexpr std::uint64_t scale = powers_of_ten[decimals];
     std::uint64_t bits;
