@@ -18,7 +18,8 @@ namespace
 // The app's own message texts, word for word.
 const char *const format_error = "Error, the format file is invalid or unsupported";
 const char *const write_error = "Error, unable to write to output file.";
-// The app never says this: its file dialog cannot return a file that does not open.
+// Shorter than the app's text for a chosen file that does not open: here the path that
+// prefixes every message already names the file.
 const char *const open_error = "cannot open for reading";
 const char *const changed_error =
     "the file changed while it was read; its result files are incomplete";
