@@ -6,6 +6,7 @@
 #include <QStringRef>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -85,7 +86,27 @@ bool csv_reader::is_open() const
 bool csv_reader::read()
 {
     samples_.clear();
+    // Room for every row at once: grown sample by sample, the list would copy all its samples
+    // at each step and leave the freed blocks to fragment the heap that the samples' results
+    // are allocated from. The lines are counted on the bytes, far faster than they are parsed.
+    const qint64 line_count = count_lines();
+    if (line_count > 0 && line_count < std::numeric_limits<int>::max())
+        samples_.reserve(int(line_count));
     return read_each([this](const sample &specimen) { samples_.append(specimen); });
+}
+
+qint64 csv_reader::count_lines()
+{
+    // A pipe cannot be read twice; its list grows as it is read.
+    if (!open_ || file_.isSequential() || !file_.seek(0))
+        return 0;
+    qint64 line_count = 0;
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file_.read(chunk.data(), chunk.size())) > 0)
+        line_count += std::count(chunk.constData(), chunk.constData() + read, '\n');
+    // The last line may lack its line feed.
+    return line_count + 1;
 }
 
 bool csv_reader::read_each(const sample_callback &on_sample)

@@ -89,6 +89,10 @@ private:
 
     void tell(const QString &text) const;
 
+    // The number of lines of the file, at most one too many; 0 when the file cannot be read
+    // again from its start. Leaves the file at its end.
+    qint64 count_lines();
+
     // The rightmost column the header mapped; 0 when it mapped none.
     int last_mapped_column() const;
 

@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -101,6 +104,7 @@ private slots:
     void parse_header_lists_missing_names_in_slot_order();
     void files_that_do_not_open();
     void close_reports_whether_open();
+    void reads_a_pipe_once();
     void survives_hostile_bytes_data();
     void survives_hostile_bytes();
 };
@@ -315,6 +319,27 @@ void csv_reader_test::close_reports_whether_open()
     QVERIFY(!reader.is_open());
     QVERIFY(!reader.close());
     QCOMPARE(reader.samples().size(), 1);
+}
+
+// read() counts the lines of a file before it parses them; a pipe cannot be read twice, so its
+// rows must all still reach the samples.
+void csv_reader_test::reads_a_pipe_once()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pipe.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    std::thread writer([&path] {
+        QFile pipe(path);
+        if (pipe.open(QIODevice::WriteOnly))
+            pipe.write("Sample,SiO2,FeO\nA1,1.5,2\nA2,3,4\n");
+    });
+    csv_reader reader(path);
+    const bool read = reader.read();
+    writer.join();
+    QVERIFY(read);
+    QCOMPARE(reader.samples().size(), 2);
+    QCOMPARE(describe(reader.samples().at(0)), a1);
+    QCOMPARE(reader.samples().at(1).name, QString("A2"));
 }
 
 void csv_reader_test::survives_hostile_bytes_data()
