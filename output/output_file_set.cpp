@@ -2,6 +2,10 @@
 
 #include "output/result_lines.h"
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace
 {
 
@@ -36,6 +40,24 @@ bool close_result_file(QFile &file)
         return true;
     file.close();
     return file.error() == QFileDevice::NoError;
+}
+
+// Starts writing the `size` bytes that end at the file's current position out to the disk,
+// without waiting for them. Left alone, the system keeps a result file of a gigabyte in memory
+// and writes it only when asked or after half a minute, so the disk idles while the lines are
+// built and the whole file waits to be written at the end; started block by block, the writing
+// to the disk runs alongside the building of the next lines. Where the system offers no such
+// call this does nothing: the bytes reach the disk all the same.
+void start_writing_out(QFile &file, qint64 size)
+{
+#ifdef Q_OS_LINUX
+    const int descriptor = file.handle();
+    if (descriptor >= 0 && file.flush())
+        ::sync_file_range(descriptor, file.pos() - size, size, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(size);
+#endif
 }
 
 // Header lines keep their dots ("(wt.%)"); only the separator changes.
@@ -121,7 +143,7 @@ void output_file_set::write_full_blocks(const output_options &options)
         if (!file)
             buffer.clear();
         else if (buffer.size() >= block_size)
-            write_block(file, buffer);
+            write_block(file, buffer, true);
     }
 }
 
@@ -133,13 +155,15 @@ void output_file_set::write_all_pending()
     write_block(&compilation_, pending_[line_set::compilation]);
 }
 
-void output_file_set::write_block(QFile *file, byte_buffer &buffer)
+void output_file_set::write_block(QFile *file, byte_buffer &buffer, bool more_to_come)
 {
     // A file that failed to open receives nothing; that failure is already on record.
     if (file && file->isOpen() && !buffer.empty()) {
         const qint64 size = qint64(buffer.size());
         if (file->write(buffer.data(), size) != size)
             write_failed_ = true;
+        else if (more_to_come)
+            start_writing_out(*file, size);
     }
     buffer.clear();
 }

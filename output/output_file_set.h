@@ -60,8 +60,9 @@ private:
     // Writes out everything gathered so far.
     void write_all_pending();
     // Writes the buffer to `file` if it is open and empties it; a short or failed write is
-    // remembered.
-    void write_block(QFile *file, byte_buffer &buffer);
+    // remembered. With `more_to_come`, the block is sent on to the disk at once, while the next
+    // lines are built.
+    void write_block(QFile *file, byte_buffer &buffer, bool more_to_come = false);
 
     QFile compilation_;
     std::array<std::unique_ptr<QFile>, 5> separate_;
