@@ -224,6 +224,7 @@ std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
     };
     std::int64_t disagreements = 0;
     QString line;
+    byte_buffer bytes;
     for (const value_family &family : families) {
         random_sequence random{seed * 1000 + 500 + std::uint64_t(&family - families)};
         const std::int64_t family_count = count / 100 * family.share;
@@ -234,7 +235,12 @@ std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
             const QString expected = QString::number(x, 'f', decimals);
             line.clear();
             append_fixed_number(line, x, decimals);
-            if (line != expected && ++disagreements <= 20) {
+            // The bytes of a result file with decimal commas: Qt's text with its point a comma.
+            bytes.clear();
+            append_fixed_number(bytes, x, decimals, ',');
+            const bool bytes_agree = QLatin1String(bytes.data(), int(bytes.size())) ==
+                                     QString(expected).replace(QLatin1Char('.'), QLatin1Char(','));
+            if ((line != expected || !bytes_agree) && ++disagreements <= 20) {
                 std::printf("  DIFFERS %s: %.17g (%016" PRIx64 ") with %d decimals: \"%s\", Qt "
                             "\"%s\"\n",
                             family.name, x, bits_of(x), decimals, qPrintable(line),
@@ -404,6 +410,39 @@ void time_formatting(std::uint64_t seed)
             build_lines(values, false));
     compare("append_fixed_number to a line, 2^-20 to 2^60", build_lines(ranged, true),
             build_lines(ranged, false));
+
+    // The writer's view: the numbers go as bytes into a reused buffer, with decimal commas;
+    // against Qt's number, converted and encoded as a writer with QStrings would.
+    compare(
+        "append_fixed_number to bytes, decimal comma",
+        [&values] {
+            byte_buffer bytes;
+            std::size_t length = 0;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (i % 100 == 0) {
+                    length += bytes.size();
+                    bytes.clear();
+                }
+                append_fixed_number(bytes, values[i], 3, ',');
+                bytes.append(';');
+            }
+            format_sink = int(length);
+        },
+        [&values] {
+            QByteArray bytes;
+            int length = 0;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (i % 100 == 0) {
+                    length += bytes.size();
+                    bytes.resize(0);
+                }
+                bytes += QString::number(values[i], 'f', 3)
+                             .replace(QLatin1Char('.'), QLatin1Char(','))
+                             .toUtf8();
+                bytes += ';';
+            }
+            format_sink = length;
+        });
 }
 
 } // namespace
