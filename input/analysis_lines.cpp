@@ -43,26 +43,60 @@ void decode_ascii(const char *bytes, int size, QString &line)
 
 } // namespace
 
-analysis_lines::analysis_lines(QIODevice &device) : device_(device) {}
+analysis_lines::analysis_lines(QIODevice &device, int line_limit)
+    : device_(device), line_limit_(line_limit)
+{
+}
+
+void analysis_lines::resume_after_nul()
+{
+    if (!ended_at_nul_)
+        return;
+    ended_at_nul_ = false;
+    ended_ = false;
+    ++line_number_;
+}
 
 bool analysis_lines::next_raw_line(const char *&bytes, int &size)
 {
     for (;;) {
         const char *const start = buffer_.constData() + start_;
         const int available = buffer_.size() - start_;
-        const void *const line_feed = std::memchr(start, '\n', std::size_t(available));
+        // Only the bytes not searched before: a line many chunks long is searched once.
+        const void *const line_feed =
+            std::memchr(start + scanned_, '\n', std::size_t(available - scanned_));
         if (line_feed) {
+            const int length = int(static_cast<const char *>(line_feed) - start) + 1;
+            start_ += length;
+            scanned_ = 0;
+            if (skipping_rest_of_line_) {
+                skipping_rest_of_line_ = false;
+                continue;
+            }
             bytes = start;
-            size = int(static_cast<const char *>(line_feed) - start) + 1;
-            start_ += size;
+            size = length;
             return true;
         }
+        scanned_ = available;
         if (device_at_end_) {
             // The last line needs no line feed.
             bytes = start;
+            size = skipping_rest_of_line_ ? 0 : available;
+            start_ = buffer_.size();
+            scanned_ = 0;
+            return size > 0;
+        }
+        if (skipping_rest_of_line_) {
+            // Nothing of an over-long line's rest is kept.
+            start_ = buffer_.size();
+            scanned_ = 0;
+        } else if (available >= line_limit_) {
+            bytes = start;
             size = available;
             start_ = buffer_.size();
-            return available > 0;
+            scanned_ = 0;
+            skipping_rest_of_line_ = true;
+            return true;
         }
         // Keep the unfinished line, drop what has been taken, and read on. A line longer than
         // a chunk makes the buffer grow to hold it.
@@ -95,6 +129,7 @@ bool analysis_lines::next(QString &line)
         bytes += 3;
         size -= 3;
     }
+    const int raw_size = size;
     const void *const nul = std::memchr(bytes, '\0', std::size_t(size));
     if (nul)
         size = int(static_cast<const char *>(nul) - bytes);
@@ -103,6 +138,7 @@ bool analysis_lines::next(QString &line)
     // empty one. Non-empty bytes never decode to an empty text.
     if (size == 0) {
         ended_ = true;
+        ended_at_nul_ = raw_size > 0;
         line.clear();
         return false;
     }

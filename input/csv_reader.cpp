@@ -144,11 +144,18 @@ int csv_reader::column(int slot) const
 
 QString csv_reader::parse_header(const QString &line)
 {
-    const QVector<QStringRef> cells = line.splitRef(row_separator(line), Qt::KeepEmptyParts);
+    // The cells are walked one after another rather than split into a list: a header row may
+    // hold millions of empty cells.
+    const QChar separator = row_separator(line);
     std::array<bool, 15> taken{};
     column_map_.fill(-1);
-    for (int index = 0; index < cells.size(); ++index) {
-        const QStringRef cell = cells.at(index);
+    int position = 0;
+    for (int start = 0; start <= line.size(); ++position) {
+        int end = line.indexOf(separator, start);
+        if (end < 0)
+            end = line.size();
+        const QStringRef cell = line.midRef(start, end - start);
+        start = end + 1;
         if (cell.isEmpty())
             continue;
         for (int slot = 0; slot <= name_slot; ++slot) {
@@ -158,7 +165,7 @@ QString csv_reader::parse_header(const QString &line)
             // The leftmost of several equal cells keeps the slot.
             if (!taken[slot]) {
                 taken[slot] = true;
-                column_map_[slot] = index + 1;
+                column_map_[slot] = position + 1;
             }
             break;
         }
@@ -242,23 +249,21 @@ bool csv_reader::read_rows(const row_callback &on_row, bool tell_user)
         if (!parse_row(line, row)) {
             if (tell_user && any_accepted)
                 report_unread_lines(lines, line);
-            break;
+            return any_accepted;
         }
         any_accepted = true;
         on_row(row);
     }
+    if (tell_user && any_accepted && lines.ended_at_nul())
+        report_lines_after_nul(lines);
     return any_accepted;
 }
 
 void csv_reader::report_unread_lines(analysis_lines &lines, const QString &failing_row)
 {
     const qint64 failing_line_number = lines.line_number();
-    qint64 lines_with_data = holds_data(failing_row) ? 1 : 0;
-    QString line;
-    while (lines.next(line)) {
-        if (holds_data(line))
-            ++lines_with_data;
-    }
+    const qint64 lines_with_data =
+        (holds_data(failing_row) ? 1 : 0) + count_lines_with_data(lines);
     // Blank lines and lines of empty cells after the data are the usual end of an export.
     if (lines_with_data == 0)
         return;
@@ -266,6 +271,36 @@ void csv_reader::report_unread_lines(analysis_lines &lines, const QString &faili
                         "%2 line(s) with data from there on were not read.")
              .arg(failing_line_number)
              .arg(lines_with_data));
+}
+
+void csv_reader::report_lines_after_nul(analysis_lines &lines)
+{
+    const qint64 nul_line_number = lines.line_number() + 1;
+    lines.resume_after_nul();
+    const qint64 lines_with_data = count_lines_with_data(lines);
+    if (lines_with_data == 0)
+        return;
+    tell(QStringLiteral("Warning: reading stopped at line %1, which begins with a NUL byte. "
+                        "%2 line(s) with data from there on were not read.")
+             .arg(nul_line_number)
+             .arg(lines_with_data));
+}
+
+qint64 csv_reader::count_lines_with_data(analysis_lines &lines)
+{
+    // To the very end of the file: a line that begins with a NUL byte ends the reading, not
+    // the file.
+    qint64 count = 0;
+    QString line;
+    for (;;) {
+        while (lines.next(line)) {
+            if (holds_data(line))
+                ++count;
+        }
+        if (!lines.ended_at_nul())
+            return count;
+        lines.resume_after_nul();
+    }
 }
 
 void csv_reader::tell(const QString &text) const

@@ -87,6 +87,13 @@ private:
     // left unread from there on, if any.
     void report_unread_lines(analysis_lines &lines, const QString &failing_row);
 
+    // After a line that begins with a NUL byte ended the input: the same, for the lines after
+    // it.
+    void report_lines_after_nul(analysis_lines &lines);
+
+    // The lines from the current one to the end of the file that hold data.
+    static qint64 count_lines_with_data(analysis_lines &lines);
+
     void tell(const QString &text) const;
 
     // The number of lines of the file, at most one too many; 0 when the file cannot be read

@@ -39,6 +39,8 @@ private slots:
     void lines_data();
     void lines();
     void lines_across_chunk_boundaries();
+    void over_long_lines_are_cut();
+    void reading_on_after_a_nul_led_line();
 };
 
 void analysis_lines_test::lines_data()
@@ -94,6 +96,50 @@ void analysis_lines_test::lines_across_chunk_boundaries()
         bytes += line.toUtf8() + (i % 3 == 0 ? "\r\n" : "\n");
     }
     QCOMPARE(all_lines(bytes), expected);
+}
+
+
+void analysis_lines_test::over_long_lines_are_cut()
+{
+    // A line of several chunks (each 64 KiB) over a limit of 100,000 bytes: its first bytes
+    // are kept, the rest up to its LF skipped, and the next line comes out whole. The same
+    // when the over-long line is the last one, without an LF.
+    const QByteArray long_line = "Sample," + QByteArray(300000, 'x');
+    for (const QByteArray &ending : {QByteArray("\nA1,1\n"), QByteArray()}) {
+        QBuffer device;
+        device.setData(long_line + ending);
+        device.open(QIODevice::ReadOnly);
+        analysis_lines lines(device, 100000);
+        QString line;
+        QVERIFY(lines.next(line));
+        QVERIFY(line.size() >= 100000 && line.size() < 100000 + 65536);
+        QVERIFY(line.startsWith("Sample,xxx"));
+        if (!ending.isEmpty()) {
+            QVERIFY(lines.next(line));
+            QCOMPARE(line, QStringLiteral("A1,1"));
+        }
+        QVERIFY(!lines.next(line));
+        QVERIFY(!lines.ended_at_nul());
+    }
+}
+
+void analysis_lines_test::reading_on_after_a_nul_led_line()
+{
+    QBuffer device;
+    device.setData(QByteArray("a\n\0b\nc\n", 7));
+    device.open(QIODevice::ReadOnly);
+    analysis_lines lines(device);
+    QString line;
+    QVERIFY(lines.next(line));
+    QVERIFY(!lines.next(line));
+    QVERIFY(lines.ended_at_nul());
+    QCOMPARE(lines.line_number(), 1);
+    lines.resume_after_nul();
+    QVERIFY(lines.next(line));
+    QCOMPARE(line, QStringLiteral("c"));
+    QCOMPARE(lines.line_number(), 3);
+    QVERIFY(!lines.next(line));
+    QVERIFY(!lines.ended_at_nul());
 }
 
 QTEST_APPLESS_MAIN(analysis_lines_test)

@@ -192,7 +192,19 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{a1} << only_warning;
     QTest::newRow("NUL at the start of line 4 ends the input")
         << with_nul("Sample,SiO2,FeO\nA1,1.5,2\nA2,1.5,2\n\0A3,1,1\nA4,1,1\n") << true << false
-        << QStringList{a1, "[A2] SiO2=1.5 FeO=2 total=3.5"} << only_warning;
+        << QStringList{a1, "[A2] SiO2=1.5 FeO=2 total=3.5"}
+        << (only_warning + QStringList{"Warning: reading stopped at line 4, which begins with a "
+                                       "NUL byte. 1 line(s) with data from there on were not "
+                                       "read."});
+    QTest::newRow("NUL-led line with only blank lines and another NUL line after it: silent")
+        << with_nul("Sample,SiO2,FeO\nA1,1.5,2\n\0A3,1,1\n\n,,\n\0\n") << true << false
+        << QStringList{a1} << only_warning;
+    QTest::newRow("lines after a second NUL-led line are counted too")
+        << with_nul("Sample,SiO2,FeO\nA1,1.5,2\n\0\n\0\nA4,1,1\n") << true << false
+        << QStringList{a1}
+        << (only_warning + QStringList{"Warning: reading stopped at line 3, which begins with a "
+                                       "NUL byte. 1 line(s) with data from there on were not "
+                                       "read."});
     QTest::newRow("NUL inside a line ends its text")
         << with_nul("Sample,SiO2,FeO\nA1,1.5,2\0,9\n") << true << false << QStringList{a1}
         << only_warning;
