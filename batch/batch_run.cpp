@@ -4,6 +4,7 @@
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
+#include "output/output_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,26 @@ bool batch_run::base_path_is_free(const QString &input_path, const QString &base
     return false;
 }
 
+bool batch_run::spares_every_input(const QString &input_path, const QString &base_path)
+{
+    // Compared as canonical paths, so that a link or another spelling of an input's path is
+    // caught too; a result file that does not exist yet cannot be an input.
+    for (const QString &result_path : result_file_paths(base_path, options_.outputs)) {
+        const QString result = QFileInfo(result_path).canonicalFilePath();
+        if (result.isEmpty())
+            continue;
+        for (const QString &other_input : options_.input_paths) {
+            if (QFileInfo(other_input).canonicalFilePath() != result)
+                continue;
+            report(input_path,
+                   QStringLiteral("not processed: its result file %1 would replace the input file %2")
+                       .arg(result_path, other_input));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool batch_run::run_file(const QString &input_path)
 {
     progress_line progress(input_path, show_progress_);
@@ -86,7 +107,7 @@ bool batch_run::run_file(const QString &input_path)
         return false;
     }
     const QString base_path = result_base_path(input_path, options_.output_dir);
-    if (!base_path_is_free(input_path, base_path))
+    if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each

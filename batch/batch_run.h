@@ -31,6 +31,10 @@ private:
     // this invocation has written successfully: they would be silently replaced.
     bool base_path_is_free(const QString &input_path, const QString &base_path);
 
+    // False (and says so) when a result file of `base_path` would be one of this invocation's
+    // input files, as `a.csv a_Fe2O3.csv` would make it: an input is never written over.
+    bool spares_every_input(const QString &input_path, const QString &base_path);
+
     batch_options options_;
     bool show_progress_;
     // The current file's progress line, erased before a message is printed.

@@ -1,5 +1,7 @@
 #include "output/output_file_set.h"
 
+#include "output/output_paths.h"
+
 #include "output/result_lines.h"
 
 #ifdef Q_OS_LINUX
@@ -12,13 +14,6 @@ namespace
 // Lines are written to a file in blocks of about this size: big enough that the system calls
 // cost nothing next to the copying, small enough that memory stays the same whatever the rows.
 constexpr std::size_t block_size = std::size_t(1) << 20;
-
-const QString compilation_suffix = QStringLiteral("_TLV_CompilationData.csv");
-
-// Suffixes of the separate files, indexed like the output items.
-const char *const separate_suffixes[output_option::item_count] = {
-    "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv", "_PrismsEndMembers.csv",
-    "_DataValidation.csv"};
 
 QString bare_name(const QString &full_name)
 {
@@ -75,7 +70,7 @@ output_file_set::output_file_set(const QString &base_path, const output_options 
 {
     // Each name is listed before its file is opened; after the first failure nothing more is
     // created.
-    const QString compilation_name = base_path + compilation_suffix;
+    const QString compilation_name = compilation_file_path(base_path);
     created_file_names_ += bare_name(compilation_name) + QLatin1Char('\n');
     created_file_paths_ << compilation_name;
     compilation_.setFileName(compilation_name);
@@ -86,7 +81,7 @@ output_file_set::output_file_set(const QString &base_path, const output_options 
     for (int item = 0; item < output_option::item_count; ++item) {
         if (!option_set(options, item) || !open_)
             continue;
-        const QString name = base_path + QLatin1String(separate_suffixes[item]);
+        const QString name = separate_file_path(base_path, item);
         created_file_names_ += bare_name(name) + QLatin1Char('\n');
         created_file_paths_ << name;
         separate_[item] = std::make_unique<QFile>(name);

@@ -1,5 +1,15 @@
 #include "output/output_paths.h"
 
+namespace
+{
+
+// Suffixes of the separate files, indexed like the output items.
+const char *const separate_suffixes[output_option::item_count] = {
+    "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv", "_PrismsEndMembers.csv",
+    "_DataValidation.csv"};
+
+} // namespace
+
 QString base_path_for(const QString &input_path)
 {
     // Exactly four characters go, whatever they are (".csv" as a rule, so run1.xlsx gives
@@ -14,4 +24,26 @@ QString base_path_for(const QString &input_path)
 QString output_folder_for(const QString &base_path)
 {
     return base_path.left(base_path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString compilation_file_path(const QString &base_path)
+{
+    return base_path + QLatin1String("_TLV_CompilationData.csv");
+}
+
+QString separate_file_path(const QString &base_path, int item)
+{
+    return base_path + QLatin1String(separate_suffixes[item]);
+}
+
+QStringList result_file_paths(const QString &base_path, const output_options &options)
+{
+    QStringList paths{compilation_file_path(base_path)};
+    if (!option_set(options, output_option::separate_files))
+        return paths;
+    for (int item = 0; item < output_option::item_count; ++item) {
+        if (option_set(options, item))
+            paths << separate_file_path(base_path, item);
+    }
+    return paths;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "output/output_options.h"
+
 #include <QString>
+#include <QStringList>
 
 // The base path that names a run's result files: the chosen input path less its last four
 // characters (the ".csv"). When the file name after the last "/" has four characters or
@@ -10,3 +13,13 @@ QString base_path_for(const QString &input_path);
 // The output folder shown to the user: the base path cut after its last "/", the "/" kept;
 // empty when the base path has no "/".
 QString output_folder_for(const QString &base_path);
+
+// The compilation file of the run named from `base_path`.
+QString compilation_file_path(const QString &base_path);
+
+// The separate file of output item `item` (0 to 4, as in output_options).
+QString separate_file_path(const QString &base_path, int item);
+
+// Every file a run with `options` creates when nothing fails, in creation order: the
+// compilation file, then, with separate files, one per selected item.
+QStringList result_file_paths(const QString &base_path, const output_options &options);

@@ -94,6 +94,7 @@ private slots:
     void write_error_on_full_device();
     void output_folder_missing();
     void same_result_names_twice();
+    void input_never_written_over();
     void analysis_from_a_pipe();
 
 private:
@@ -366,6 +367,23 @@ void batch_run_test::same_result_names_twice()
                              "those of " +
                              QDir::cleanPath(work.filePath("session1/run.csv"))}));
     QVERIFY(file_bytes(work.filePath("out/run_Fe2O3.csv")).contains("Adirondacks-Sp"));
+}
+
+// "a.csv a_Fe2O3.csv": the results of the first would be written over the second input before
+// it is read. The first file is refused and the second input stays as it was.
+void batch_run_test::input_never_written_over()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(spinels, work.filePath("a.csv")));
+    QVERIFY(copy_fixture(spinels, work.filePath("a_Fe2O3.csv")));
+    const QByteArray second_input = file_bytes(work.filePath("a_Fe2O3.csv"));
+    const tool_run run = run_tool({"--items", "fe2o3", "a.csv", "a_Fe2O3.csv"}, work.path());
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.err, lines({"a.csv: not processed: its result file a_Fe2O3.csv would replace "
+                             "the input file a_Fe2O3.csv"}));
+    QCOMPARE(run.out, lines(result_paths("a_Fe2O3", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(file_bytes(work.filePath("a_Fe2O3.csv")), second_input);
+    QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
 
 // A pipe cannot be read twice; its analyses are held in memory and give the same result files.
