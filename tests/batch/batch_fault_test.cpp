@@ -3,6 +3,7 @@
 // files listed are whole, nothing else is listed, and the input file is left as it was.
 
 #include "fault_inputs.h"
+#include "tool_process.h"
 
 #include <QCryptographicHash>
 #include <QtTest>
@@ -11,35 +12,6 @@
 
 namespace
 {
-
-struct tool_run {
-    int exit_code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-tool_run run_tool(const QStringList &arguments, const QString &working_dir)
-{
-    QProcess process;
-    process.setWorkingDirectory(working_dir);
-    process.start(QStringLiteral(TOLVANE_BATCH_PATH), arguments);
-    tool_run result;
-    // Only a guard against a hung tool; a crash shows as an abnormal exit.
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exit_code = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
 
 QByteArray checksum(const QString &path)
 {

@@ -1,6 +1,8 @@
 // tolvane-batch run as a process, as a script runs it: which result files it writes, what it
 // prints on stdout and stderr, and its exit status.
 
+#include "tool_process.h"
+
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -8,35 +10,6 @@
 
 namespace
 {
-
-struct tool_run {
-    int exit_code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs tolvane-batch in `working_dir`, so that the paths it prints are the relative ones given.
-tool_run run_tool(const QStringList &arguments, const QString &working_dir)
-{
-    QProcess process;
-    process.setWorkingDirectory(working_dir);
-    process.start(QStringLiteral(TOLVANE_BATCH_PATH), arguments);
-    tool_run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exit_code = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
 
 bool copy_fixture(const QString &fixture_path, const QString &target_path)
 {
