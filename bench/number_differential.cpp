@@ -8,150 +8,22 @@
 
 #include "input/cell_number.h"
 #include "output/fixed_number.h"
+#include "tests/support/random_numbers.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <chrono>
 #include <cinttypes>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace
 {
 
-// splitmix64: the same sequence on every machine, so a disagreement can be reproduced.
-struct random_sequence {
-    std::uint64_t state;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int below(int bound) { return int(next() % std::uint64_t(bound)); }
-    std::int64_t between(std::int64_t low, std::int64_t high)
-    {
-        return low + std::int64_t(next() % std::uint64_t(high - low + 1));
-    }
-};
-
-std::uint64_t bits_of(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double from_bits(std::uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-// ---- texts ----
-
-void append_digits(QString &text, random_sequence &random, int count)
-{
-    for (int i = 0; i < count; ++i)
-        text += QChar(u'0' + random.below(10));
-}
-
-// A cell of a microprobe file: 0 to 100 wt.% with two or three decimals.
-QString probe_text(random_sequence &random)
-{
-    QString text = QString::number(random.below(101));
-    text += QLatin1Char('.');
-    append_digits(text, random, 2 + random.below(2));
-    return text;
-}
-
-QString decimal_text(random_sequence &random)
-{
-    QString text;
-    const int sign = random.below(4);
-    if (sign == 1)
-        text += QLatin1Char('-');
-    else if (sign == 2)
-        text += QLatin1Char('+');
-    append_digits(text, random, random.below(random.below(2) ? 8 : 26));
-    if (random.below(4) != 0) {
-        text += QLatin1Char('.');
-        append_digits(text, random, random.below(random.below(2) ? 5 : 26));
-    }
-    return text;
-}
-
-QString scientific_text(random_sequence &random)
-{
-    QString text = decimal_text(random);
-    text += random.below(2) ? QLatin1Char('e') : QLatin1Char('E');
-    if (random.below(2))
-        text += QLatin1Char('-');
-    text += QString::number(random.below(random.below(2) ? 30 : 400));
-    return text;
-}
-
-QString mangled_text(random_sequence &random)
-{
-    static const char16_t alphabet[] = u"0123456789.,+-eE \t\r\x1cxinafINFAN\u00a0\u2003\u0661";
-    const int alphabet_size = int(sizeof alphabet / sizeof alphabet[0]) - 1;
-    QString text = random.below(2) ? decimal_text(random) : QString();
-    const int length = random.below(9);
-    for (int i = 0; i < length; ++i)
-        text.insert(random.below(text.size() + 1), QChar(alphabet[random.below(alphabet_size)]));
-    return text;
-}
-
-QString double_text(random_sequence &random)
-{
-    return QString::number(from_bits(random.next()), 'g', 1 + random.below(17));
-}
-
-// ---- values ----
-
-double any_double(random_sequence &random)
-{
-    return from_bits(random.next());
-}
-
-double ranged_double(random_sequence &random)
-{
-    const std::uint64_t exponent = std::uint64_t(random.between(1023 - 20, 1023 + 60));
-    return from_bits((random.next() & 0x800FFFFFFFFFFFFFULL) | (exponent << 52));
-}
-
-double near_tie(random_sequence &random)
-{
-    const std::int64_t k = random.between(-2000000, 2000000);
-    const double denominators[] = {1000.0, 100.0, 2000.0, 16.0, 8.0, 2.0};
-    const int kind = random.below(6);
-    double value = double(kind < 2 ? k : 2 * k + 1) / denominators[kind];
-    for (int steps = int(random.between(-3, 3)); steps != 0; steps += steps > 0 ? -1 : 1)
-        value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
-    return value;
-}
-
-double probe_value(random_sequence &random)
-{
-    const double wt_percent = double(random.between(0, 100000)) / 1000.0;
-    switch (random.below(4)) {
-    case 0:
-        return wt_percent;
-    case 1:
-        return wt_percent * 32.0 / 159.6882;
-    case 2:
-        return wt_percent / 100.0 - 0.0005;
-    default:
-        return -wt_percent / 71.8444;
-    }
-}
+using namespace random_numbers;
 
 // ---- differential runs ----
 

@@ -2,21 +2,16 @@
 // tests compare bit patterns, so that -0.0 against 0.0 and one ulp of difference both count.
 
 #include "input/cell_number.h"
+#include "tests/support/random_numbers.h"
 
 #include <QtTest>
 
 #include <cstdint>
-#include <cstring>
 
 namespace
 {
 
-std::uint64_t bits_of(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+using namespace random_numbers;
 
 // A double for a failure message, with its bits, so that -0.0 and an ulp off show.
 QString described(double value)
@@ -24,108 +19,6 @@ QString described(double value)
     return QStringLiteral("%1 (%2)")
         .arg(value, 0, 'g', 17)
         .arg(bits_of(value), 16, 16, QLatin1Char('0'));
-}
-
-// splitmix64: the same sequence on every machine, so a failure can be reproduced.
-struct random_sequence {
-    std::uint64_t state;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int below(int bound) { return int(next() % std::uint64_t(bound)); }
-    template <int size> char16_t pick(const char16_t (&alphabet)[size])
-    {
-        return alphabet[below(size - 1)];
-    }
-};
-
-void append_digits(QString &text, random_sequence &random, int count)
-{
-    for (int i = 0; i < count; ++i)
-        text += QChar(u'0' + random.below(10));
-}
-
-// A microprobe value: 0 to 100 with two or three decimals, sometimes negative or padded.
-QString probe_value(random_sequence &random)
-{
-    QString text;
-    if (random.below(8) == 0)
-        text += random.below(2) ? QStringLiteral(" ") : QStringLiteral("\t");
-    if (random.below(20) == 0)
-        text += QLatin1Char('-');
-    text += QString::number(random.below(101));
-    text += QLatin1Char('.');
-    append_digits(text, random, 2 + random.below(2));
-    if (random.below(8) == 0)
-        text += QStringLiteral(" \r");
-    return text;
-}
-
-// A plain decimal of random shape: signs, leading and trailing zeros, up to 25 digits on each
-// side of the point, so that both the direct path and its limits are crossed.
-QString random_decimal(random_sequence &random)
-{
-    QString text;
-    const int sign = random.below(4);
-    if (sign == 1)
-        text += QLatin1Char('-');
-    else if (sign == 2)
-        text += QLatin1Char('+');
-    if (random.below(4) == 0)
-        text += QString(random.below(4), QLatin1Char('0'));
-    append_digits(text, random, random.below(random.below(2) ? 8 : 26));
-    if (random.below(4) != 0) {
-        text += QLatin1Char('.');
-        append_digits(text, random, random.below(random.below(2) ? 5 : 26));
-    }
-    if (random.below(4) == 0)
-        text += QString(random.below(4), QLatin1Char('0'));
-    return text;
-}
-
-// Text from an alphabet of everything that matters to a number parser, ASCII controls and
-// some non-ASCII blanks and digits included, often glued to a plain decimal.
-QString random_text(random_sequence &random)
-{
-    static const char16_t alphabet[] = u"0123456789000.....,,,+-+-eEeE  \t\n\v\f\r\x1c\x1f"
-                                       u"xXabdfinatyINFANnd_'/%\u00a0\u2003\u3000\u0661\u2212";
-    QString text;
-    if (random.below(2))
-        text += random_decimal(random);
-    const int length = random.below(9);
-    for (int i = 0; i < length; ++i)
-        text.insert(random.below(text.size() + 1), QChar(random.pick(alphabet)));
-    return text;
-}
-
-// A decimal with an exponent, reaching past overflow and into the subnormals.
-QString random_scientific(random_sequence &random)
-{
-    QString text = random_decimal(random);
-    text += random.below(2) ? QLatin1Char('e') : QLatin1Char('E');
-    const int sign = random.below(3);
-    if (sign == 1)
-        text += QLatin1Char('-');
-    else if (sign == 2)
-        text += QLatin1Char('+');
-    text += QString::number(random.below(random.below(2) ? 30 : 400));
-    return text;
-}
-
-// The shortest text of a random double, and its neighbours one digit off.
-QString random_double_text(random_sequence &random)
-{
-    std::uint64_t bits = random.next();
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    QString text = QString::number(value, 'g', 17);
-    if (random.below(2) && text.size() > 2)
-        text[text.size() - 1] = QChar(u'0' + random.below(10));
-    return text;
 }
 
 } // namespace
@@ -344,11 +237,11 @@ void cell_number_test::random_texts_agree_with_qt()
         std::uint64_t seed;
     };
     const family families[] = {
-        {"microprobe value", probe_value, 1},
-        {"plain decimal", random_decimal, 2},
-        {"text from a number alphabet", random_text, 3},
-        {"scientific", random_scientific, 4},
-        {"text of a random double", random_double_text, 5},
+        {"microprobe value", probe_text, 1},
+        {"plain decimal", decimal_text, 2},
+        {"text from a number alphabet", mangled_text, 3},
+        {"scientific", scientific_text, 4},
+        {"text of a random double", double_text, 5},
     };
     const int texts_per_family = 400000;
 

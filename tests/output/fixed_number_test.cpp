@@ -2,110 +2,13 @@
 // The random runs compare against Qt itself; the table pins the texts the result files rely on.
 
 #include "output/fixed_number.h"
+#include "tests/support/random_numbers.h"
 
 #include <QtTest>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 
-namespace
-{
-
-// splitmix64: the same sequence on every machine, so a failure can be reproduced.
-struct random_sequence {
-    std::uint64_t state;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    std::int64_t between(std::int64_t low, std::int64_t high)
-    {
-        return low + std::int64_t(next() % std::uint64_t(high - low + 1));
-    }
-};
-
-double from_bits(std::uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-// `value` moved by `steps` units in the last place, towards +infinity when positive.
-double ulps_away(double value, int steps)
-{
-    for (; steps > 0; --steps)
-        value = std::nextafter(value, HUGE_VAL);
-    for (; steps < 0; ++steps)
-        value = std::nextafter(value, -HUGE_VAL);
-    return value;
-}
-
-// Any bit pattern: every exponent, subnormals, infinities and NaNs.
-double any_double(random_sequence &random)
-{
-    return from_bits(random.next());
-}
-
-// A random double of magnitude 2^-20 to 2^60, across the end of the direct range at 2^53.
-double ranged_double(random_sequence &random)
-{
-    const std::uint64_t exponent = std::uint64_t(random.between(1023 - 20, 1023 + 60));
-    return from_bits((random.next() & 0x800FFFFFFFFFFFFFULL) | (exponent << 52));
-}
-
-// Near a decimal tie or a rounding boundary: k/1000, k/100 and k/2000 (the half-way points),
-// and the exact binary ties odd/16, odd/8 and odd/2, each moved by up to 3 ulps.
-double near_tie(random_sequence &random)
-{
-    const std::int64_t k = random.between(-2000000, 2000000);
-    double value = 0.0;
-    switch (random.between(0, 5)) {
-    case 0:
-        value = double(k) / 1000.0;
-        break;
-    case 1:
-        value = double(k) / 100.0;
-        break;
-    case 2:
-        value = double(2 * k + 1) / 2000.0;
-        break;
-    case 3:
-        value = double(2 * k + 1) / 16.0;
-        break;
-    case 4:
-        value = double(2 * k + 1) / 8.0;
-        break;
-    case 5:
-        value = double(2 * k + 1) / 2.0;
-        break;
-    }
-    if (random.between(0, 3) == 0)
-        value *= double(std::int64_t(1) << random.between(1, 40));
-    return ulps_away(value, int(random.between(-3, 3)));
-}
-
-// What a result file holds: wt.% up to 100 and proportions below 10, as computed values.
-double probe_value(random_sequence &random)
-{
-    const double wt_percent = double(random.between(0, 100000)) / 1000.0;
-    switch (random.between(0, 3)) {
-    case 0:
-        return wt_percent;
-    case 1:
-        return wt_percent * 32.0 / 159.6882;
-    case 2:
-        return wt_percent / 100.0 - 0.0005;
-    default:
-        return -wt_percent / 71.8444;
-    }
-}
-
-} // namespace
+using namespace random_numbers;
 
 class fixed_number_test : public QObject
 {
