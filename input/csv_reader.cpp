@@ -264,13 +264,8 @@ void csv_reader::report_unread_lines(analysis_lines &lines, const QString &faili
     const qint64 failing_line_number = lines.line_number();
     const qint64 lines_with_data =
         (holds_data(failing_row) ? 1 : 0) + count_lines_with_data(lines);
-    // Blank lines and lines of empty cells after the data are the usual end of an export.
-    if (lines_with_data == 0)
-        return;
-    tell(QStringLiteral("Warning: reading stopped at line %1, where a value is missing or empty. "
-                        "%2 line(s) with data from there on were not read.")
-             .arg(failing_line_number)
-             .arg(lines_with_data));
+    tell_lines_not_read(failing_line_number, QStringLiteral("where a value is missing or empty"),
+                        lines_with_data);
 }
 
 void csv_reader::report_lines_after_nul(analysis_lines &lines)
@@ -278,11 +273,20 @@ void csv_reader::report_lines_after_nul(analysis_lines &lines)
     const qint64 nul_line_number = lines.line_number() + 1;
     lines.resume_after_nul();
     const qint64 lines_with_data = count_lines_with_data(lines);
+    tell_lines_not_read(nul_line_number, QStringLiteral("which begins with a NUL byte"),
+                        lines_with_data);
+}
+
+void csv_reader::tell_lines_not_read(qint64 line_number, const QString &why,
+                                     qint64 lines_with_data) const
+{
+    // Blank lines and lines of empty cells after the data are the usual end of an export.
     if (lines_with_data == 0)
         return;
-    tell(QStringLiteral("Warning: reading stopped at line %1, which begins with a NUL byte. "
-                        "%2 line(s) with data from there on were not read.")
-             .arg(nul_line_number)
+    tell(QStringLiteral("Warning: reading stopped at line %1, %2. %3 line(s) with data from there "
+                        "on were not read.")
+             .arg(line_number)
+             .arg(why)
              .arg(lines_with_data));
 }
 

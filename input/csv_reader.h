@@ -91,6 +91,11 @@ private:
     // it.
     void report_lines_after_nul(analysis_lines &lines);
 
+    // The warning that rows were left unread at `line_number`, for `why`; nothing when no
+    // line with data was left.
+    void tell_lines_not_read(qint64 line_number, const QString &why,
+                             qint64 lines_with_data) const;
+
     // The lines from the current one to the end of the file that hold data.
     static qint64 count_lines_with_data(analysis_lines &lines);
 
