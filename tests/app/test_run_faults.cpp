@@ -7,7 +7,8 @@
 
 #include "../batch/fault_inputs.h"
 
-#include <QCryptographicHash>
+#include "tests/support/file_checksum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,15 +27,6 @@ QByteArray file_bytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("(unreadable: ") + path.toUtf8() + ")";
     return file.readAll();
-}
-
-QByteArray checksum(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QByteArray("(unreadable)");
-    return hash.result().toHex();
 }
 
 // The regular files of `folder` other than the input "a.csv", sorted; a link a test put there
@@ -149,7 +141,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     QVERIFY(QDir().mkdir(folder));
     const QString input = folder + "/a.csv";
     QVERIFY(write_fault_input(input_kind, input));
-    const QByteArray input_checksum = checksum(input);
+    const QByteArray input_checksum = file_checksum(input);
 
     if (fault == "compilation file is /dev/full") {
         if (!QFileInfo::exists("/dev/full"))
@@ -207,7 +199,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     if (fault == "input made unreadable once chosen")
         QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
     if (fault.isEmpty() || fault.startsWith("compilation") || fault.contains("unreadable"))
-        QCOMPARE(checksum(input), input_checksum);
+        QCOMPARE(file_checksum(input), input_checksum);
 }
 
 QTEST_MAIN(test_run_faults)

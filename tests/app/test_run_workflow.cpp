@@ -1,7 +1,8 @@
 #include "app/mainwindow.h"
 #include "user_script.h"
 
-#include <QCryptographicHash>
+#include "tests/support/file_checksum.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,6 @@ QByteArray file_bytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("(unreadable: ") + path.toUtf8() + ")";
     return file.readAll();
-}
-
-QByteArray checksum(const QString &path)
-{
-    return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256).toHex();
 }
 
 bool write_file(const QString &path, const QByteArray &bytes)
@@ -106,7 +102,7 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     QTemporaryDir folder;
     const QString input = folder.filePath(name + ".csv");
     QVERIFY(QFile::copy(fixture_path, input));
-    const QByteArray input_checksum = checksum(input);
+    const QByteArray input_checksum = file_checksum(input);
 
     MainWindow window;
     window.show();
@@ -137,7 +133,7 @@ void test_run_workflow::whole_run_writes_the_expected_files()
                               << expected;
         QCOMPARE(written, expected);
     }
-    QCOMPARE(checksum(input), input_checksum);
+    QCOMPARE(file_checksum(input), input_checksum);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
@@ -224,7 +220,7 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QVERIFY(QDir().mkdir(folder));
     const QString input = folder + "/a.csv";
     QVERIFY(write_file(input, input_bytes));
-    const QByteArray input_checksum = checksum(input);
+    const QByteArray input_checksum = file_checksum(input);
 
     if (fault == "compilation name taken by a folder") {
         QVERIFY(QDir().mkdir(folder + "/a_TLV_CompilationData.csv"));
@@ -247,7 +243,7 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(folder_entries(folder), expected_entries);
     if (QFile::exists(input))
-        QCOMPARE(checksum(input), input_checksum);
+        QCOMPARE(file_checksum(input), input_checksum);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 

@@ -5,22 +5,14 @@
 #include "fault_inputs.h"
 #include "tool_process.h"
 
-#include <QCryptographicHash>
+#include "tests/support/file_checksum.h"
+
 #include <QtTest>
 
 #include <unistd.h>
 
 namespace
 {
-
-QByteArray checksum(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QByteArray("<unreadable>");
-    return hash.result().toHex();
-}
 
 // Regular files named like results of "a.csv" anywhere under `folder`, relative to it, sorted.
 QStringList result_files_under(const QString &folder)
@@ -32,18 +24,6 @@ QStringList result_files_under(const QString &folder)
         found << QDir(folder).relativeFilePath(it.next());
     found.sort();
     return found;
-}
-
-const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                               "_EndMembers.csv",          "_CationProportions.csv",
-                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
-QStringList named(const QString &base_path, const QStringList &suffixes)
-{
-    QStringList paths;
-    for (const QString &suffix : suffixes)
-        paths << base_path + suffix;
-    return paths;
 }
 
 QStringList sorted(QStringList list)
@@ -84,7 +64,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     // Data lines in every result file.
     QTest::addColumn<int>("samples");
 
-    const QStringList all_written = named("a", all_suffixes);
+    const QStringList all_written = result_paths("a", all_suffixes);
     const QStringList none;
 
     QTest::newRow("input missing")
@@ -99,7 +79,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("disk full under the compilation file: separate files still whole")
         << "two samples"
         << "compilation file is /dev/full" << 1 << QStringList{write_error} << none
-        << sorted(named("a", all_suffixes.mid(1))) << 2;
+        << sorted(result_paths("a", all_suffixes.mid(1))) << 2;
     QTest::newRow("output folder under a file")
         << "two samples"
         << "output folder under a file" << 1 << QStringList{write_error} << none << none << 0;
@@ -149,7 +129,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
     const QString input = work.filePath("a.csv");
     if (!input_kind.isEmpty())
         QVERIFY(write_fault_input(input_kind, input));
-    const QByteArray input_checksum = checksum(input);
+    const QByteArray input_checksum = file_checksum(input);
 
     QStringList arguments = {"--items", "all"};
     if (fault == "input unreadable") {
@@ -201,7 +181,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
                              " bytes, " + QString::number(written.count('\n')) + " lines"));
     }
     if (!input_kind.isEmpty())
-        QCOMPARE(checksum(input), input_checksum);
+        QCOMPARE(file_checksum(input), input_checksum);
 }
 
 QTEST_GUILESS_MAIN(batch_fault_test)

@@ -3,7 +3,8 @@
 
 #include "tool_process.h"
 
-#include <QCryptographicHash>
+#include "tests/support/file_checksum.h"
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -24,23 +25,6 @@ QByteArray lines(const QStringList &texts)
     for (const QString &text : texts)
         joined += text.toUtf8() + '\n';
     return joined;
-}
-
-const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                               "_EndMembers.csv",          "_CationProportions.csv",
-                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
-QStringList result_paths(const QString &base_path, const QStringList &suffixes)
-{
-    QStringList paths;
-    for (const QString &suffix : suffixes)
-        paths.append(base_path + suffix);
-    return paths;
-}
-
-QByteArray sha256_of(const QString &path)
-{
-    return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256);
 }
 
 const char *const write_error = "Error, unable to write to output file.";
@@ -92,7 +76,7 @@ void batch_run_test::same_bytes_as_the_app()
 
     QTemporaryDir work;
     QVERIFY(copy_fixture(fixtures + "/" + input_name + ".csv", work.filePath(input_name + ".csv")));
-    const QByteArray input_checksum = sha256_of(work.filePath(input_name + ".csv"));
+    const QByteArray input_checksum = file_checksum(work.filePath(input_name + ".csv"));
 
     const tool_run run = run_tool({"--items", "all", input_name + ".csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
@@ -102,7 +86,7 @@ void batch_run_test::same_bytes_as_the_app()
         QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
                  file_bytes(expected(input_name + suffix)));
     }
-    QCOMPARE(sha256_of(work.filePath(input_name + ".csv")), input_checksum);
+    QCOMPARE(file_checksum(work.filePath(input_name + ".csv")), input_checksum);
 }
 
 void batch_run_test::items_data()

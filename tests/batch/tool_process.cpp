@@ -26,3 +26,11 @@ QByteArray file_bytes(const QString &path)
         return QByteArray("<cannot open ") + path.toUtf8() + ">";
     return file.readAll();
 }
+
+QStringList result_paths(const QString &base_path, const QStringList &suffixes)
+{
+    QStringList paths;
+    for (const QString &suffix : suffixes)
+        paths << base_path + suffix;
+    return paths;
+}

@@ -18,3 +18,11 @@ tool_run run_tool(const QStringList &arguments, const QString &working_dir);
 
 // The bytes of a file, or a text saying it cannot be opened (which no expected file holds).
 QByteArray file_bytes(const QString &path);
+
+// The suffixes of a run's result files, in the order the tool lists the files.
+const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
+                               "_EndMembers.csv",          "_CationProportions.csv",
+                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
+
+// `base_path` followed by each of `suffixes`: the result files a run is expected to list.
+QStringList result_paths(const QString &base_path, const QStringList &suffixes);
