@@ -92,9 +92,21 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("output-dir"),
         QStringLiteral("Write the result files into DIR instead of beside each FILE."),
         QStringLiteral("DIR"));
+    const QCommandLineOption indices_option(
+        QStringLiteral("indices"),
+        QStringLiteral("Also write the indices file (_Indices.csv): Cr#, Mg#, iron ratios, "
+                       "oxide total, cation sum and charge, and the Stevens and Fe-bivariate "
+                       "fields of each sample."));
+    const QCommandLineOption diagrams_option(
+        QStringLiteral("diagrams"),
+        QStringLiteral("Also draw the classification diagrams (_CrAlFe3, _FeBivariate, _CrMg) "
+                       "as svg or png files of 1600 x 1200 px. Needs no display."),
+        QStringLiteral("FORMAT"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
+    parser.addOption(indices_option);
+    parser.addOption(diagrams_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV), processed in order."),
                                  QStringLiteral("FILE..."));
@@ -126,6 +138,20 @@ batch_command_line parse_command_line(const QStringList &arguments)
         // An empty DIR would put the result files at the root of the file system.
         if (options.output_dir.isEmpty()) {
             command.error = QStringLiteral("Empty folder name after --output-dir.");
+            return command;
+        }
+    }
+
+    options.indices = parser.isSet(indices_option);
+    if (parser.isSet(diagrams_option)) {
+        const QString format = parser.value(diagrams_option);
+        if (format == QLatin1String("svg")) {
+            options.diagrams = batch_options::diagram_files::svg;
+        } else if (format == QLatin1String("png")) {
+            options.diagrams = batch_options::diagram_files::png;
+        } else {
+            command.error =
+                QStringLiteral("Unknown format '%1' after --diagrams; use svg or png.").arg(format);
             return command;
         }
     }

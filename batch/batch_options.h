@@ -13,6 +13,11 @@ struct batch_options {
     QString output_dir;
     // The analysis files, in command-line order.
     QStringList input_paths;
+    // Write the indices file ("_Indices.csv") beside the other result files.
+    bool indices = false;
+    // Draw the three classification diagrams into files of this format, or none.
+    enum class diagram_files { none, svg, png };
+    diagram_files diagrams = diagram_files::none;
 };
 
 // The outcome of reading the command line.
@@ -28,8 +33,10 @@ struct batch_command_line {
 };
 
 // Reads `arguments` (program name first):
-//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] FILE...
-// An unknown option or item, a missing value, an empty LIST or DIR, or no FILE is a usage error.
+//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] [--indices]
+//                 [--diagrams svg|png] FILE...
+// An unknown option, item or diagram format, a missing value, an empty LIST or DIR, or no FILE is
+// a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,

@@ -2,6 +2,8 @@
 
 #include "progress_line.h"
 
+#include "classification_files.h"
+
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
@@ -78,16 +80,19 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
 {
     // Compared as canonical paths, so that a link or another spelling of an input's path is
     // caught too; a result file that does not exist yet cannot be an input.
-    for (const QString &result_path : result_file_paths(base_path, options_.outputs)) {
+    const QStringList result_paths = result_file_paths(base_path, options_.outputs) +
+                                     classification_files::result_paths(options_, base_path);
+    for (const QString &result_path : result_paths) {
         const QString result = QFileInfo(result_path).canonicalFilePath();
         if (result.isEmpty())
             continue;
         for (const QString &other_input : options_.input_paths) {
             if (QFileInfo(other_input).canonicalFilePath() != result)
                 continue;
-            report(input_path,
-                   QStringLiteral("not processed: its result file %1 would replace the input file %2")
-                       .arg(result_path, other_input));
+            report(
+                input_path,
+                QStringLiteral("not processed: its result file %1 would replace the input file %2")
+                    .arg(result_path, other_input));
             return false;
         }
     }
@@ -141,9 +146,11 @@ bool batch_run::run_file(const QString &input_path)
     const bool semicolon = reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
+    classification_files classification(options_, base_path, semicolon);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
+        classification.add_sample(specimen);
         progress.rows_written(++rows_written);
     };
     if (streamed) {
@@ -164,9 +171,15 @@ bool batch_run::run_file(const QString &input_path)
         report(input_path, QString::fromLatin1(write_error));
         return false;
     }
+    QString failure;
+    const bool classified = classification.commit(failure);
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
-    for (const QString &path : files.created_file_paths())
+    for (const QString &path : files.created_file_paths() + classification.committed_paths())
         print_line(stdout, QFile::encodeName(path));
+    if (!classified) {
+        report(input_path, QString::fromLatin1(write_error) + QLatin1Char(' ') + failure);
+        return false;
+    }
     return true;
 }
