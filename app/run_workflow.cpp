@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "dialogs/diagrams_window.h"
 #include "dialogs/results.h"
 #include "dialogs/select_options_dialog.h"
 #include "input/csv_reader.h"
@@ -12,6 +13,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QVector>
 
 void MainWindow::on_openFile_button_clicked()
@@ -72,5 +74,16 @@ void MainWindow::on_openFile_button_clicked()
 
     Results results;
     results.set_paths(output_folder, result_files.created_file_names());
+    // "Diagrams…" shows this run's samples in a window of their own, usable while the dialog is
+    // up and closed with it; a second click brings the open window forward.
+    QPointer<Diagrams_Window> diagrams;
+    QObject::connect(&results, &Results::diagrams_requested, &results, [&] {
+        if (!diagrams)
+            diagrams =
+                new Diagrams_Window(samples, reader.semicolon_separated(), base_path, &results);
+        diagrams->show();
+        diagrams->raise();
+        diagrams->activateWindow();
+    });
     results.exec();
 }

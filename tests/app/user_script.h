@@ -15,6 +15,10 @@
 //   "cancel"        file dialog or options dialog: Cancel
 //   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
 //   "ok"            message box or Results dialog: OK
+//   "diagrams"      Results dialog: "Diagrams…", then with_diagram_window() once the window
+//                   is up; the dialog stays open for the next action
+//
+// A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder.
 //
 // Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>",
 // "results". A window the script has no action for is recorded and closed, so a wrong run
@@ -41,11 +45,19 @@ public:
     // for an input that vanishes or changes in that moment.
     std::function<void()> after_file_chosen;
 
+    // Called from the event loop, with the Results dialog up, after "Diagrams…" opened its
+    // window; the script goes on handling the modal windows the call opens.
+    std::function<void()> with_diagram_window;
+
+    // The folder a folder dialog chooses.
+    QString save_folder;
+
 private:
     void handle_modal_window();
 
     QString input_path_;
     QStringList actions_;
+    bool in_diagram_window_ = false;
     QStringList seen_;
     QString results_folder_;
     QString results_files_;
