@@ -42,8 +42,9 @@ QString absolute_clean_path(const QString &path)
 
 } // namespace
 
-batch_run::batch_run(const batch_options &options, bool show_progress)
-    : options_(options), show_progress_(show_progress)
+batch_run::batch_run(const batch_options &options, bool show_progress,
+                     diagram_module::write_diagram_function *write_diagram)
+    : options_(options), show_progress_(show_progress), write_diagram_(write_diagram)
 {
 }
 
@@ -146,7 +147,7 @@ bool batch_run::run_file(const QString &input_path)
     const bool semicolon = reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
-    classification_files classification(options_, base_path, semicolon);
+    classification_files classification(options_, base_path, semicolon, write_diagram_);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);

@@ -1,7 +1,8 @@
 #include "classification_files.h"
 
 #include "chemistry/spinel_indices.h"
-#include "diagrams/diagram_files.h"
+
+#include <QSaveFile>
 
 namespace
 {
@@ -11,7 +12,14 @@ diagram_format format_of(batch_options::diagram_files files)
     return files == batch_options::diagram_files::svg ? diagram_format::svg : diagram_format::png;
 }
 
-QString failure_of(const QSaveFile &file, const QString &reason)
+// Closing writes out what the file still holds: a full disk shows here.
+bool close_cleanly(QFile &file)
+{
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+QString failure_of(const QFileDevice &file, const QString &reason)
 {
     return file.fileName() + QStringLiteral(": ") + reason;
 }
@@ -19,13 +27,15 @@ QString failure_of(const QSaveFile &file, const QString &reason)
 } // namespace
 
 classification_files::classification_files(const batch_options &options, const QString &base_path,
-                                           bool semicolon_separated)
-    : base_path_(base_path), diagram_files_(options.diagrams)
+                                           bool semicolon_separated,
+                                           diagram_module::write_diagram_function *write_diagram)
+    : base_path_(base_path), diagram_files_(options.diagrams), write_diagram_(write_diagram)
 {
     if (options.indices) {
-        indices_file_ = std::make_unique<QSaveFile>(indices_file_path(base_path));
-        // A file that does not open is reported by commit(), in its turn.
-        if (indices_file_->open(QIODevice::WriteOnly))
+        indices_file_ = std::make_unique<QFile>(indices_file_path(base_path));
+        // As the other result files are opened; one that does not open is reported by commit(),
+        // in its turn.
+        if (indices_file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
             indices_writer_ = std::make_unique<indices_writer>(*indices_file_, semicolon_separated);
     }
     if (diagram_files_ != batch_options::diagram_files::none) {
@@ -48,7 +58,7 @@ void classification_files::add_sample(const sample &specimen)
 bool classification_files::commit(QString &failure)
 {
     if (indices_file_) {
-        if (!indices_writer_ || !indices_writer_->finish() || !indices_file_->commit()) {
+        if (!indices_writer_ || !indices_writer_->finish() || !close_cleanly(*indices_file_)) {
             failure = failure_of(*indices_file_, indices_file_->errorString());
             return false;
         }
@@ -69,7 +79,7 @@ bool classification_files::commit_diagram(const diagram_data &diagram, QString &
         failure = failure_of(file, file.errorString());
         return false;
     }
-    if (!write_diagram(file, diagram, format)) {
+    if (!write_diagram_ || !write_diagram_(&file, &diagram, format == diagram_format::svg)) {
         failure = failure_of(file, QStringLiteral("the diagram could not be drawn"));
         return false;
     }

@@ -5,10 +5,10 @@
 
 #include "batch_options.h"
 #include "batch_run.h"
+#include "diagram_module.h"
 #include "progress_line.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -25,8 +25,9 @@ void print(std::FILE *stream, const QString &text)
 }
 
 // Whether the command line asks for --diagrams, read before Qt starts: drawing needs a
-// QGuiApplication, which the other runs do without. The parser reads the same option the same
-// way; a "--diagrams" that is only the value of another option starts the GUI side for nothing.
+// QGuiApplication and the diagram module, which the other runs do without. The parser reads the
+// same option the same way; a "--diagrams" that is only the value of another option starts the GUI
+// side for nothing.
 bool asks_for_diagrams(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -39,35 +40,29 @@ bool asks_for_diagrams(int argc, char **argv)
     return false;
 }
 
-// Qt prints this while it starts a platform when XDG_RUNTIME_DIR is unset (cron jobs, containers),
-// although nothing here uses that folder. On stderr it would break the "FILE: message" lines
-// that scripts read, so it alone is dropped; every other message passes.
-QtMessageHandler default_message_handler = nullptr;
-void drop_runtime_folder_warning(QtMsgType type, const QMessageLogContext &context,
-                                 const QString &message)
-{
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    default_message_handler(type, context, message);
-}
-
-// The application object: a QGuiApplication on the offscreen platform when diagrams are drawn,
-// so that drawing works without a display whatever the environment; a QCoreApplication
-// otherwise.
-std::unique_ptr<QCoreApplication> make_application(int &argc, char **argv)
+// The application object: made by the diagram module when diagrams are drawn (a QGuiApplication
+// that needs no display), a QCoreApplication otherwise. Null, after saying why on stderr, when
+// the module cannot be loaded.
+std::unique_ptr<QCoreApplication> make_application(int &argc, char **argv, diagram_module &module)
 {
     if (!asks_for_diagrams(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    default_message_handler = qInstallMessageHandler(drop_runtime_folder_warning);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    QString error;
+    if (!load_diagram_module(argv[0], module, error)) {
+        print(stderr, QStringLiteral("tolvane-batch: cannot draw diagrams: %1\n").arg(error));
+        return nullptr;
+    }
+    return std::unique_ptr<QCoreApplication>(module.make_application(&argc, argv));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::unique_ptr<QCoreApplication> application = make_application(argc, argv);
+    diagram_module module;
+    const std::unique_ptr<QCoreApplication> application = make_application(argc, argv, module);
+    if (!application)
+        return 1;
     QCoreApplication::setApplicationName(QStringLiteral("tolvane-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
 
@@ -86,7 +81,7 @@ int main(int argc, char **argv)
         break;
     }
 
-    batch_run run(command.options, stderr_is_terminal());
+    batch_run run(command.options, stderr_is_terminal(), module.write_diagram);
     const int status = run.run_all();
     // A script that lost the list of result files (stdout on a full disk) must not see success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -1,6 +1,7 @@
 #include "chemistry/spinel_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -50,6 +51,48 @@ bool between(double value, double end_1, double end_2)
     return std::min(end_1, end_2) <= value && value <= std::max(end_1, end_2);
 }
 
+// The smallest rectangle around a field: a point outside it is outside the field, which spares
+// the edge tests of most fields for most points (the indices file looks up two points per
+// sample).
+struct bounding_box {
+    double min_x = 0.0, max_x = 0.0, min_y = 0.0, max_y = 0.0;
+
+    bool holds(double x, double y) const
+    {
+        return min_x <= x && x <= max_x && min_y <= y && y <= max_y;
+    }
+};
+
+template <std::size_t count>
+std::array<bounding_box, count> boxes_of(const classification_field (&fields)[count])
+{
+    std::array<bounding_box, count> boxes;
+    for (std::size_t f = 0; f < count; ++f) {
+        const classification_field &field = fields[f];
+        bounding_box &box = boxes[f];
+        box = {field.vertices[0].x, field.vertices[0].x, field.vertices[0].y, field.vertices[0].y};
+        for (int i = 1; i < field.vertex_count; ++i) {
+            box.min_x = std::min(box.min_x, field.vertices[i].x);
+            box.max_x = std::max(box.max_x, field.vertices[i].x);
+            box.min_y = std::min(box.min_y, field.vertices[i].y);
+            box.max_y = std::max(box.max_y, field.vertices[i].y);
+        }
+    }
+    return boxes;
+}
+
+const std::array<bounding_box, std::size(cr_al_fe3_fields)> &cr_al_fe3_boxes()
+{
+    static const auto boxes = boxes_of(cr_al_fe3_fields);
+    return boxes;
+}
+
+const std::array<bounding_box, std::size(fe_bivariate_fields)> &fe_bivariate_boxes()
+{
+    static const auto boxes = boxes_of(fe_bivariate_fields);
+    return boxes;
+}
+
 } // namespace
 
 // The winding number of the field's outline around the point, with a point on the outline
@@ -85,8 +128,11 @@ int field_containing(field_diagram diagram, double x, double y)
     if (!std::isfinite(x) || !std::isfinite(y))
         return -1;
     const field_table table = fields_of(diagram);
+    const bounding_box *const boxes = diagram == field_diagram::cr_al_fe3
+                                          ? cr_al_fe3_boxes().data()
+                                          : fe_bivariate_boxes().data();
     for (int index = 0; index < table.count; ++index) {
-        if (field_contains(table.fields[index], x, y))
+        if (boxes[index].holds(x, y) && field_contains(table.fields[index], x, y))
             return index;
     }
     return -1;

@@ -33,6 +33,16 @@ QString diagram_file_suffix(diagram_kind kind)
     return QStringLiteral("_CrMg");
 }
 
+QString diagram_format_name(diagram_format format)
+{
+    return format == diagram_format::svg ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format)
+{
+    return base_path + diagram_file_suffix(kind) + QLatin1Char('.') + diagram_format_name(format);
+}
+
 QString diagram_title(diagram_kind kind)
 {
     switch (kind) {

@@ -21,6 +21,18 @@ constexpr std::array<diagram_kind, 3> all_diagram_kinds = {
 // What names the diagram's files after the base path: "_CrAlFe3", "_FeBivariate", "_CrMg".
 QString diagram_file_suffix(diagram_kind kind);
 
+enum class diagram_format { svg, png };
+
+constexpr std::array<diagram_format, 2> all_diagram_formats = {diagram_format::svg,
+                                                               diagram_format::png};
+
+// "svg" or "png".
+QString diagram_format_name(diagram_format format);
+
+// The diagram's file of the run named from `base_path`: the base path, the diagram's suffix
+// and the format's extension ("/data/run1" gives "/data/run1_CrAlFe3.svg").
+QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format);
+
 // The diagram's title, drawn above it and shown on its tab.
 QString diagram_title(diagram_kind kind);
 

@@ -6,16 +6,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-QString diagram_format_name(diagram_format format)
-{
-    return format == diagram_format::svg ? QStringLiteral("svg") : QStringLiteral("png");
-}
-
-QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format)
-{
-    return base_path + diagram_file_suffix(kind) + QLatin1Char('.') + diagram_format_name(format);
-}
-
 bool write_diagram(QIODevice &device, const diagram_data &data, diagram_format format)
 {
     const QSizeF page(diagram_page_size);

@@ -3,6 +3,7 @@
 #include "chemistry/spinel_fields.h"
 #include "output/fixed_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -72,8 +73,18 @@ bool needs_quotes(const QString &name, char separator)
     return false;
 }
 
+// A name of plain ASCII, the usual case, is copied without a conversion.
 void append_utf8(byte_buffer &text, const QString &name)
 {
+    const QChar *const begin = name.constData();
+    const QChar *const end = begin + name.size();
+    if (std::all_of(begin, end, [](QChar c) { return c.unicode() < 0x80; })) {
+        char *const room = text.room(std::size_t(name.size()));
+        for (const QChar *c = begin; c != end; ++c)
+            room[c - begin] = char(c->unicode());
+        text.grow_by(std::size_t(name.size()));
+        return;
+    }
     const QByteArray bytes = name.toUtf8();
     text.append(bytes.constData(), std::size_t(bytes.size()));
 }

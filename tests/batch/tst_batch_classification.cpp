@@ -183,7 +183,7 @@ void tst_batch_classification::indices_file_that_cannot_be_written()
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.out, lines(result_paths("spinels", {all_suffixes.at(0), "_Fe2O3.csv"})));
     QCOMPARE(run.err, lines({"spinels.csv: Error, unable to write to output file. "
-                             "spinels_Indices.csv: Filename refers to a directory"}));
+                             "spinels_Indices.csv: Is a directory"}));
     QVERIFY(!QFile::exists(work.filePath("spinels_CrAlFe3.svg")));
 }
 
