@@ -57,17 +57,20 @@ unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxid
         adjusted.set_value(i, normalised.value(i));
 
     // More than 24 cations per 32 oxygens means too little positive charge was assumed: the
-    // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. A NaN S
-    // fails the comparison, so no estimate is made for it.
+    // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. It is
+    // taken out of the ferrous iron, and never more than the ferrous iron there is: an estimate
+    // above it makes all of the iron ferric, so the formula never gains iron that the analysis
+    // does not hold. A NaN S fails the comparison, so no estimate is made for it. With a given
+    // Fe2O3 value the FeO column already is the ferrous iron alone: both stay as given.
     const double given_ferric_oxide = analysis.value(ferric_iron);
-    if (cation_sum > cation_basis && given_ferric_oxide == 0.0)
-        adjusted.set_value(ferric_iron, (1.0 - 24.0 / cation_sum) * unit_cell_charge);
-
-    // Ferric iron was measured as FeO too, so it comes out of the ferrous cations; an estimate
-    // larger than the ferrous cations leaves them as they are.
+    if (cation_sum > cation_basis && given_ferric_oxide == 0.0) {
+        const double estimate = (1.0 - 24.0 / cation_sum) * unit_cell_charge;
+        const double ferrous_before = normalised.value(ferrous_iron);
+        const double ferric = estimate > ferrous_before ? ferrous_before : estimate;
+        adjusted.set_value(ferric_iron, ferric);
+        adjusted.set_value(ferrous_iron, ferrous_before - ferric);
+    }
     const double ferric_cations = adjusted.value(ferric_iron);
-    if (normalised.value(ferrous_iron) > ferric_cations)
-        adjusted.set_value(ferrous_iron, normalised.value(ferrous_iron) - ferric_cations);
 
     for (int i = 0; i < oxide_values::slot_count; ++i)
         cations.set_value(i, adjusted.value(i) * formula_units_per_cell_inverse);

@@ -117,19 +117,12 @@ public:
         append_fixed_number(text, x, decimals, convention_.decimal_mark);
     }
 
-    // A ratio over a zero end-member is written 0, not nan or inf ("-inf" so becomes "-0"). The
-    // words can only come from a value that is not finite, so only those texts are searched.
+    // A ratio over a zero end-member is infinite, and one of two zero end-members undefined:
+    // both are written as an empty cell, which no reader takes for a true zero.
     void ratio(byte_buffer &text, double x) const
     {
-        if (std::isfinite(x)) {
+        if (std::isfinite(x))
             number(text, x, 3);
-            return;
-        }
-        QString word = fixed_number(x, 3);
-        word.replace(QStringLiteral("nan"), QStringLiteral("0"));
-        word.replace(QStringLiteral("inf"), QStringLiteral("0"));
-        const QByteArray bytes = word.toLatin1();
-        text.append(bytes.constData(), std::size_t(bytes.size()));
     }
 
     // Writes a part with `write_part` at the end of the compilation line and, with separate
