@@ -12,10 +12,6 @@
 namespace
 {
 
-// The validation ratios come in nine groups (Fe/Mg, Mn/Fe, Mn/Mg, Cr/Al, Fe3/Al, Fe3/Cr,
-// Ti/Al, V/Al, Fe3/V); the result files separate the groups by an empty column.
-const int ratio_group_sizes[] = {4, 4, 4, 3, 3, 3, 2, 3, 3};
-
 // Puts `part` into the compilation line and, with separate files, into the line of `item`.
 void put(line_set &set, int item, const QString &part, bool separate_files)
 {
@@ -44,7 +40,7 @@ QString ratio_part(const std::function<QString(int)> &field)
     part.reserve(29 * 8 + 9);
     int index = 0;
     bool first_group = true;
-    for (const int group_size : ratio_group_sizes) {
+    for (const int group_size : ratio_group_size) {
         if (!first_group)
             part += QLatin1Char(';');
         first_group = false;
@@ -297,7 +293,7 @@ void append_data_lines(const sample &specimen, const output_options &options,
         builder.put(output_option::data_validation, [&](byte_buffer &text) {
             int index = 0;
             bool first_group = true;
-            for (const int group_size : ratio_group_sizes) {
+            for (const int group_size : ratio_group_size) {
                 if (!first_group)
                     builder.separator(text);
                 first_group = false;
