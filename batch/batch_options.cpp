@@ -65,8 +65,7 @@ QString result_base_path(const QString &input_path, const QString &output_dir)
 {
     if (output_dir.isEmpty())
         return base_path_for(input_path);
-    QString base_name = QFileInfo(input_path).fileName();
-    base_name.chop(4);
+    const QString base_name = base_path_for(QFileInfo(input_path).fileName());
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
     const QString separator =
         output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");

@@ -18,7 +18,7 @@ QString prism_end_members::name(unsigned index) const
 {
     if (index >= slot_count)
         return QString();
-    const char *const *labels = is_mag_prism() ? magnetite_prism_label : ulvospinel_prism_label;
+    const char *const *labels = is_mag_prism() ? mag_prism_label : usp_prism_label;
     return QString::fromLatin1(labels[index]);
 }
 

@@ -24,23 +24,22 @@ bool exceeds_minor_oxide_limit(const oxide_values &analysis)
 void calculate_prism_fractions(const oxide_values &analysis, const end_member_values &end_members,
                                prism_end_members &prism)
 {
-    const bool magnetite = prism.is_mag_prism();
-    const end_member_slot *const members =
-        magnetite ? magnetite_prism_end_member : ulvospinel_prism_end_member;
-    const auto fraction_of = [&end_members, members](prism_slot slot) {
+    const bool mag_prism = prism.is_mag_prism();
+    const end_member_slot *const members = mag_prism ? mag_prism_end_member : usp_prism_end_member;
+    const auto end_member_in = [&end_members, members](prism_slot slot) {
         return end_members.value(members[slot]);
     };
-    const double mg_aluminate = fraction_of(prism_mg_aluminate);
-    const double fe_aluminate = fraction_of(prism_fe_aluminate);
-    const double mg_second = fraction_of(prism_mg_ferrite_or_titanate);
-    const double fe_second = fraction_of(prism_fe_ferrite_or_titanate);
-    const double mg_chromite = fraction_of(prism_mg_chromite);
-    const double fe_chromite = fraction_of(prism_fe_chromite);
+    const double mg_aluminate = end_member_in(prism_mg_aluminate);
+    const double fe_aluminate = end_member_in(prism_fe_aluminate);
+    const double mg_second = end_member_in(prism_mg_ferrite_or_titanate);
+    const double fe_second = end_member_in(prism_fe_ferrite_or_titanate);
+    const double mg_chromite = end_member_in(prism_mg_chromite);
+    const double fe_chromite = end_member_in(prism_fe_chromite);
 
     // The six are summed in this order for each prism (the ferrites before the chromites, the
     // titanates after them); the fractions keep their last digits.
     const double six_sum =
-        magnetite ? mg_aluminate + fe_aluminate + mg_second + fe_second + mg_chromite + fe_chromite
+        mag_prism ? mg_aluminate + fe_aluminate + mg_second + fe_second + mg_chromite + fe_chromite
                   : mg_aluminate + fe_aluminate + mg_chromite + fe_chromite + mg_second + fe_second;
 
     if (exceeds_minor_oxide_limit(analysis))

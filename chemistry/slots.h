@@ -78,14 +78,14 @@ enum prism_slot : unsigned {
 };
 
 // The end-member of each prism slot, and the upper-case labels of the prism columns.
-inline constexpr end_member_slot magnetite_prism_end_member[prism_slot_count] = {
+inline constexpr end_member_slot mag_prism_end_member[prism_slot_count] = {
     MgAl2O4, FeAl2O4, MgFe2O4, FeFe2O4, MgCr2O4, FeCr2O4};
-inline constexpr end_member_slot ulvospinel_prism_end_member[prism_slot_count] = {
+inline constexpr end_member_slot usp_prism_end_member[prism_slot_count] = {
     MgAl2O4, FeAl2O4, Mg2TiO4, Fe2TiO4, MgCr2O4, FeCr2O4};
-inline constexpr const char *magnetite_prism_label[prism_slot_count] = {
-    "MGAL2O4", "FEAL2O4", "MGFE2O4", "FEFE2O4", "MGCR2O4", "FECR2O4"};
-inline constexpr const char *ulvospinel_prism_label[prism_slot_count] = {
-    "MGAL2O4", "FEAL2O4", "MG2TIO4", "FE2TIO4", "MGCR2O4", "FECR2O4"};
+inline constexpr const char *mag_prism_label[prism_slot_count] = {"MGAL2O4", "FEAL2O4", "MGFE2O4",
+                                                                  "FEFE2O4", "MGCR2O4", "FECR2O4"};
+inline constexpr const char *usp_prism_label[prism_slot_count] = {"MGAL2O4", "FEAL2O4", "MG2TIO4",
+                                                                  "FE2TIO4", "MGCR2O4", "FECR2O4"};
 
 // The twenty-nine validation ratios, each one end-member over another; the Zn and Ni
 // end-members take part in none.
