@@ -16,7 +16,7 @@ struct item_name {
     int option_index;
 };
 
-// The five output items in the order of the app's options: fe2o3 is item 0, endmembers item 1.
+// The command-line name of each output item.
 constexpr std::array<item_name, 5> item_names{{
     {"fe2o3", output_option::fe2o3},
     {"endmembers", output_option::end_members},
