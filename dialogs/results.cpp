@@ -31,7 +31,7 @@ void Results::on_pushButton_clicked()
     // Without a file browser the user still needs to find the files: the path can be copied.
     QMessageBox message_box;
     message_box.setText(
-        QStringLiteral("Error, no file browser could be started. The result files are in %1")
+        QStringLiteral("Error, no file browser could be started to open the output folder:\n%1")
             .arg(folder));
     message_box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_box.exec();

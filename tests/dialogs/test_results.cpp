@@ -109,7 +109,7 @@ void test_results::open_folder_without_a_file_browser_gives_the_path()
         box->buttons().first()->click();
     });
     dialog.findChild<QPushButton *>("pushButton")->click();
-    QCOMPARE(shown, QString("Error, no file browser could be started. The result files are in "
+    QCOMPARE(shown, QString("Error, no file browser could be started to open the output folder:\n"
                             "/data/microprobe 2024/"));
     QVERIFY(dialog.isVisible());
 }
