@@ -22,8 +22,8 @@ public:
     void set_paths(const QString &output_folder, const QString &created_file_names);
 
 private slots:
-    // Asks the desktop to open the folder shown; the outcome is not reported and the dialog
-    // stays open.
+    // Asks the desktop to open the folder shown; when no file browser can be started, a message
+    // says so and gives the folder's path. The dialog stays open.
     void on_pushButton_clicked();
 
 private:
