@@ -1,16 +1,74 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/dropped_file.h"
+#include "app/input_folder.h"
 #include "dialogs/aboutus.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    setAcceptDrops(true);
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    connect(open_shortcut, &QShortcut::activated, ui->openFile_button, &QPushButton::click);
 }
 
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+void MainWindow::on_openFile_button_clicked()
+{
+    const QString input_path =
+        QFileDialog::getOpenFileName(this, QString(), input_folder_to_offer(),
+                                     tr("CSV (*.csv);;Text (*.txt *.tsv);;All files (*)"));
+    if (input_path.isEmpty())
+        return;
+    run_on_file(input_path);
+}
+
+void MainWindow::queue_run_on_file(const QString &input_path)
+{
+    QTimer::singleShot(0, this, [this, input_path] { run_on_file(input_path); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Every drag is welcome here, so that a drop of the wrong kind is answered with a message
+    // rather than with a cursor the user may not understand.
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const dropped_file drop = read_drop(*event->mimeData());
+    if (drop.refusal.isEmpty()) {
+        // A copy, never a move: the program the file came from must not delete it.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        queue_run_on_file(drop.input_path);
+        return;
+    }
+    event->ignore();
+    // Shown once the drop is over, so that the program the drag came from is not left waiting.
+    const QString refusal = drop.refusal;
+    QTimer::singleShot(0, this, [refusal] {
+        QMessageBox message_box;
+        message_box.setText(refusal);
+        message_box.exec();
+    });
 }
 
 void MainWindow::on_actionAbout_TLV_triggered()

@@ -8,7 +8,8 @@ class MainWindow;
 }
 
 // The one window of the app: a welcome banner, the open button that starts a run, and the
-// "Help" menu with the About dialog. A run keeps nothing in the window.
+// "Help" menu with the About dialog. A run starts from the open button, Ctrl+O, a file dropped
+// on the window or the command line; it keeps nothing in the window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -17,10 +18,23 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // One whole run on the analysis file at `input_path` (absolute, "/" between folders): read
+    // and compute it, ask which results to write, write them beside the input and report the
+    // files created. Every failure ends the run with one fixed message; the input file is only
+    // read. Defined in run_workflow.cpp.
+    void run_on_file(const QString &input_path);
+
+    // Starts run_on_file once control is back in the event loop: after start-up has shown the
+    // window, or after a drop has been handed back to the program it came from.
+    void queue_run_on_file(const QString &input_path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private slots:
-    // One whole run: choose an analysis file, read and compute it, ask which results to write,
-    // write them beside the input and report the files created. Every failure ends the run
-    // with one fixed message; the input file is only read. Defined in run_workflow.cpp.
+    // Asks for an analysis file with the file dialog, then runs on it; a cancelled dialog ends
+    // here without a word.
     void on_openFile_button_clicked();
 
     void on_actionAbout_TLV_triggered();

@@ -1,8 +1,10 @@
-// The run behind the open button. It holds everything it creates for the length of the slot
-// only, so any number of runs may follow one another.
+// One run on a chosen analysis file, whichever way it was chosen (the open button, Ctrl+O, a drop,
+// the command line). It holds everything it creates for the length of the call only, so any
+// number of runs may follow one another.
 
 #include "app/mainwindow.h"
 
+#include "app/input_folder.h"
 #include "dialogs/diagrams_window.h"
 #include "dialogs/results.h"
 #include "dialogs/select_options_dialog.h"
@@ -11,13 +13,14 @@
 #include "output/output_options.h"
 #include "output/output_paths.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QVector>
 
-void MainWindow::on_openFile_button_clicked()
+void MainWindow::run_on_file(const QString &input_path)
 {
+    remember_input_folder(input_path);
+
     // One parentless box carries every message of the run, the reader's warnings included;
     // only its text is set.
     QMessageBox message_box;
@@ -26,16 +29,13 @@ void MainWindow::on_openFile_button_clicked()
         message_box.exec();
     };
 
-    // Created before the file is chosen and kept for the whole run, so that a refused empty
-    // choice shows the dialog again with the ticks the user left.
+    // Kept for the whole run, so that a refused empty choice shows the dialog again with the
+    // ticks the user left.
     Select_Options_Dialog options_dialog;
 
-    const QString input_path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), tr("CSV (*.csv)"));
-
-    // A cancelled dialog gives an empty path: nothing to say. A chosen file can still fail to
-    // open (deleted, replaced by a folder or made unreadable since it was listed); ending
-    // without a word would leave the user waiting for a run that never happened.
+    // A chosen file can still fail to open (deleted, replaced by a folder or made unreadable
+    // since it was listed); ending without a word would leave the user waiting for a run that
+    // never happened.
     csv_reader reader(input_path, show_message);
     if (!reader.is_open()) {
         if (!input_path.isEmpty())

@@ -16,7 +16,7 @@ struct item_name {
     int option_index;
 };
 
-// The five output items in the order of the app's options: fe2o3 is item 0, endmembers item 1.
+// The command-line name of each output item.
 constexpr std::array<item_name, 5> item_names{{
     {"fe2o3", output_option::fe2o3},
     {"endmembers", output_option::end_members},
@@ -25,9 +25,14 @@ constexpr std::array<item_name, 5> item_names{{
     {"validation", output_option::data_validation},
 }};
 
-const char *const items_help =
-    "Results to write: a comma-separated list of fe2o3, endmembers, cations, prisms, "
-    "validation, or all (the default).";
+// "fe2o3, endmembers, cations, prisms, validation": the names as the help and errors list them.
+QString item_name_list()
+{
+    QStringList names;
+    for (const item_name &item : item_names)
+        names << QLatin1String(item.name);
+    return names.join(QLatin1String(", "));
+}
 
 } // namespace
 
@@ -52,9 +57,8 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
             }
         }
         if (!known) {
-            error = QStringLiteral("Unknown item '%1' in --items; use fe2o3, endmembers, cations, "
-                                   "prisms, validation or all.")
-                        .arg(name);
+            error = QStringLiteral("Unknown item '%1' in --items; use %2 or all.")
+                        .arg(name, item_name_list());
             return false;
         }
     }
@@ -65,8 +69,7 @@ QString result_base_path(const QString &input_path, const QString &output_dir)
 {
     if (output_dir.isEmpty())
         return base_path_for(input_path);
-    QString base_name = QFileInfo(input_path).fileName();
-    base_name.chop(4);
+    const QString base_name = base_path_for(QFileInfo(input_path).fileName());
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
     const QString separator =
         output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
@@ -83,8 +86,11 @@ batch_command_line parse_command_line(const QStringList &arguments)
         "1 when any failed, 2 for a usage error.");
     const QCommandLineOption help_option = parser.addHelpOption();
     const QCommandLineOption version_option = parser.addVersionOption();
-    const QCommandLineOption items_option(QStringLiteral("items"), QString::fromLatin1(items_help),
-                                          QStringLiteral("LIST"), QStringLiteral("all"));
+    const QCommandLineOption items_option(
+        QStringLiteral("items"),
+        QStringLiteral("Results to write: a comma-separated list of %1, or all (the default).")
+            .arg(item_name_list()),
+        QStringLiteral("LIST"), QStringLiteral("all"));
     const QCommandLineOption no_separate_option(
         QStringLiteral("no-separate-files"),
         QStringLiteral("Write only the compilation file, not one file per result."));

@@ -20,9 +20,14 @@ QString program_folder(const char *program_path)
 
 bool load_diagram_module(const char *program_path, diagram_module &module, QString &error)
 {
-    // Never unloaded: the application object it makes lives until the tool exits.
-    QLibrary library(program_folder(program_path) + QLatin1Char('/') +
-                     QLatin1String(diagram_module::file_name));
+    // Beside the program in the build tree; in the module folder once installed. Never unloaded:
+    // the application object it makes lives until the tool exits.
+    const QString folder = program_folder(program_path);
+    const QString file_name = QLatin1String(diagram_module::file_name);
+    QString path = folder + QLatin1Char('/') + file_name;
+    if (!QFileInfo::exists(path))
+        path = folder + QStringLiteral("/" TOLVANE_INSTALLED_MODULE_FOLDER "/") + file_name;
+    QLibrary library(path);
     if (!library.load()) {
         error = library.errorString();
         return false;

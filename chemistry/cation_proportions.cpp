@@ -1,9 +1,7 @@
 #include "chemistry/cation_proportions.h"
 
-namespace {
-
-constexpr int ferric_iron = 5;  // Fe2O3, Fe3
-constexpr int ferrous_iron = 6; // FeO, Fe2
+namespace
+{
 
 // Positive charge per unit cell: it balances the 32 oxygens.
 constexpr double unit_cell_charge = 64.0;
@@ -57,40 +55,43 @@ unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxid
         adjusted.set_value(i, normalised.value(i));
 
     // More than 24 cations per 32 oxygens means too little positive charge was assumed: the
-    // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. A NaN S
-    // fails the comparison, so no estimate is made for it.
-    const double given_ferric_oxide = analysis.value(ferric_iron);
-    if (cation_sum > cation_basis && given_ferric_oxide == 0.0)
-        adjusted.set_value(ferric_iron, (1.0 - 24.0 / cation_sum) * unit_cell_charge);
-
-    // Ferric iron was measured as FeO too, so it comes out of the ferrous cations; an estimate
-    // larger than the ferrous cations leaves them as they are.
-    const double ferric_cations = adjusted.value(ferric_iron);
-    if (normalised.value(ferrous_iron) > ferric_cations)
-        adjusted.set_value(ferrous_iron, normalised.value(ferrous_iron) - ferric_cations);
+    // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. It is
+    // taken out of the ferrous iron, and never more than the ferrous iron there is: an estimate
+    // above it makes all of the iron ferric, so the formula never gains iron that the analysis
+    // does not hold. A NaN S fails the comparison, so no estimate is made for it. With a given
+    // Fe2O3 value the FeO column already is the ferrous iron alone: both stay as given.
+    const double given_ferric_oxide = analysis.value(Fe2O3);
+    if (cation_sum > cation_basis && given_ferric_oxide == 0.0) {
+        const double estimate = (1.0 - 24.0 / cation_sum) * unit_cell_charge;
+        const double ferrous_before = normalised.value(FeO);
+        const double ferric = estimate > ferrous_before ? ferrous_before : estimate;
+        adjusted.set_value(Fe2O3, ferric);
+        adjusted.set_value(FeO, ferrous_before - ferric);
+    }
+    const double ferric_cations = adjusted.value(Fe2O3);
 
     for (int i = 0; i < oxide_values::slot_count; ++i)
         cations.set_value(i, adjusted.value(i) * formula_units_per_cell_inverse);
 
     for (int i = 0; i < oxide_values::slot_count; ++i) {
-        if (i != ferric_iron && i != ferrous_iron)
+        if (i != Fe2O3 && i != FeO)
             oxides.set_value(i, analysis.value(i));
     }
-    const double given_ferrous_oxide = analysis.value(ferrous_iron);
+    const double given_ferrous_oxide = analysis.value(FeO);
     if (given_ferric_oxide == 0.0) {
-        const double ferrous_cations = adjusted.value(ferrous_iron);
+        const double ferrous_cations = adjusted.value(FeO);
         const double iron_cations = ferric_cations + ferrous_cations;
         if (iron_cations == 0.0) {
-            oxides.set_value(ferric_iron, 0.0);
-            oxides.set_value(ferrous_iron, 0.0);
+            oxides.set_value(Fe2O3, 0.0);
+            oxides.set_value(FeO, 0.0);
         } else {
-            oxides.set_value(ferric_iron, (given_ferrous_oxide * ferric_per_ferrous_oxide_mass) *
-                                              (ferric_cations / iron_cations));
-            oxides.set_value(ferrous_iron, given_ferrous_oxide * (ferrous_cations / iron_cations));
+            oxides.set_value(Fe2O3, (given_ferrous_oxide * ferric_per_ferrous_oxide_mass) *
+                                        (ferric_cations / iron_cations));
+            oxides.set_value(FeO, given_ferrous_oxide * (ferrous_cations / iron_cations));
         }
     } else {
-        oxides.set_value(ferrous_iron, given_ferrous_oxide);
-        oxides.set_value(ferric_iron, given_ferric_oxide);
+        oxides.set_value(FeO, given_ferrous_oxide);
+        oxides.set_value(Fe2O3, given_ferric_oxide);
     }
     return working;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chemistry/slots.h"
+
 #include <QString>
 
 #include <array>
@@ -13,7 +15,7 @@
 class oxide_values
 {
 public:
-    static constexpr int slot_count = 14;
+    static constexpr int slot_count = oxide_slot_count;
     static constexpr double unset = -1.0;
 
     QString name;

@@ -1,15 +1,11 @@
 #include "chemistry/prism_end_members.h"
 
-namespace {
+#include "chemistry/slots.h"
 
-const char *const magnetite_labels[prism_end_members::slot_count] = {
-    "MGAL2O4", "FEAL2O4", "MGFE2O4", "FEFE2O4", "MGCR2O4", "FECR2O4"};
-const char *const ulvospinel_labels[prism_end_members::slot_count] = {
-    "MGAL2O4", "FEAL2O4", "MG2TIO4", "FE2TIO4", "MGCR2O4", "FECR2O4"};
-
-} // namespace
-
-prism_end_members::prism_end_members() { values_.fill(0.0); }
+prism_end_members::prism_end_members()
+{
+    values_.fill(0.0);
+}
 
 double prism_end_members::value(unsigned index) const
 {
@@ -22,8 +18,7 @@ QString prism_end_members::name(unsigned index) const
 {
     if (index >= slot_count)
         return QString();
-    // Slots 0, 1, 4 and 5 are the same in both prisms; 2 and 3 are the ferrites or titanates.
-    const char *const *labels = is_mag_prism() ? magnetite_labels : ulvospinel_labels;
+    const char *const *labels = is_mag_prism() ? mag_prism_label : usp_prism_label;
     return QString::fromLatin1(labels[index]);
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "chemistry/slots.h"
+
 #include <QString>
 
 #include <array>
 
-// Fractions of the six end-members of the magnetite prism (sp_prism_end_members) or of the
-// ulvospinel prism (ti_prism_end_members). Slots 0, 1, 4, 5 are the same in both prisms
-// (MGAL2O4, FEAL2O4, MGCR2O4, FECR2O4); slots 2 and 3 are MGFE2O4, FEFE2O4 or MG2TIO4, FE2TIO4.
+// Fractions of the six end-members (prism_slot order) of the magnetite prism
+// (sp_prism_end_members) or of the ulvospinel prism (ti_prism_end_members).
 class prism_end_members
 {
 public:
-    static constexpr unsigned slot_count = 6;
+    static constexpr unsigned slot_count = prism_slot_count;
 
     virtual ~prism_end_members() = default;
 

@@ -1,20 +1,7 @@
 #include "chemistry/prism_fractions.h"
 
-namespace {
-
-// Slots of the nineteen end-members that take part in a prism.
-enum end_member_slot {
-    mg_al2o4 = 0,
-    fe_al2o4 = 1,
-    mg_fe2o4 = 4,
-    fe_fe2o4 = 5,
-    mg_cr2o4 = 9,
-    fe_cr2o4 = 10,
-    mg2_tio4 = 17,
-    fe2_tio4 = 18,
-};
-
-enum oxide_index { tio2 = 1, v2o3 = 4, fe2o3 = 5, mno = 7, zno = 10, nio = 11 };
+namespace
+{
 
 constexpr double minor_oxide_limit = 0.45; // wt.%
 
@@ -22,37 +9,47 @@ constexpr double minor_oxide_limit = 0.45; // wt.%
 
 bool takes_mag_prism(const oxide_values &recalculated_oxides)
 {
-    const double titanium = recalculated_oxides.value(tio2);
-    if (recalculated_oxides.value(fe2o3) > titanium + titanium)
+    const double titanium = recalculated_oxides.value(TiO2);
+    if (recalculated_oxides.value(Fe2O3) > titanium + titanium)
         return true;
     return titanium == 0.0;
 }
 
 bool exceeds_minor_oxide_limit(const oxide_values &analysis)
 {
-    return analysis.value(mno) > minor_oxide_limit || analysis.value(zno) > minor_oxide_limit ||
-           analysis.value(v2o3) > minor_oxide_limit || analysis.value(nio) > minor_oxide_limit;
+    return analysis.value(MnO) > minor_oxide_limit || analysis.value(ZnO) > minor_oxide_limit ||
+           analysis.value(V2O3) > minor_oxide_limit || analysis.value(NiO) > minor_oxide_limit;
 }
 
 void calculate_prism_fractions(const oxide_values &analysis, const end_member_values &end_members,
                                prism_end_members &prism)
 {
-    const auto p = [&end_members](int slot) { return end_members.value(slot); };
+    const bool mag_prism = prism.is_mag_prism();
+    const end_member_slot *const members = mag_prism ? mag_prism_end_member : usp_prism_end_member;
+    const auto end_member_in = [&end_members, members](prism_slot slot) {
+        return end_members.value(members[slot]);
+    };
+    const double mg_aluminate = end_member_in(prism_mg_aluminate);
+    const double fe_aluminate = end_member_in(prism_fe_aluminate);
+    const double mg_second = end_member_in(prism_mg_ferrite_or_titanate);
+    const double fe_second = end_member_in(prism_fe_ferrite_or_titanate);
+    const double mg_chromite = end_member_in(prism_mg_chromite);
+    const double fe_chromite = end_member_in(prism_fe_chromite);
 
-    // The six are summed in this order for each prism; the fractions keep their last digits.
-    const bool magnetite = prism.is_mag_prism();
-    const double six_sum = magnetite ? p(mg_al2o4) + p(fe_al2o4) + p(mg_fe2o4) + p(fe_fe2o4) +
-                                           p(mg_cr2o4) + p(fe_cr2o4)
-                                     : p(mg_al2o4) + p(fe_al2o4) + p(mg_cr2o4) + p(fe_cr2o4) +
-                                           p(mg2_tio4) + p(fe2_tio4);
+    // The six are summed in this order for each prism (the ferrites before the chromites, the
+    // titanates after them); the fractions keep their last digits.
+    const double six_sum =
+        mag_prism ? mg_aluminate + fe_aluminate + mg_second + fe_second + mg_chromite + fe_chromite
+                  : mg_aluminate + fe_aluminate + mg_chromite + fe_chromite + mg_second + fe_second;
 
     if (exceeds_minor_oxide_limit(analysis))
         return;
 
-    prism.set_value(0, p(mg_al2o4) / six_sum);
-    prism.set_value(1, p(fe_al2o4) / six_sum);
-    prism.set_value(4, p(mg_cr2o4) / six_sum);
-    prism.set_value(5, p(fe_cr2o4) / six_sum);
-    prism.set_value(2, p(magnetite ? mg_fe2o4 : mg2_tio4) / six_sum);
-    prism.set_value(3, p(magnetite ? fe_fe2o4 : fe2_tio4) / six_sum);
+    // Stored in this order: the running total keeps its last bits.
+    prism.set_value(prism_mg_aluminate, mg_aluminate / six_sum);
+    prism.set_value(prism_fe_aluminate, fe_aluminate / six_sum);
+    prism.set_value(prism_mg_chromite, mg_chromite / six_sum);
+    prism.set_value(prism_fe_chromite, fe_chromite / six_sum);
+    prism.set_value(prism_mg_ferrite_or_titanate, mg_second / six_sum);
+    prism.set_value(prism_fe_ferrite_or_titanate, fe_second / six_sum);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "chemistry/slots.h"
+
 #include <array>
 
 // The twenty-nine end-member ratios for data validation; no running total.
 class ratio_values
 {
 public:
-    static constexpr int slot_count = 29;
+    static constexpr int slot_count = ratio_slot_count;
 
     ratio_values() { values_.fill(0.0); }
 

@@ -1,6 +1,7 @@
 #include "chemistry/spinel_indices.h"
 
 #include "chemistry/oxide_table.h"
+#include "chemistry/slots.h"
 #include "chemistry/spinel_fields.h"
 
 #include <array>
@@ -9,13 +10,6 @@
 
 namespace
 {
-
-// Cation slots, in oxide_table order.
-constexpr int aluminium = 2;
-constexpr int chromium = 3;
-constexpr int ferric_iron = 5;
-constexpr int ferrous_iron = 6;
-constexpr int magnesium = 8;
 
 constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 
@@ -43,11 +37,12 @@ const std::array<double, cation_values::slot_count> &cation_charges()
 
 spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis)
 {
-    const double al = cations.value(aluminium);
-    const double cr = cations.value(chromium);
-    const double fe3 = cations.value(ferric_iron);
-    const double fe2 = cations.value(ferrous_iron);
-    const double mg = cations.value(magnesium);
+    // The cation slots are named after their oxides.
+    const double al = cations.value(Al2O3);
+    const double cr = cations.value(Cr2O3);
+    const double fe3 = cations.value(Fe2O3);
+    const double fe2 = cations.value(FeO);
+    const double mg = cations.value(MgO);
     const double trivalent = (cr + al) + fe3;
 
     spinel_indices indices;

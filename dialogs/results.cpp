@@ -2,6 +2,7 @@
 #include "ui_results.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 Results::Results(QWidget *parent) : QDialog(parent), ui(new Ui::Results)
@@ -24,5 +25,14 @@ void Results::on_pushButton_clicked()
 {
     // fromLocalFile rather than "file:///" + path: on Linux the path already starts with "/",
     // and the four slashes would name a different place.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ui->label_outputFolder->text()));
+    const QString folder = ui->label_outputFolder->text();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    // Without a file browser the user still needs to find the files: the path can be copied.
+    QMessageBox message_box;
+    message_box.setText(
+        QStringLiteral("Error, no file browser could be started to open the output folder:\n%1")
+            .arg(folder));
+    message_box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_box.exec();
 }

@@ -27,8 +27,8 @@ signals:
     void diagrams_requested();
 
 private slots:
-    // Asks the desktop to open the folder shown; the outcome is not reported and the dialog
-    // stays open.
+    // Asks the desktop to open the folder shown; when no file browser can be started, a message
+    // says so and gives the folder's path. The dialog stays open.
     void on_pushButton_clicked();
 
     void on_diagrams_button_clicked() { emit diagrams_requested(); }

@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr int oxide_slot_count = 14;
 constexpr int name_slot = 14;
 
 // Header names of the 14 oxide slots (oxide_table order) and of the sample-name column.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chemistry/slots.h"
+
 #include <QString>
 #include <QVector>
 
@@ -29,8 +31,8 @@ private:
     QVector<QString> oxide_names_;
     QVector<QString> cation_names_;
     QVector<QString> ratio_names_;
-    qint32 end_member_count_ = 19;
-    qint32 oxide_count_ = 14;
-    qint32 cation_count_ = 14;
-    qint32 ratio_count_ = 29;
+    qint32 end_member_count_ = end_member_slot_count;
+    qint32 oxide_count_ = oxide_slot_count;
+    qint32 cation_count_ = oxide_slot_count;
+    qint32 ratio_count_ = ratio_slot_count;
 };

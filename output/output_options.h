@@ -2,10 +2,8 @@
 
 #include <QVector>
 
-// The choices of one run, six flags indexed by position:
-//   0 Fe2O3 recalculation, 1 end-members, 2 cation proportions, 3 prism end-members,
-//   4 data validation, 5 "Generate Separate Files" (a mode, not an item).
-// Read with option_set(), which treats a missing flag as off.
+// The choices of one run: six flags indexed by output_option, five output items and the
+// "Generate Separate Files" mode. Read with option_set(), which treats a missing flag as off.
 using output_options = QVector<bool>;
 
 namespace output_option {

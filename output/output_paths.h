@@ -17,7 +17,7 @@ QString output_folder_for(const QString &base_path);
 // The compilation file of the run named from `base_path`.
 QString compilation_file_path(const QString &base_path);
 
-// The separate file of output item `item` (0 to 4, as in output_options).
+// The separate file of output item `item` (an output_option item).
 QString separate_file_path(const QString &base_path, int item);
 
 // Every file a run with `options` creates when nothing fails, in creation order: the

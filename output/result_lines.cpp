@@ -12,10 +12,6 @@
 namespace
 {
 
-// The validation ratios come in nine groups (Fe/Mg, Mn/Fe, Mn/Mg, Cr/Al, Fe3/Al, Fe3/Cr,
-// Ti/Al, V/Al, Fe3/V); the result files separate the groups by an empty column.
-const int ratio_group_sizes[] = {4, 4, 4, 3, 3, 3, 2, 3, 3};
-
 // Puts `part` into the compilation line and, with separate files, into the line of `item`.
 void put(line_set &set, int item, const QString &part, bool separate_files)
 {
@@ -44,7 +40,7 @@ QString ratio_part(const std::function<QString(int)> &field)
     part.reserve(29 * 8 + 9);
     int index = 0;
     bool first_group = true;
-    for (const int group_size : ratio_group_sizes) {
+    for (const int group_size : ratio_group_size) {
         if (!first_group)
             part += QLatin1Char(';');
         first_group = false;
@@ -117,19 +113,12 @@ public:
         append_fixed_number(text, x, decimals, convention_.decimal_mark);
     }
 
-    // A ratio over a zero end-member is written 0, not nan or inf ("-inf" so becomes "-0"). The
-    // words can only come from a value that is not finite, so only those texts are searched.
+    // A ratio over a zero end-member is infinite, and one of two zero end-members undefined:
+    // both are written as an empty cell, which no reader takes for a true zero.
     void ratio(byte_buffer &text, double x) const
     {
-        if (std::isfinite(x)) {
+        if (std::isfinite(x))
             number(text, x, 3);
-            return;
-        }
-        QString word = fixed_number(x, 3);
-        word.replace(QStringLiteral("nan"), QStringLiteral("0"));
-        word.replace(QStringLiteral("inf"), QStringLiteral("0"));
-        const QByteArray bytes = word.toLatin1();
-        text.append(bytes.constData(), std::size_t(bytes.size()));
     }
 
     // Writes a part with `write_part` at the end of the compilation line and, with separate
@@ -304,7 +293,7 @@ void append_data_lines(const sample &specimen, const output_options &options,
         builder.put(output_option::data_validation, [&](byte_buffer &text) {
             int index = 0;
             bool first_group = true;
-            for (const int group_size : ratio_group_sizes) {
+            for (const int group_size : ratio_group_size) {
                 if (!first_group)
                     builder.separator(text);
                 first_group = false;

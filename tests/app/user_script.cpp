@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace
 {
@@ -41,6 +43,19 @@ QStringList user_script::play(QAbstractButton *open_button)
     return seen_;
 }
 
+QStringList user_script::play_started_by(const std::function<void()> &start)
+{
+    timer_.start(5);
+    start();
+    // The whole run happens inside one pass of the event loop: once the last action is used,
+    // the run is over.
+    QDeadlineTimer deadline(10000);
+    while (!actions_.isEmpty() && !deadline.hasExpired())
+        QTest::qWait(5);
+    timer_.stop();
+    return seen_;
+}
+
 void user_script::handle_modal_window()
 {
     QWidget *window = QApplication::activeModalWidget();
@@ -53,6 +68,8 @@ void user_script::handle_modal_window()
 
     if (auto *file_dialog = qobject_cast<QFileDialog *>(window)) {
         seen_ << "file dialog";
+        file_dialog_folder_ = file_dialog->directory().absolutePath();
+        file_dialog_filters_ = file_dialog->nameFilters();
         if (action == "choose") {
             // A folder dialog from getExistingDirectory() shows folders only.
             const bool folder = file_dialog->fileMode() == QFileDialog::Directory ||

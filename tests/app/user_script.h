@@ -33,7 +33,14 @@ public:
     // Clicks `open_button` and plays the script until the run it starts is over; returns seen().
     QStringList play(QAbstractButton *open_button);
 
+    // Calls `start` (a key press, a drop, a queued run) and plays the script until every action
+    // is used or 10 s have passed, for runs that start only once the event loop runs again.
+    QStringList play_started_by(const std::function<void()> &start);
+
     QStringList seen() const { return seen_; }
+    // The folder and the name filters the last file dialog offered.
+    QString file_dialog_folder() const { return file_dialog_folder_; }
+    QStringList file_dialog_filters() const { return file_dialog_filters_; }
     QString results_folder() const { return results_folder_; }
     QString results_files() const { return results_files_; }
 
@@ -59,6 +66,8 @@ private:
     QStringList actions_;
     bool in_diagram_window_ = false;
     QStringList seen_;
+    QString file_dialog_folder_;
+    QStringList file_dialog_filters_;
     QString results_folder_;
     QString results_files_;
     QTimer timer_;

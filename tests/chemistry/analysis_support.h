@@ -11,10 +11,6 @@
 #include <initializer_list>
 #include <utility>
 
-// Slots of the 14-slot vectors, in oxide_table order.
-namespace oxide {
-enum index { SiO2, TiO2, Al2O3, Cr2O3, V2O3, Fe2O3, FeO, MnO, MgO, CaO, ZnO, NiO, Na2O, K2O };
-}
 
 // An analysis as the reader leaves it: every slot stored exactly once, the oxides not listed
 // at 0.0, so the total is the plain sum of the fourteen values.
@@ -37,7 +33,7 @@ Q_DECLARE_METATYPE(oxide_values)
 inline oxide_values worked_example_analysis()
 {
     return make_analysis(
-        {{oxide::Al2O3, 61.99}, {oxide::FeO, 24.68}, {oxide::MnO, 0.11}, {oxide::MgO, 13.7}});
+        {{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}});
 }
 
 // Fails unless `actual` lies within `tolerance` of `expected` (a NaN never does).

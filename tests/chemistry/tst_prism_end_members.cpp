@@ -102,14 +102,14 @@ void tst_prism_end_members::prism_kind()
     QFETCH(double, tio2);
     QFETCH(bool, magnetite);
 
-    const oxide_values recalculated = make_analysis({{oxide::Fe2O3, fe2o3}, {oxide::TiO2, tio2}});
+    const oxide_values recalculated = make_analysis({{Fe2O3, fe2o3}, {TiO2, tio2}});
     QCOMPARE(takes_mag_prism(recalculated), magnetite);
 
     // Through the whole calculation: a given Fe2O3 passes unchanged to the recalculated oxides.
     if (!std::isnan(fe2o3) && !std::isnan(tio2)) {
         const oxide_values analysis =
-            make_analysis({{oxide::Fe2O3, fe2o3}, {oxide::TiO2, tio2}, {oxide::FeO, 60.0},
-                           {oxide::MgO, 5.0}, {oxide::Al2O3, 10.0}});
+            make_analysis({{Fe2O3, fe2o3}, {TiO2, tio2}, {FeO, 60.0},
+                           {MgO, 5.0}, {Al2O3, 10.0}});
         QCOMPARE(sample(analysis).results().prism().is_mag_prism(), magnetite);
     }
 }
@@ -120,15 +120,15 @@ void tst_prism_end_members::minor_oxide_limit_data()
     QTest::addColumn<double>("weight_percent");
     QTest::addColumn<bool>("fractions_given");
 
-    QTest::newRow("MnO 0.45") << int(oxide::MnO) << 0.45 << true;
-    QTest::newRow("MnO 0.4501") << int(oxide::MnO) << 0.4501 << false;
-    QTest::newRow("ZnO 0.45") << int(oxide::ZnO) << 0.45 << true;
-    QTest::newRow("ZnO 0.5") << int(oxide::ZnO) << 0.5 << false;
-    QTest::newRow("V2O3 0.4501") << int(oxide::V2O3) << 0.4501 << false;
-    QTest::newRow("NiO 0.45") << int(oxide::NiO) << 0.45 << true;
-    QTest::newRow("NiO 0.4501") << int(oxide::NiO) << 0.4501 << false;
+    QTest::newRow("MnO 0.45") << int(MnO) << 0.45 << true;
+    QTest::newRow("MnO 0.4501") << int(MnO) << 0.4501 << false;
+    QTest::newRow("ZnO 0.45") << int(ZnO) << 0.45 << true;
+    QTest::newRow("ZnO 0.5") << int(ZnO) << 0.5 << false;
+    QTest::newRow("V2O3 0.4501") << int(V2O3) << 0.4501 << false;
+    QTest::newRow("NiO 0.45") << int(NiO) << 0.45 << true;
+    QTest::newRow("NiO 0.4501") << int(NiO) << 0.4501 << false;
     // Cr is no minor oxide: chromite keeps its fractions.
-    QTest::newRow("Cr2O3 10") << int(oxide::Cr2O3) << 10.0 << true;
+    QTest::newRow("Cr2O3 10") << int(Cr2O3) << 10.0 << true;
 }
 
 void tst_prism_end_members::minor_oxide_limit()
@@ -138,7 +138,7 @@ void tst_prism_end_members::minor_oxide_limit()
     QFETCH(bool, fractions_given);
 
     const oxide_values analysis =
-        make_analysis({{oxide::Al2O3, 61.99}, {oxide::FeO, 24.68}, {oxide::MgO, 13.7},
+        make_analysis({{Al2O3, 61.99}, {FeO, 24.68}, {MgO, 13.7},
                        {minor_oxide, weight_percent}});
     QCOMPARE(exceeds_minor_oxide_limit(analysis), !fractions_given);
 
@@ -158,8 +158,8 @@ void tst_prism_end_members::minor_oxide_limit()
 void tst_prism_end_members::ulvospinel_fractions()
 {
     const sample_results results =
-        sample(make_analysis({{oxide::TiO2, 18.0}, {oxide::Al2O3, 3.0}, {oxide::Cr2O3, 2.0},
-                              {oxide::FeO, 70.0}, {oxide::MgO, 3.0}}))
+        sample(make_analysis({{TiO2, 18.0}, {Al2O3, 3.0}, {Cr2O3, 2.0},
+                              {FeO, 70.0}, {MgO, 3.0}}))
             .results();
     const prism_end_members &prism = results.prism();
     const end_member_values &end_members = results.end_members();
@@ -178,7 +178,7 @@ void tst_prism_end_members::no_chosen_end_member()
 {
     // Neither Mg nor ferrous iron: the six chosen end-members are all 0.0.
     const sample_results results =
-        sample(make_analysis({{oxide::MnO, 0.3}, {oxide::ZnO, 0.3}, {oxide::Al2O3, 1.0}}))
+        sample(make_analysis({{MnO, 0.3}, {ZnO, 0.3}, {Al2O3, 1.0}}))
             .results();
     const prism_end_members &prism = results.prism();
     QVERIFY(prism.is_mag_prism());

@@ -51,7 +51,7 @@ bool same_results(const sample_results &a, const sample_results &b)
 
 void tst_sample::keeps_the_analysis()
 {
-    const oxide_values analysis = make_analysis({{oxide::Al2O3, 61.99}, {oxide::FeO, 24.68}},
+    const oxide_values analysis = make_analysis({{Al2O3, 61.99}, {FeO, 24.68}},
                                                 QStringLiteral("Sp-1"));
     const sample specimen(analysis);
 
@@ -60,7 +60,7 @@ void tst_sample::keeps_the_analysis()
         QCOMPARE(specimen.value(i), analysis.value(i));
     QCOMPARE(specimen.total(), analysis.total());
     // The recalculation splits FeO in its own result, never in the analysis.
-    QCOMPARE(specimen.value(oxide::Fe2O3), 0.0);
+    QCOMPARE(specimen.value(Fe2O3), 0.0);
     QVERIFY(specimen.results().oxides().name.isEmpty());
 }
 
@@ -87,8 +87,8 @@ void tst_sample::results_do_not_depend_on_earlier_samples()
     const sample first(analysis);
     // Samples with NaN and infinite results in between must leave nothing behind.
     const sample all_zero(make_analysis({}));
-    const sample silicate(make_analysis({{oxide::SiO2, 40.0}, {oxide::CaO, 10.0}}));
-    const sample titanomagnetite(make_analysis({{oxide::TiO2, 20.0}, {oxide::FeO, 70.0}}));
+    const sample silicate(make_analysis({{SiO2, 40.0}, {CaO, 10.0}}));
+    const sample titanomagnetite(make_analysis({{TiO2, 20.0}, {FeO, 70.0}}));
     const sample second(analysis);
 
     QVERIFY(first.results().is_valid());

@@ -35,14 +35,14 @@ void tst_spinel_end_members::scaled_to_eight_data()
     QTest::addColumn<oxide_values>("analysis");
 
     QTest::newRow("titanomagnetite") << make_analysis(
-        {{oxide::SiO2, 0.409}, {oxide::TiO2, 22.941}, {oxide::Al2O3, 2.323}, {oxide::V2O3, 0.543},
-         {oxide::FeO, 68.208}, {oxide::MnO, 1.797}, {oxide::MgO, 0.965}, {oxide::CaO, 0.067},
-         {oxide::ZnO, 0.267}});
+        {{SiO2, 0.409}, {TiO2, 22.941}, {Al2O3, 2.323}, {V2O3, 0.543},
+         {FeO, 68.208}, {MnO, 1.797}, {MgO, 0.965}, {CaO, 0.067},
+         {ZnO, 0.267}});
     QTest::newRow("Cr-spinel with NiO") << make_analysis(
-        {{oxide::TiO2, 0.262}, {oxide::Al2O3, 41.726}, {oxide::Cr2O3, 25.019},
-         {oxide::FeO, 11.424}, {oxide::MnO, 0.144}, {oxide::MgO, 19.511}, {oxide::NiO, 0.259}});
+        {{TiO2, 0.262}, {Al2O3, 41.726}, {Cr2O3, 25.019},
+         {FeO, 11.424}, {MnO, 0.144}, {MgO, 19.511}, {NiO, 0.259}});
     QTest::newRow("Fe2O3 given") << make_analysis(
-        {{oxide::Fe2O3, 5.0}, {oxide::FeO, 10.0}, {oxide::Al2O3, 60.0}, {oxide::MgO, 20.0}});
+        {{Fe2O3, 5.0}, {FeO, 10.0}, {Al2O3, 60.0}, {MgO, 20.0}});
 }
 
 void tst_spinel_end_members::scaled_to_eight()
@@ -61,8 +61,8 @@ void tst_spinel_end_members::magnesium_aluminate_only()
 {
     // Si and Ca form no end-member, so spinel sensu stricto takes all eight formula units.
     const end_member_values end_members =
-        sample(make_analysis({{oxide::MgO, 28.3}, {oxide::Al2O3, 71.7}, {oxide::SiO2, 0.5},
-                              {oxide::CaO, 0.2}}))
+        sample(make_analysis({{MgO, 28.3}, {Al2O3, 71.7}, {SiO2, 0.5},
+                              {CaO, 0.2}}))
             .results()
             .end_members();
     QCOMPARE(end_members.value(0), 8.0);
@@ -73,7 +73,7 @@ void tst_spinel_end_members::magnesium_aluminate_only()
 void tst_spinel_end_members::no_end_member_pair()
 {
     const end_member_values end_members =
-        sample(make_analysis({{oxide::SiO2, 40.0}, {oxide::CaO, 10.0}})).results().end_members();
+        sample(make_analysis({{SiO2, 40.0}, {CaO, 10.0}})).results().end_members();
     for (int k = 0; k < 19; ++k)
         QVERIFY2(std::isnan(end_members.value(k)), qPrintable(QString::number(k)));
 }

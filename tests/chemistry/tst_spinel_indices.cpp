@@ -29,10 +29,18 @@ namespace
 // NaN stands for an undefined ratio.
 constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 
-// Formula weights of one formula unit, as wt.% of an analysis: the chemistry normalises the
-// cations, so the oxide sum need not be 100.
+} // namespace
+
+// The mass of each oxide in one formula unit, as wt.% of an analysis: the chemistry normalises
+// the cations, so the oxide sum need not be 100.
+namespace formula_unit
+{
 constexpr double FeO = 71.8464, MgO = 40.3044, Al2O3 = 101.96128, Cr2O3 = 151.9902, TiO2 = 79.8988,
                  Fe2O3 = 159.6922;
+} // namespace formula_unit
+
+namespace
+{
 
 void compare_ratio(const char *what, double actual, double expected)
 {
@@ -73,26 +81,30 @@ void tst_spinel_indices::indices_of_end_members_data()
 
     // Total iron given as FeO with Fe2O3 0, as the analyses are read.
     QTest::newRow("chromite FeCr2O4")
-        << make_analysis({{oxide::FeO, FeO}, {oxide::Cr2O3, Cr2O3}})
-        << QVector<double>{1, 0, 1, undefined, 0, 0} << FeO + Cr2O3 << "Chromite"
+        << make_analysis({{FeO, formula_unit::FeO}, {Cr2O3, formula_unit::Cr2O3}})
+        << QVector<double>{1, 0, 1, undefined, 0, 0} << formula_unit::FeO + formula_unit::Cr2O3
+        << "Chromite"
         << "";
     QTest::newRow("spinel MgAl2O4")
-        << make_analysis({{oxide::MgO, MgO}, {oxide::Al2O3, Al2O3}})
-        << QVector<double>{0, 1, 0, 0, 0, undefined} << MgO + Al2O3 << "Hercynite"
+        << make_analysis({{MgO, formula_unit::MgO}, {Al2O3, formula_unit::Al2O3}})
+        << QVector<double>{0, 1, 0, 0, 0, undefined} << formula_unit::MgO + formula_unit::Al2O3
+        << "Hercynite"
         << "Spinel";
     // Fe3O4 = FeO.Fe2O3, all of it given as FeO: the charge balance makes 2 of the 3 iron ferric.
     QTest::newRow("magnetite Fe3O4, iron as FeO")
-        << make_analysis({{oxide::FeO, 3 * FeO}})
-        << QVector<double>{undefined, 0, 1, 1, 1, 2.0 / 3.0} << 3 * FeO << "Magnetite"
+        << make_analysis({{FeO, 3 * formula_unit::FeO}})
+        << QVector<double>{undefined, 0, 1, 1, 1, 2.0 / 3.0} << 3 * formula_unit::FeO << "Magnetite"
         << "Magnetite";
     QTest::newRow("magnesioferrite MgFe2O4, ferric iron given")
-        << make_analysis({{oxide::MgO, MgO}, {oxide::Fe2O3, Fe2O3}})
-        << QVector<double>{undefined, 1, 0, 1, 1, 1} << MgO + Fe2O3 << "Magnetite"
+        << make_analysis({{MgO, formula_unit::MgO}, {Fe2O3, formula_unit::Fe2O3}})
+        << QVector<double>{undefined, 1, 0, 1, 1, 1} << formula_unit::MgO + formula_unit::Fe2O3
+        << "Magnetite"
         << "Magnesioferrite";
     // Neither Al nor Cr nor ferric iron: no point in the triangle, no Cr#.
     QTest::newRow("ulvospinel Fe2TiO4, no Al, Cr or Fe3")
-        << make_analysis({{oxide::FeO, 2 * FeO}, {oxide::TiO2, TiO2}})
-        << QVector<double>{undefined, 0, 1, undefined, undefined, 0} << 2 * FeO + TiO2 << ""
+        << make_analysis({{FeO, 2 * formula_unit::FeO}, {TiO2, formula_unit::TiO2}})
+        << QVector<double>{undefined, 0, 1, undefined, undefined, 0}
+        << 2 * formula_unit::FeO + formula_unit::TiO2 << ""
         << "";
     QTest::newRow("empty analysis: every ratio undefined")
         << make_analysis({})
@@ -164,11 +176,11 @@ void tst_spinel_indices::shared_boundary_takes_the_first_field()
     QFETCH(QString, bivariate_field);
 
     cation_values cations;
-    cations.set_value(oxide::Cr2O3, cr);
-    cations.set_value(oxide::Al2O3, al);
-    cations.set_value(oxide::Fe2O3, fe3);
-    cations.set_value(oxide::FeO, fe2);
-    cations.set_value(oxide::MgO, mg);
+    cations.set_value(Cr2O3, cr);
+    cations.set_value(Al2O3, al);
+    cations.set_value(Fe2O3, fe3);
+    cations.set_value(FeO, fe2);
+    cations.set_value(MgO, mg);
     const spinel_indices indices = indices_of(cations, make_analysis({}));
     QCOMPARE(QString(field_name(field_diagram::cr_al_fe3, indices.cr_al_fe3_field)), stevens_field);
     QCOMPARE(QString(field_name(field_diagram::fe_bivariate, indices.fe_bivariate_field)),

@@ -1,4 +1,5 @@
 #include "chemistry/sample.h"
+#include "chemistry/slots.h"
 #include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_drawing.h"
 #include "diagrams/diagram_files.h"
@@ -26,8 +27,6 @@ private slots:
 namespace
 {
 
-enum { TiO2 = 1, Al2O3 = 2, Cr2O3 = 3, FeO = 6, MgO = 8 };
-
 // One formula unit of each oxide as wt.%; the chemistry normalises the cations.
 spinel_indices indices_of_analysis(std::initializer_list<std::pair<int, double>> contents)
 {
@@ -46,7 +45,7 @@ const spinel_indices magnetite = indices_of_analysis({{FeO, 3 * 71.8464}});
 // Neither Al, Cr nor ferric iron: no point in the triangle and none in the bivariate diagram.
 const spinel_indices ulvospinel = indices_of_analysis({{FeO, 2 * 71.8464}, {TiO2, 79.8988}});
 const spinel_indices worked_example =
-    indices_of_analysis({{Al2O3, 61.99}, {FeO, 24.68}, {7, 0.11}, {MgO, 13.7}});
+    indices_of_analysis({{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}});
 
 diagram_data data_of(diagram_kind kind, const QVector<spinel_indices> &samples)
 {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +34,7 @@ private slots:
     void shows_the_paths_unchanged();
     void open_folder_names_the_folder_shown_data();
     void open_folder_names_the_folder_shown();
+    void open_folder_without_a_file_browser_gives_the_path();
     void ok_closes();
     void diagrams_asks_the_run_and_stays_open();
 
@@ -90,6 +92,26 @@ void test_results::open_folder_names_the_folder_shown()
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.toLocalFile(), folder);
     // The dialog stays open for another look.
+    QVERIFY(dialog.isVisible());
+}
+
+void test_results::open_folder_without_a_file_browser_gives_the_path()
+{
+    // The offscreen platform has no desktop services: no file browser can be started.
+    QDesktopServices::unsetUrlHandler("file");
+    Results dialog;
+    dialog.set_paths("/data/microprobe 2024/", "x_TLV_CompilationData.csv\n");
+    dialog.show();
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->buttons().first()->click();
+    });
+    dialog.findChild<QPushButton *>("pushButton")->click();
+    QCOMPARE(shown, QString("Error, no file browser could be started to open the output folder:\n"
+                            "/data/microprobe 2024/"));
     QVERIFY(dialog.isVisible());
 }
 

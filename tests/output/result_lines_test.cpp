@@ -59,6 +59,7 @@ private slots:
     void sp_1_data_lines();
     void without_separate_files_only_the_compilation_line_has_sections();
     void oxides_and_validation_only();
+    void validation_without_mgo();
     void lines_in_the_result_files_convention_data();
     void lines_in_the_result_files_convention();
 };
@@ -108,9 +109,10 @@ void result_lines_test::sp_1_data_lines()
                            "0.000;0.000;0.000;0.000;\n";
     const QString line_3 = "Sp-1; ;;0.516;0.444;0.022;0.019;0.000;0.000;1.00; ;;0.000;0.000;0.000;"
                            "0.000;0.000;0.000;0.00;\n";
-    const QString line_4 = "Sp-1;;0.860;0.860;0;0;;0.005;0.005;0;0;;0.005;0.005;0;0;;0.000;0.000;"
-                           "0.000;;0.042;0.042;0.042;;0;0;0;;0.000;0.000;;0.000;0.000;0.000;;0;0;0"
-                           "\n";
+    // Sp-1 has no Cr, V or Fe2+-free end-member: every ratio over one of them is undefined or
+    // infinite and left empty, never written as a zero.
+    const QString line_4 = "Sp-1;;0.860;0.860;;;;0.005;0.005;;;;0.005;0.005;;;;0.000;0.000;0.000;;"
+                           "0.042;0.042;0.042;;;;;;0.000;0.000;;0.000;0.000;0.000;;;;\n";
     QCOMPARE(data.lines[0], line_0);
     QCOMPARE(data.lines[1], line_1);
     QCOMPARE(data.lines[2], line_2);
@@ -126,9 +128,9 @@ void result_lines_test::sp_1_data_lines()
                      "0.461;0.002;0.536;0.000;0.000;0.000;0.000;0.000; ;;4.118;3.539;0.019;0.000;"
                      "0.174;0.149;0.001;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;"
                      "0.000;0.000;0.000; ;;0.516;0.444;0.022;0.019;0.000;0.000;1.00; ;;0.000;0.000;"
-                     "0.000;0.000;0.000;0.000;0.00; ;;0.860;0.860;0;0;;0.005;0.005;0;0;;0.005;"
-                     "0.005;0;0;;0.000;0.000;0.000;;0.042;0.042;0.042;;0;0;0;;0.000;0.000;;0.000;"
-                     "0.000;0.000;;0;0;0\n"));
+                     "0.000;0.000;0.000;0.000;0.00; ;;0.860;0.860;;;;0.005;0.005;;;;0.005;"
+                     "0.005;;;;0.000;0.000;0.000;;0.042;0.042;0.042;;;;;;0.000;0.000;;0.000;"
+                     "0.000;0.000;;;;\n"));
 }
 
 void result_lines_test::without_separate_files_only_the_compilation_line_has_sections()
@@ -157,6 +159,17 @@ void result_lines_test::oxides_and_validation_only()
     QCOMPARE(header.count(';'), data.count(';'));
 }
 
+void result_lines_test::validation_without_mgo()
+{
+    // Every ratio over a Mg end-member is undefined without Mg and stays empty; a ratio of a
+    // zero over a present end-member is a true zero and is written.
+    const sample no_mg =
+        analysed(QStringLiteral("no-Mg"), {0, 0, 25, 40, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0});
+    QCOMPARE(data_lines(no_mg, everything).lines[4],
+             QString("no-Mg;;;;;;;0.000;;0.000;;;;;;;;;1.073;;;;0.000;;;;0.000;;;;0.000;;;0.000;;"
+                     ";;;\n"));
+}
+
 void result_lines_test::lines_in_the_result_files_convention_data()
 {
     QTest::addColumn<sample>("specimen");
@@ -164,7 +177,7 @@ void result_lines_test::lines_in_the_result_files_convention_data()
     QTest::addColumn<bool>("semicolon_separated");
 
     // Sp-1 has NaN and infinite ratios; the hostile analysis has negative oxides, which give
-    // NaN cation proportions and ratios of negative infinity ("-0").
+    // NaN cation proportions and ratios of negative infinity (empty cells).
     const sample hostile = analysed(QStringLiteral("R3"), {12.84, 0, 0, 49.82, 0, -16.4, 6.48,
                                                            58.45, 59.88, 0, 0, -17.49, 0, 0});
     // 1e300 takes Qt's formatting (301 digits) and NaN gives "nan" outside the ratios.

@@ -1,4 +1,5 @@
 #include "chemistry/sample.h"
+#include "chemistry/slots.h"
 #include "chemistry/spinel_indices.h"
 #include "output/indices_file.h"
 #include "output/indices_lines.h"
@@ -36,8 +37,6 @@ sample analysed(const QString &name, std::initializer_list<std::pair<int, double
         analysis.set_value(i, values[i]);
     return sample(analysis);
 }
-
-enum { Al2O3 = 2, Cr2O3 = 3, FeO = 6, MgO = 8 };
 
 QByteArray line_of(const sample &specimen, const line_convention &convention)
 {
@@ -80,7 +79,7 @@ void tst_indices_lines::data_lines_data()
         << chromite << true
         << QByteArray("Chr 1.2;1,000;0,000;1,000;;0,000;0,000;223,837;3,000;8,000;Chromite;\n");
     QTest::newRow("worked example spinel, comma")
-        << analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {7, 0.11}, {MgO, 13.7}}) << false
+        << analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}}) << false
         << QByteArray("Sp-1,0.000,0.538,0.462,0.041,0.041,0.149,100.480,3.000,8.000,Hercynite,"
                       "Pleonaste\n");
     QTest::newRow("name with the separator is quoted, its quotes doubled")
