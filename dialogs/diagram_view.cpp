@@ -60,8 +60,10 @@ void diagram_view::paintEvent(QPaintEvent *)
 
 void diagram_view::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !data_)
-        return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !data_) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
     const int sample = sample_at(*data_, size(), event->pos());
     if (sample >= 0)
         emit sample_clicked(sample);

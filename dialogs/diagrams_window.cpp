@@ -19,6 +19,9 @@ Diagrams_Window::Diagrams_Window(const QVector<sample> &samples, bool semicolon_
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The title names the analysis file the window shows.
+    setWindowTitle(tr("Diagrams – %1").arg(base_name_));
+    hint_ = ui->label_selection->text();
 
     const struct {
         diagram_view *view;
@@ -68,8 +71,8 @@ void Diagrams_Window::show_selected_row()
     const int sample = rows.isEmpty() ? -1 : sorted_model_->mapToSource(rows.first()).row();
     for (diagram_view *view : {ui->crAlFe3_view, ui->feBivariate_view, ui->crMg_view})
         view->set_selected_sample(sample);
-    if (sample >= 0)
-        ui->label_selection->setText(tr("Selected: %1").arg(run_.names().at(sample)));
+    ui->label_selection->setText(sample >= 0 ? tr("Selected: %1").arg(run_.names().at(sample))
+                                             : hint_);
 }
 
 void Diagrams_Window::on_save_button_clicked()

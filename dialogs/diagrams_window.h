@@ -57,6 +57,8 @@ private:
     const classified_run run_;
     const QString base_name_;
     const QString result_folder_;
+    // What the selection line says while no sample is selected.
+    QString hint_;
     indices_table_model *model_;
     QSortFilterProxyModel *sorted_model_;
 };
