@@ -85,8 +85,10 @@ void output_file_set::write_full_blocks()
 
 void output_file_set::write_all_pending()
 {
+    // The last blocks are sent on to the disk together, so that the syncs that follow wait for
+    // them all at once rather than for one file after another.
     for (int line = 0; line < int(pending_.size()); ++line)
-        write_block(line, false);
+        write_block(line, true);
 }
 
 void output_file_set::write_block(int line, bool more_to_come)

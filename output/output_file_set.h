@@ -77,7 +77,7 @@ private:
     // Drops what was gathered for lines without a file and writes out every buffer that has
     // grown to a block.
     void write_full_blocks();
-    // Writes out everything gathered so far.
+    // Writes out everything gathered so far and sends it on to the disk.
     void write_all_pending();
     // Writes the buffer to the file of line `line`, if there is one, and empties it. With
     // `more_to_come`, the block is sent on to the disk at once, while the next lines are built.
