@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,20 +79,32 @@ result_file::~result_file()
 bool result_file::create_temporary_file()
 {
     const QByteArray prefix = temporary_prefix(encoded_result_path_);
+    // No signal handler may run between the creation of the file and its listing, or it could
+    // miss the file.
+    sigset_t every_signal;
+    sigset_t signals_before;
+    sigfillset(&every_signal);
+    pthread_sigmask(SIG_BLOCK, &every_signal, &signals_before);
     // Another run may be writing the same result names: each takes a name of its own.
+    int error_number = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray path = prefix + random_suffix();
         descriptor_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor_ >= 0) {
             temporary_path_ = path;
             listed_slot_ = list_temporary_file(path.constData());
-            return true;
+            break;
         }
-        if (errno != EEXIST)
+        error_number = errno;
+        if (error_number != EEXIST)
             break;
     }
-    fail(errno);
-    return false;
+    pthread_sigmask(SIG_SETMASK, &signals_before, nullptr);
+    if (descriptor_ < 0) {
+        fail(error_number);
+        return false;
+    }
+    return true;
 }
 
 void result_file::write(const char *bytes, std::size_t size, bool start_write_out)
@@ -129,7 +142,8 @@ bool result_file::finish()
     if (finished_ || descriptor_ < 0)
         return finished_ && !failed();
     // A full disk or a failing device can still show up here, for bytes the system accepted.
-    if (::fsync(descriptor_) != 0) {
+    // EINVAL: a file system that cannot sync at all; the bytes are written all the same.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL) {
         fail(errno);
         return false;
     }
