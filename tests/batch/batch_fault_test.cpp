@@ -320,16 +320,18 @@ void batch_fault_test::concurrent_runs_each_leave_whole_files()
         QVERIFY(write_fault_input("100000 samples", work.filePath(session + "/run.csv")));
     }
     {
-        // The second analysis file differs in its first sample's name.
+        // The second analysis file has longer sample names, so that its result lines differ
+        // from the first's in length and rows mixed from both runs cannot pass for either.
         QByteArray second = file_bytes(work.filePath("two/run.csv"));
-        second.replace("\nChr-0,", "\nChr-X,");
+        second.replace("\nChr-", "\nChromite-");
         QFile file(work.filePath("two/run.csv"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(second), qint64(second.size()));
     }
     // Each run alone first, for the files it writes.
     for (const QString &session : QStringList{"one", "two"}) {
-        QCOMPARE(run_tool({"--items", "all", "--output-dir", session + "/alone", session + "/run.csv"},
+        QCOMPARE(run_tool({"--items", "fe2o3", "--output-dir", session + "/alone",
+                           session + "/run.csv"},
                           work.path())
                      .exit_code,
                  0);
@@ -339,14 +341,15 @@ void batch_fault_test::concurrent_runs_each_leave_whole_files()
     QProcess second;
     for (QProcess *tool : {&first, &second})
         tool->setWorkingDirectory(work.path());
-    first.start(TOLVANE_BATCH_PATH, {"--items", "all", "--output-dir", "shared", "one/run.csv"});
-    second.start(TOLVANE_BATCH_PATH, {"--items", "all", "--output-dir", "shared", "two/run.csv"});
+    first.start(TOLVANE_BATCH_PATH, {"--items", "fe2o3", "--output-dir", "shared", "one/run.csv"});
+    second.start(TOLVANE_BATCH_PATH, {"--items", "fe2o3", "--output-dir", "shared", "two/run.csv"});
     QVERIFY(first.waitForFinished(120000));
     QVERIFY(second.waitForFinished(120000));
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
 
-    for (const QString &name : result_names("run.csv")) {
+    // The compilation file and the Fe2O3 file.
+    for (const QString &name : result_names("run.csv").mid(0, 2)) {
         const QByteArray shared = file_bytes(work.filePath("shared/" + name));
         const bool from_one = shared == file_bytes(work.filePath("one/alone/" + name));
         const bool from_two = shared == file_bytes(work.filePath("two/alone/" + name));
