@@ -143,7 +143,7 @@ bool result_file::finish()
         return finished_ && !failed();
     // A full disk or a failing device can still show up here, for bytes the system accepted.
     // EINVAL: a file system that cannot sync at all; the bytes are written all the same.
-    if (::fsync(descriptor_) != 0 && errno != EINVAL) {
+    if (::fdatasync(descriptor_) != 0 && errno != EINVAL) {
         fail(errno);
         return false;
     }
