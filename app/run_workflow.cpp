@@ -66,6 +66,9 @@ void MainWindow::run_on_file(const QString &input_path)
     output_file_set result_files(base_path, options);
     result_files.write(samples, options, reader.semicolon_separated());
     if (!result_files.close_all()) {
+        // Which file failed and the system's reason, under the fixed text.
+        message_box.setInformativeText(result_files.failed_path() + QStringLiteral(": ") +
+                                       result_files.failure_reason());
         show_message(QStringLiteral("Error, unable to write to output file."));
         return;
     }

@@ -83,7 +83,9 @@ batch_command_line parse_command_line(const QStringList &arguments)
         "Writes Tolvane's result files for each analysis FILE, byte for byte as the desktop app\n"
         "does with the same ticks. The paths of the result files go to stdout, one per line;\n"
         "messages go to stderr as \"FILE: message\". Exit status: 0 when every FILE succeeded,\n"
-        "1 when any failed, 2 for a usage error.");
+        "1 when any failed, 2 for a usage error, 130 or 143 when interrupted (SIGINT, SIGTERM).\n"
+        "A result file appears whole or not at all; a failed or interrupted FILE leaves its\n"
+        "earlier result files as they were.");
     const QCommandLineOption help_option = parser.addHelpOption();
     const QCommandLineOption version_option = parser.addVersionOption();
     const QCommandLineOption items_option(
@@ -96,7 +98,8 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("Write only the compilation file, not one file per result."));
     const QCommandLineOption output_dir_option(
         QStringLiteral("output-dir"),
-        QStringLiteral("Write the result files into DIR instead of beside each FILE."),
+        QStringLiteral("Write the result files into DIR instead of beside each FILE; needed for "
+                       "a FILE that is not a regular file (a pipe, /dev/stdin)."),
         QStringLiteral("DIR"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);

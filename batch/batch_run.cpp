@@ -1,6 +1,8 @@
 #include "batch_run.h"
 
+#include "interrupts.h"
 #include "progress_line.h"
+#include "regular_input.h"
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
@@ -23,7 +25,9 @@ const char *const write_error = "Error, unable to write to output file.";
 // prefixes every message already names the file.
 const char *const open_error = "cannot open for reading";
 const char *const changed_error =
-    "the file changed while it was read; its result files are incomplete";
+    "the file changed while it was read; no result file was replaced";
+const char *const stream_without_folder =
+    "not a regular file; give --output-dir to write its results";
 
 void print_line(std::FILE *stream, const QByteArray &line)
 {
@@ -36,6 +40,15 @@ void print_line(std::FILE *stream, const QByteArray &line)
 QString absolute_clean_path(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The folder entry `path` names: its folder resolved, its last name kept even when it is a
+// link. A result file replaces exactly this entry.
+QString entry_path(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
 }
 
 } // namespace
@@ -76,14 +89,16 @@ bool batch_run::base_path_is_free(const QString &input_path, const QString &base
 
 bool batch_run::spares_every_input(const QString &input_path, const QString &base_path)
 {
-    // Compared as canonical paths, so that a link or another spelling of an input's path is
-    // caught too; a result file that does not exist yet cannot be an input.
+    // A result file replaces the folder entry of its name, never the file a link there points
+    // to; so an input is at risk when it is read through that entry, under its own name or
+    // through a link to it, whatever the spelling of the path.
     for (const QString &result_path : result_file_paths(base_path, options_.outputs)) {
-        const QString result = QFileInfo(result_path).canonicalFilePath();
+        const QString result = entry_path(result_path);
         if (result.isEmpty())
             continue;
         for (const QString &other_input : options_.input_paths) {
-            if (QFileInfo(other_input).canonicalFilePath() != result)
+            if (entry_path(other_input) != result &&
+                QFileInfo(other_input).canonicalFilePath() != result)
                 continue;
             report(input_path,
                    QStringLiteral("not processed: its result file %1 would replace the input file %2")
@@ -96,6 +111,7 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
 
 bool batch_run::run_file(const QString &input_path)
 {
+    set_file_in_progress(input_path);
     progress_line progress(input_path, show_progress_);
     progress_ = &progress;
     const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
@@ -106,14 +122,21 @@ bool batch_run::run_file(const QString &input_path)
         report(input_path, QString::fromLatin1(open_error));
         return false;
     }
+    // A stream has no folder to write beside, and a name like /dev/stdin would put the
+    // result files among the system's devices.
+    const bool regular = is_regular_input_file(input_path);
+    if (!regular && options_.output_dir.isEmpty()) {
+        report(input_path, QString::fromLatin1(stream_without_folder));
+        return false;
+    }
     const QString base_path = result_base_path(input_path, options_.output_dir);
     if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each
-    // sample is computed and written in turn, so memory does not grow with the file. A pipe or
-    // a device cannot be read twice; it is read into memory first, as the app reads every file.
-    const bool streamed = QFileInfo(input_path).isFile();
+    // sample is computed and written in turn, so memory does not grow with the file. A stream
+    // cannot be read twice; it is read into memory first, as the app reads every file.
+    const bool streamed = regular;
     QVector<sample> samples;
     qint64 expected_rows = 0;
     if (streamed) {
@@ -154,19 +177,28 @@ bool batch_run::run_file(const QString &input_path)
     }
     reader.close();
     // Only when the file was rewritten between the two passes, as by an instrument still
-    // exporting to it: the results would not match any one state of the file.
+    // exporting to it: the results would not match any one state of the file. They are
+    // dropped with the set.
     if (rows_written != expected_rows) {
-        files.close_all();
         report(input_path, QString::fromLatin1(changed_error));
         return false;
     }
-    if (!files.close_all()) {
-        report(input_path, QString::fromLatin1(write_error));
+    const auto report_write_error = [&] {
+        report(input_path, QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(write_error), files.failed_path(),
+                                    files.failure_reason()));
         return false;
-    }
+    };
+    if (!files.finish_writing())
+        return report_write_error();
+    // From here an interrupt waits: the files are put in place and listed, or neither.
+    const interrupts_held hold;
+    if (!files.put_in_place())
+        return report_write_error();
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
+    set_file_in_progress(QString());
     return true;
 }

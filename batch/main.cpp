@@ -4,6 +4,7 @@
 
 #include "batch_options.h"
 #include "batch_run.h"
+#include "interrupts.h"
 #include "progress_line.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
         break;
     }
 
+    handle_interrupts();
     batch_run run(command.options, stderr_is_terminal());
     const int status = run.run_all();
     // A script that lost the list of result files (stdout on a full disk) must not see success.

@@ -6,7 +6,8 @@
 //   - every line of a result file has as many fields as its header line (a name is written as
 //     read, so this holds unless a name contains the output separator, which only a file that
 //     mixes separators can produce);
-//   - the result files are valid UTF-8 whenever the input was.
+//   - the result files are valid UTF-8 whenever the input was;
+//   - nothing but the input and the result files is left in the folder (no temporary file).
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
@@ -126,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (paths.size() != 6)
         fail("not six result files");
+    if (QDir(place.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() != 7)
+        fail("a temporary file is left beside the result files");
 
     const char separator = semicolon ? ';' : ',';
     bool names_hold_separator = false;

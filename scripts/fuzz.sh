@@ -23,7 +23,9 @@ for target in fuzz_core_path fuzz_numbers; do
     echo "== $target for ${seconds}s"
     # Leak checking stays on; a finding stops the run with a non-zero status and a crash file.
     log="$build/$target.log"
-    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    # The scratch folder in memory: every result file is synced to the disk before it is put in
+    # place, which on a disk would slow each run down many times.
+    if ! TMPDIR="${TMPDIR:-/dev/shm}" "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="fuzz/" \
         "$corpus" "${seeds[@]}" >"$log" 2>&1; then
         cat "$log"

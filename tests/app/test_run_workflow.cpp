@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace
 {
@@ -140,8 +139,8 @@ void test_run_workflow::whole_run_writes_the_expected_files()
 void test_run_workflow::runs_that_end_early_or_go_round_data()
 {
     QTest::addColumn<QByteArray>("input_bytes");
-    // What the test does to the folder before the run: "", "compilation name taken by a folder",
-    // "Fe2O3 file is /dev/full", "folder read-only", "folder removed before OK".
+    // What the test does to the folder: "" or "folder removed before OK". The faults of the
+    // result folder are in test_run_faults.
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("expected_seen");
@@ -190,21 +189,13 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
                        "empty. 2 line(s) with data from there on were not read.",
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("compilation file cannot be created: no Results")
-        << two_samples << "compilation name taken by a folder"
-        << QStringList{"choose", "ok 111111", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error}
-        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("folder read-only")
-        << two_samples << "folder read-only" << QStringList{"choose", "ok 100000", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error} << only_input;
+    // FOLDER stands for the folder of the input.
     QTest::newRow("folder removed while the options are chosen")
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error} << QStringList{};
-    QTest::newRow("disk full while writing: no Results, files stay")
-        << two_samples << "Fe2O3 file is /dev/full" << QStringList{"choose", "ok 100001", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error}
-        << QStringList{"a.csv", "a_Fe2O3.csv", "a_TLV_CompilationData.csv"};
+        << QStringList{"file dialog", "options 000001",
+                       write_error +
+                           "\nFOLDER/a_TLV_CompilationData.csv: No such file or directory"}
+        << QStringList{};
 }
 
 void test_run_workflow::runs_that_end_early_or_go_round()
@@ -222,25 +213,16 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QVERIFY(write_file(input, input_bytes));
     const QByteArray input_checksum = file_checksum(input);
 
-    if (fault == "compilation name taken by a folder") {
-        QVERIFY(QDir().mkdir(folder + "/a_TLV_CompilationData.csv"));
-    } else if (fault == "Fe2O3 file is /dev/full") {
-        QVERIFY(QFile::exists("/dev/full"));
-        QVERIFY(QFile::link("/dev/full", folder + "/a_Fe2O3.csv"));
-    } else if (fault == "folder read-only") {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    }
-
     MainWindow window;
     window.show();
     user_script script(input, actions);
     if (fault == "folder removed before OK")
         script.before_options_ok = [folder] { QDir(folder).removeRecursively(); };
+    else if (!fault.isEmpty())
+        QFAIL(qPrintable("unknown fault: " + fault));
+    expected_seen.replaceInStrings("FOLDER", folder);
     QCOMPARE(run_once(window, script), expected_seen);
 
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(folder_entries(folder), expected_entries);
     if (QFile::exists(input))
         QCOMPARE(file_checksum(input), input_checksum);

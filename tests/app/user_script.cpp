@@ -89,8 +89,11 @@ void user_script::handle_modal_window()
             buttons->button(QDialogButtonBox::Ok)->click();
         }
     } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
-        // The run's box stands alone, not over the main window.
-        seen_ << (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
+        // The run's box stands alone, not over the main window. Its informative text, when it
+        // has one, follows on a line of its own.
+        const QString details = box->informativeText();
+        seen_ << (box->parentWidget() ? "message over a window: " : "message: ") + box->text() +
+                     (details.isEmpty() ? QString() : "\n" + details);
         if (action == "ok")
             box->buttons().first()->click();
     } else if (auto *results = qobject_cast<Results *>(window)) {

@@ -16,8 +16,8 @@
 //   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
 //   "ok"            message box or Results dialog: OK
 //
-// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>",
-// "results". A window the script has no action for is recorded and closed, so a wrong run
+// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>"
+// (followed by "\n<informative text>" when the box has one), "results". A window the script has no action for is recorded and closed, so a wrong run
 // fails its comparison instead of hanging.
 class user_script : public QObject
 {

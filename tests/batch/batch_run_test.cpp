@@ -48,7 +48,7 @@ private slots:
     void usage_errors_data();
     void usage_errors();
     void help_and_version();
-    void write_error_on_full_device();
+    void list_of_results_on_full_device();
     void output_folder_missing();
     void same_result_names_twice();
     void input_never_written_over();
@@ -262,23 +262,12 @@ void batch_run_test::help_and_version()
     QCOMPARE(version.out, QByteArray("tolvane-batch " TOLVANE_VERSION "\n"));
 }
 
-// A disk that fills up must not pass for success, neither under the result files nor under the
-// list of them on stdout.
-void batch_run_test::write_error_on_full_device()
+// A disk that fills up must not pass for success under the list of result files on stdout
+// either (full disks under the result files: batch_fault_test).
+void batch_run_test::list_of_results_on_full_device()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
-    QTemporaryDir work;
-    QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
-    QVERIFY(QFile::link("/dev/full", work.filePath("spinels_EndMembers.csv")));
-    const QByteArray input_before = file_bytes(work.filePath("spinels.csv"));
-
-    const tool_run run = run_tool({"spinels.csv"}, work.path());
-    QCOMPARE(run.exit_code, 1);
-    QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error}));
-    QCOMPARE(file_bytes(work.filePath("spinels.csv")), input_before);
-
     QTemporaryDir listed;
     QVERIFY(copy_fixture(spinels, listed.filePath("spinels.csv")));
     QProcess process;
@@ -300,8 +289,9 @@ void batch_run_test::output_folder_missing()
         run_tool({"--output-dir", "no such folder", "spinels.csv", "spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error,
-                             QString("spinels.csv: ") + write_error}));
+    const QString error = QString("spinels.csv: ") + write_error +
+                          " no such folder/spinels_TLV_CompilationData.csv: No such file or directory";
+    QCOMPARE(run.err, lines({error, error}));
 }
 
 // Two analysis files of the same name from different sessions, sent to one output folder: the
@@ -343,14 +333,41 @@ void batch_run_test::input_never_written_over()
     QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
 
-// A pipe cannot be read twice; its analyses are held in memory and give the same result files.
+// A pipe has no folder to write beside: it is refused without --output-dir, before it is read.
+// With it, the pipe is read once, its analyses held in memory, and gives the same result files.
 void batch_run_test::analysis_from_a_pipe()
 {
     QTemporaryDir work;
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
+    QProcess refused;
+    refused.setWorkingDirectory(work.path());
+    refused.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    QVERIFY(refused.waitForStarted());
+    {
+        QFile pipe(work.filePath("spinels.csv"));
+        QVERIFY(pipe.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(refused.waitForFinished(60000));
+    QCOMPARE(refused.exitCode(), 1);
+    QCOMPARE(refused.readAllStandardError(),
+             lines({"spinels.csv: not a regular file; give --output-dir to write its results"}));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{"spinels.csv"});
+
+    // /dev/stdin names the stream, even one redirected from a regular file: its folder is /dev.
+    QProcess from_stdin;
+    from_stdin.setWorkingDirectory(work.path());
+    from_stdin.setStandardInputFile(spinels);
+    from_stdin.start(QStringLiteral(TOLVANE_BATCH_PATH), {"/dev/stdin"});
+    QVERIFY(from_stdin.waitForFinished(60000));
+    QCOMPARE(from_stdin.exitCode(), 1);
+    QCOMPARE(from_stdin.readAllStandardError(),
+             lines({"/dev/stdin: not a regular file; give --output-dir to write its results"}));
+    QVERIFY(!QFileInfo::exists("/dev/st_TLV_CompilationData.csv"));
+
     QProcess process;
     process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"--output-dir", ".", "spinels.csv"});
     QVERIFY(process.waitForStarted());
     {
         // Opening blocks until the tool opens the other end.
@@ -361,6 +378,7 @@ void batch_run_test::analysis_from_a_pipe()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", all_suffixes)));
     for (const QString &suffix : all_suffixes) {
         QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
