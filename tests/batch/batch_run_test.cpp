@@ -196,7 +196,9 @@ void batch_run_test::bad_file_among_good_ones()
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
     QCOMPARE(run.err,
-             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error,
+             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error +
+                        ": no header row: no line names the sample column and an oxide, or "
+                        "three oxides",
                     "folder.csv: cannot open for reading"}));
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
 }
