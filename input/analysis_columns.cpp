@@ -192,7 +192,9 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
         }
         if (!is_number)
             count_cell(row_not_numbers, slot, cell.text);
-        record.set_value(slot, converted_value(column.conversion, weight_percent));
+        record.set_value(slot, column.conversion == value_conversion::none
+                                   ? weight_percent
+                                   : converted_value(column.conversion, weight_percent));
     }
 
     const auto add = [](cell_tally &total, const cell_tally &row_tally) {

@@ -14,8 +14,10 @@ enum class cell_separator { comma, semicolon, tab };
 // One cell of a row: its text as read (a quoted cell without its quotes), and whether it was
 // quoted. In a comma row a "," can only be a decimal comma inside a quoted cell.
 struct row_cell {
+    row_cell(QStringView cell_text, bool was_quoted) : text(cell_text), quoted(was_quoted) {}
+
     QStringView text;
-    bool quoted = false;
+    bool quoted;
 };
 
 // One row of an analysis table as a source hands it to the reading rules (analysis_columns):

@@ -1,5 +1,7 @@
 #include "input/cell_splitter.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -22,10 +24,11 @@ QChar separator_character(cell_separator separator)
 
 cell_separator cell_splitter::separator_of(QStringView line)
 {
-    const int first_semicolon = line.indexOf(QLatin1Char(';'));
+    const int first_semicolon = int(line.indexOf(QLatin1Char(';')));
     if (first_semicolon < 0)
         return cell_separator::comma;
-    if (!line.contains(quote))
+    // No quote before it: the first cell is a plain one and ends there.
+    if (!line.left(first_semicolon).contains(quote))
         return cell_separator::semicolon;
     // Quotes: the ";" must stand between cells, outside any quoted cell.
     cell_splitter splitter;
@@ -42,23 +45,27 @@ void cell_splitter::split(QStringView line, cell_separator separator, int wanted
     if (wanted == 0)
         return;
     const QChar separator_char = separator_character(separator);
-    const int size = int(line.size());
-    const QChar *const characters = line.data();
-    unquoted_.resize(0);
-    for (int start = 0; start <= size;) {
-        if (start < size && characters[start] == quote) {
+    const QChar *const begin = line.data();
+    const QChar *const end = begin + line.size();
+    if (!unquoted_.isEmpty())
+        unquoted_.resize(0);
+    // A plain cell, the usual one, is a piece of the line up to the next separator.
+    int count = 0;
+    for (const QChar *cell_start = begin;;) {
+        const QChar *cell_end = cell_start;
+        if (cell_start != end && *cell_start == quote) {
             int next = 0;
-            row.cells.push_back({quoted_cell(line, start, separator_char, next), true});
-            start = next;
+            row.cells.emplace_back(
+                quoted_cell(line, int(cell_start - begin), separator_char, next), true);
+            cell_end = begin + std::min<qsizetype>(next - 1, line.size());
         } else {
-            int end = start;
-            while (end < size && characters[end] != separator_char)
-                ++end;
-            row.cells.push_back({line.mid(start, end - start), false});
-            start = end + 1;
+            while (cell_end != end && *cell_end != separator_char)
+                ++cell_end;
+            row.cells.emplace_back(QStringView(cell_start, cell_end - cell_start), false);
         }
-        if (int(row.cells.size()) == wanted)
+        if (cell_end == end || ++count == wanted)
             return;
+        cell_start = cell_end + 1;
     }
 }
 
