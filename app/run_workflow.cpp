@@ -30,8 +30,8 @@ bool ask_about_empty_cells(qint64 line_number, const QString &column_name)
                          .arg(column_name));
     QPushButton *const read_as_zero =
         question.addButton(QStringLiteral("Read as 0"), QMessageBox::AcceptRole);
-    QPushButton *const stop = question.addButton(
-        QStringLiteral("Stop at line %1").arg(line_number), QMessageBox::RejectRole);
+    QPushButton *const stop = question.addButton(QStringLiteral("Stop at line %1").arg(line_number),
+                                                 QMessageBox::RejectRole);
     question.setDefaultButton(stop);
     question.setEscapeButton(stop);
     question.exec();

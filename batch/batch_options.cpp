@@ -141,8 +141,8 @@ batch_command_line parse_command_line(const QStringList &arguments)
     if (empty_cell_rule == QLatin1String("zero")) {
         options.empty_cell_rule = empty_cells::zero;
     } else if (empty_cell_rule != QLatin1String("stop")) {
-        command.error =
-            QStringLiteral("Unknown rule '%1' after --empty-cells; use stop or zero.").arg(empty_cell_rule);
+        command.error = QStringLiteral("Unknown rule '%1' after --empty-cells; use stop or zero.")
+                            .arg(empty_cell_rule);
         return command;
     }
 

@@ -15,15 +15,15 @@ constexpr double missing_value_marker = 6.88674e-308;
 
 // The best meaning of each slot in `row`: for each slot the cell of the lowest rank, the
 // leftmost among equals. `position` stays -1 for a slot no cell names.
-template <typename on_cell>
-void for_each_best_cell(const analysis_row &row, on_cell &&take)
+template <typename on_cell> void for_each_best_cell(const analysis_row &row, on_cell &&take)
 {
     std::array<int, column_slot_count> best_rank;
     best_rank.fill(-1);
     std::array<int, column_slot_count> best_index;
     std::array<header_cell_meaning, column_slot_count> best_meaning;
     for (int index = 0; index < int(row.cells.size()); ++index) {
-        const header_cell_meaning meaning = meaning_of_header_cell(row.cells[std::size_t(index)].text);
+        const header_cell_meaning meaning =
+            meaning_of_header_cell(row.cells[std::size_t(index)].text);
         if (meaning.slot < 0)
             continue;
         int &rank = best_rank[std::size_t(meaning.slot)];
@@ -120,7 +120,7 @@ QString analysis_columns::renamed_columns_note() const
 }
 
 analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row, empty_cells mode,
-                                                        oxide_values &record)
+                                                         oxide_values &record)
 {
     failure_ = failure::none;
     failed_slot_ = -1;
@@ -147,8 +147,8 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
         return row_outcome::failed;
     }
     // Without a name column every sample is nameless; the name never comes from elsewhere.
-    record.name = name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString()
-                                  : QString();
+    record.name =
+        name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();
 
     // Counted here and added to the tallies only once the row is accepted.
     cell_tally row_not_numbers;

@@ -66,11 +66,11 @@ private:
 
     QIODevice &device_;
     QByteArray buffer_;
-    int start_ = 0;       // where the next line starts in buffer_
+    int start_ = 0; // where the next line starts in buffer_
     // What is known of the bytes from start_ on, so that a line many chunks long is searched once:
-    int lf_offset_ = -1;  // the offset of the first LF, or -1 when not found yet
-    int lf_scanned_ = 0;  // while lf_offset_ is -1: bytes known to hold no LF
-    int cr_scanned_ = 0;  // bytes known to hold no CR that ends the line
+    int lf_offset_ = -1; // the offset of the first LF, or -1 when not found yet
+    int lf_scanned_ = 0; // while lf_offset_ is -1: bytes known to hold no LF
+    int cr_scanned_ = 0; // bytes known to hold no CR that ends the line
     bool encoding_known_ = false;
     std::unique_ptr<utf16_to_utf8> utf16_; // set for a UTF-16 file
     int line_limit_;

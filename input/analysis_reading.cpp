@@ -34,8 +34,7 @@ bool go_back_to(row_source &rows, qint64 line_number, bool tab_separated)
 
 } // namespace
 
-analysis_reading::analysis_reading(message_callback on_message)
-    : on_message_(std::move(on_message))
+analysis_reading::analysis_reading(message_callback on_message) : on_message_(std::move(on_message))
 {
 }
 
@@ -109,11 +108,14 @@ QString analysis_reading::row_failure_reason(qint64 line_number) const
     const int slot = columns_.failed_slot();
     switch (columns_.row_failure()) {
     case analysis_columns::failure::empty_oxide_cell:
-        return QStringLiteral("line %1: the %2 cell is empty").arg(line_number).arg(column_name(slot));
+        return QStringLiteral("line %1: the %2 cell is empty")
+            .arg(line_number)
+            .arg(column_name(slot));
     case analysis_columns::failure::no_name_cell:
         return QStringLiteral("line %1: the row ends before the sample column").arg(line_number);
     case analysis_columns::failure::missing_value_marker:
-        return QStringLiteral("line %1: the %2 cell holds 6.88674e-308, the mark of a missing value")
+        return QStringLiteral(
+                   "line %1: the %2 cell holds 6.88674e-308, the mark of a missing value")
             .arg(line_number)
             .arg(column_name(slot));
     case analysis_columns::failure::none:
@@ -213,7 +215,8 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
         tell_end_of_data(any_accepted ? stopped_line : 0, stop_reason, rows_with_data_left,
                          skipped_rows, first_skipped_line);
     if (!any_accepted)
-        failure_reason_ = QStringLiteral("no data row after the header row (line %1)").arg(header_line);
+        failure_reason_ =
+            QStringLiteral("no data row after the header row (line %1)").arg(header_line);
     return any_accepted;
 }
 

@@ -29,8 +29,7 @@ public:
     // Asked when reading stops at an empty oxide cell and rows with data are left from there
     // on, with the cell's line and the name of its column ("MnO"). True reads that cell and
     // every later empty cell as 0, as empty_cells::zero does from the start; false stops there.
-    using empty_cell_question =
-        std::function<bool(qint64 line_number, const QString &column_name)>;
+    using empty_cell_question = std::function<bool(qint64 line_number, const QString &column_name)>;
 
     explicit analysis_reading(message_callback on_message = {});
 

@@ -37,8 +37,7 @@ cell_separator cell_splitter::separator_of(QStringView line)
     return row.cells.size() >= 2 ? cell_separator::semicolon : cell_separator::comma;
 }
 
-void cell_splitter::split(QStringView line, cell_separator separator, int wanted,
-                          analysis_row &row)
+void cell_splitter::split(QStringView line, cell_separator separator, int wanted, analysis_row &row)
 {
     row.separator = separator;
     row.cells.clear();
@@ -55,8 +54,8 @@ void cell_splitter::split(QStringView line, cell_separator separator, int wanted
         const QChar *cell_end = cell_start;
         if (cell_start != end && *cell_start == quote) {
             int next = 0;
-            row.cells.emplace_back(
-                quoted_cell(line, int(cell_start - begin), separator_char, next), true);
+            row.cells.emplace_back(quoted_cell(line, int(cell_start - begin), separator_char, next),
+                                   true);
             cell_end = begin + std::min<qsizetype>(next - 1, line.size());
         } else {
             while (cell_end != end && *cell_end != separator_char)

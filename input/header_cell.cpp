@@ -4,9 +4,9 @@
 
 #include <array>
 
-const char *const header_names[column_slot_count] = {
-    "SiO2", "TiO2", "Al2O3", "Cr2O3", "V2O3", "Fe2O3", "FeO", "MnO",
-    "MgO",  "CaO",  "ZnO",   "NiO",   "Na2O", "K2O",  "sample"};
+const char *const header_names[column_slot_count] = {"SiO2",  "TiO2", "Al2O3", "Cr2O3", "V2O3",
+                                                     "Fe2O3", "FeO",  "MnO",   "MgO",   "CaO",
+                                                     "ZnO",   "NiO",  "Na2O",  "K2O",   "sample"};
 
 namespace
 {
@@ -20,8 +20,8 @@ constexpr const char *lower_case_oxide_names[oxide_slot_count] = {
 
 // Unit and mineral suffixes of oxide columns in published tables and microprobe exports.
 constexpr std::array<const char *, 17> suffixes = {
-    "_sp",    "_spl",   "_spinel", "_pct",   "_wt",    "_wt%",  "_wtpct",   "_wt.%", "wt%",
-    "wt.%",   "(wt%)",  "(wt.%)",  "(wt %)", "[wt%]",  "[wt.%]", "(mass%)", "%"};
+    "_sp",  "_spl",  "_spinel", "_pct",   "_wt",   "_wt%",   "_wtpct",  "_wt.%", "wt%",
+    "wt.%", "(wt%)", "(wt.%)",  "(wt %)", "[wt%]", "[wt.%]", "(mass%)", "%"};
 
 // Total iron given as FeO, and given as Fe2O3.
 constexpr std::array<const char *, 8> total_iron_as_feo = {
@@ -65,8 +65,19 @@ bool is_with_optional_suffix(const QString &cell, QLatin1String base, bool &has_
 bool may_name_a_column(QChar first)
 {
     switch (first.toLower().unicode()) {
-    case 'a': case 'c': case 'f': case 'i': case 'k': case 'l': case 'm':
-    case 'n': case 'p': case 's': case 't': case 'v': case 'z':
+    case 'a':
+    case 'c':
+    case 'f':
+    case 'i':
+    case 'k':
+    case 'l':
+    case 'm':
+    case 'n':
+    case 'p':
+    case 's':
+    case 't':
+    case 'v':
+    case 'z':
         return true;
     default:
         return false;

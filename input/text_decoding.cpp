@@ -7,10 +7,9 @@ constexpr char16_t replacement_character = 0xFFFD;
 
 // Windows-1252 from 0x80 to 0x9F; the rest of the code page is Latin-1.
 constexpr char16_t windows_1252_high_controls[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 void append_utf8(char32_t code, QByteArray &utf8)
 {
@@ -89,8 +88,9 @@ QString decode_windows_1252(const char *bytes, int size)
     QChar *characters = text.data();
     for (int i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        characters[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(windows_1252_high_controls[byte - 0x80])
-                                                       : QChar(byte);
+        characters[i] = (byte >= 0x80 && byte <= 0x9F)
+                            ? QChar(windows_1252_high_controls[byte - 0x80])
+                            : QChar(byte);
     }
     return text;
 }
@@ -122,8 +122,8 @@ void utf16_to_utf8::convert(const char *bytes, int size, QByteArray &utf8)
             pending_byte_ = byte;
             continue;
         }
-        const char16_t unit = big_endian_ ? char16_t(pending_byte_ << 8 | byte)
-                                          : char16_t(byte << 8 | pending_byte_);
+        const char16_t unit =
+            big_endian_ ? char16_t(pending_byte_ << 8 | byte) : char16_t(byte << 8 | pending_byte_);
         pending_byte_ = -1;
         put_unit(unit, utf8);
     }

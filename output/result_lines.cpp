@@ -203,11 +203,10 @@ private:
 
 QString name_field(const QString &name, char separator)
 {
-    const bool needs_quotes =
-        std::any_of(name.begin(), name.end(), [separator](QChar c) {
-            return c == QLatin1Char(separator) || c == QLatin1Char('"') ||
-                   c == QLatin1Char('\r') || c == QLatin1Char('\n');
-        });
+    const bool needs_quotes = std::any_of(name.begin(), name.end(), [separator](QChar c) {
+        return c == QLatin1Char(separator) || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    });
     if (!needs_quotes)
         return name;
     QString quoted = name;
@@ -343,8 +342,8 @@ line_set data_lines(const sample &specimen, const output_options &options)
     line_set set;
     for (int index = 0; index < int(set.lines.size()); ++index) {
         const byte_buffer &line = bytes[std::size_t(index)];
-        set.lines[index] = name +
-                           QLatin1String(line.data() + name_length, int(line.size()) - name_length);
+        set.lines[index] =
+            name + QLatin1String(line.data() + name_length, int(line.size()) - name_length);
     }
     return set;
 }

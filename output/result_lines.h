@@ -27,8 +27,8 @@ struct line_convention {
 
 // The six data lines of data_lines() as the writer puts them into the result files, built in
 // one step: `convention.separator` in place of every ";" and `convention.decimal_mark` in place
-// of every "." after the name, the name as name_field() writes it, all of it encoded as UTF-8. Appends
-// line k to `lines[k]`, keeping what they held, so that a writer can gather many samples in the
-// same buffers before it writes them.
+// of every "." after the name, the name as name_field() writes it, all of it encoded as UTF-8.
+// Appends line k to `lines[k]`, keeping what they held, so that a writer can gather many samples in
+// the same buffers before it writes them.
 void append_data_lines(const sample &specimen, const output_options &options,
                        const line_convention &convention, std::array<byte_buffer, 6> &lines);

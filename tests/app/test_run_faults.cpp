@@ -130,8 +130,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << ""
-        << QStringList{"file dialog",
-                       format_error + " | no data row after the header row (line 1)"}
+        << QStringList{"file dialog", format_error + " | no data row after the header row (line 1)"}
         << QStringList{} << 0;
 }
 

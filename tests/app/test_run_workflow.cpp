@@ -200,7 +200,8 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
     QTest::newRow("empty cell in a later row: asked, Read as 0 reads every row")
-        << with_empty_cell << "" << QStringList{"choose", "button Read as 0", "ok", "ok 100000", "ok"}
+        << with_empty_cell << ""
+        << QStringList{"choose", "button Read as 0", "ok", "ok 100000", "ok"}
         << QStringList{"file dialog", empty_cell_question,
                        "message: Note: 1 empty cell(s) were read as 0 (not analysed), the first "
                        "at line 3 in column Al2O3.",

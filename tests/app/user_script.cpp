@@ -73,7 +73,8 @@ void user_script::handle_modal_window()
         }
     } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
         // The run's box stands alone, not over the main window.
-        QString line = (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
+        QString line =
+            (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
         if (!box->informativeText().isEmpty())
             line += " | " + box->informativeText();
         if (box->buttons().size() > 1) {

@@ -20,8 +20,8 @@
 //
 // Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>"
 // (followed by " | <informative text>" when there is one, and " [<button> | <button>]" when
-// there are several buttons), "results". A window the script has no action for is recorded and closed, so a wrong run
-// fails its comparison instead of hanging.
+// there are several buttons), "results". A window the script has no action for is recorded and
+// closed, so a wrong run fails its comparison instead of hanging.
 class user_script : public QObject
 {
     Q_OBJECT

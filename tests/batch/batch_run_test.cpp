@@ -198,7 +198,8 @@ void batch_run_test::bad_file_among_good_ones()
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
     QCOMPARE(run.err,
-             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error +
+             lines({"absent.csv: cannot open for reading",
+                    QString("grains.csv: ") + format_error +
                         ": no header row: no line names the sample column and an oxide, or "
                         "three oxides",
                     "folder.csv: cannot open for reading"}));
@@ -236,8 +237,9 @@ void batch_run_test::published_files_as_published_data()
                schoneveld +
                "Note: 36 empty cell(s) were read as 0 (not analysed), the first at line 2 in "
                "column CaO.\n" +
-               schoneveld + "Note: 4 row(s) without any oxide value were skipped, the first at "
-                            "line 9.\n";
+               schoneveld +
+               "Note: 4 row(s) without any oxide value were skipped, the first at "
+               "line 9.\n";
 }
 
 // A published table read as it is gives the result files of a copy whose headers, quotes and

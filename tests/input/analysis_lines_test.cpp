@@ -59,8 +59,9 @@ void analysis_lines_test::lines_data()
                        "plain"};
     QTest::newRow("a line that is not UTF-8 is Windows-1252, its undefined bytes U+FFFD")
         << QByteArray("G\xE9o-12,\x80\x81\x9D\xFF\nG\xC3\xA9o\n")
-        << QStringList{QString::fromUtf8("G\xC3\xA9o-12,\xE2\x82\xAC\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xBF"),
-                       QString::fromUtf8("G\xC3\xA9o")};
+        << QStringList{
+               QString::fromUtf8("G\xC3\xA9o-12,\xE2\x82\xAC\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xBF"),
+               QString::fromUtf8("G\xC3\xA9o")};
     QTest::newRow("lone CR, CR LF and LF line ends, a blank line between lone CRs")
         << QByteArray("a\rb\r\nc\nd\r\re") << QStringList{"a", "b", "c", "d", "", "e"};
     QTest::newRow("UTF-16BE with its byte-order mark, a NUL character first ends the input")
@@ -116,7 +117,6 @@ void analysis_lines_test::lines_across_chunk_boundaries()
     }
     QCOMPARE(all_lines(utf16), expected);
 }
-
 
 void analysis_lines_test::over_long_lines_are_cut()
 {

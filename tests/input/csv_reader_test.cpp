@@ -194,9 +194,8 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{twelve_missing, "Warning: 1 cell(s) that are not numbers were read as 0, "
                                        "the first at line 2 in column FeO (\" \")."};
     QTest::newRow("n.d. and <0.01 read 0, the rows stay, the user is told once")
-        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,n.d.,2\nA3,\"<0,01\",n.d.\nA4,,\n")
-        << true << false
-        << QStringList{a1, "[A2] FeO=2 total=2", "[A3] total=0"}
+        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,n.d.,2\nA3,\"<0,01\",n.d.\nA4,,\n") << true
+        << false << QStringList{a1, "[A2] FeO=2 total=2", "[A3] total=0"}
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 5, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read.",
@@ -270,7 +269,8 @@ void csv_reader_test::reads_analysis_files_data()
         << only_warning;
     QTest::newRow("Sample ID names the sample column")
         << QByteArray("Sample ID,SiO2,FeO\nA1,1.5,2\n") << true << false << QStringList{a1}
-        << QStringList{twelve_missing, "Note: columns read under other names: Sample ID as sample."};
+        << QStringList{twelve_missing,
+                       "Note: columns read under other names: Sample ID as sample."};
     QTest::newRow("no sample column: three oxides make the header, samples are nameless")
         << QByteArray("Run 12\nSiO2,FeO,MgO\n1.5,2,0\n") << true << false
         << QStringList{"[] SiO2=1.5 FeO=2 total=3.5"}
@@ -516,14 +516,16 @@ void csv_reader_test::survives_hostile_bytes_data()
     QTest::newRow("a 4 MB line without a break")
         << QByteArray("sample,SiO2\nA1,") + QByteArray(4 << 20, '7') << true << 1;
     QTest::newRow("UTF-16 cut in the middle of a character")
-        << QByteArray("\xFE\xFF\0s\0a\0m\0p\0l\0e\0,\0S\0i\0O\0" "2\0\n\0A\0,\0" "1\xD8", 31)
+        << QByteArray("\xFE\xFF\0s\0a\0m\0p\0l\0e\0,\0S\0i\0O\0"
+                      "2\0\n\0A\0,\0"
+                      "1\xD8",
+                      31)
         << true << 1;
     QTest::newRow("invalid UTF-8 in names and cells")
         << QByteArray("sample,SiO2\n\xC3\x28\xFF,\xE2\x82\n\xF0\x9F\x92,1\n") << true << 2;
     QTest::newRow("only NUL bytes") << QByteArray(64, '\0') << false << 0;
     QTest::newRow("a lone byte-order mark") << QByteArray("\xEF\xBB\xBF") << false << 0;
-    QTest::newRow("separators only: refused")
-        << QByteArray("sample;;;\n;;;\n,,,\n") << false << 0;
+    QTest::newRow("separators only: refused") << QByteArray("sample;;;\n;;;\n,,,\n") << false << 0;
 }
 
 void csv_reader_test::survives_hostile_bytes()
