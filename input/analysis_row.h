@@ -28,15 +28,3 @@ struct analysis_row {
     cell_separator separator = cell_separator::comma;
     std::vector<row_cell> cells;
 };
-
-// Whether the row holds anything besides empty and blank cells.
-inline bool holds_data(const analysis_row &row)
-{
-    for (const row_cell &cell : row.cells) {
-        for (const QChar c : cell.text) {
-            if (!c.isSpace())
-                return true;
-        }
-    }
-    return false;
-}
