@@ -101,9 +101,16 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("Write the result files into DIR instead of beside each FILE; needed for "
                        "a FILE that is not a regular file (a pipe, /dev/stdin)."),
         QStringLiteral("DIR"));
+    const QCommandLineOption empty_cells_option(
+        QStringLiteral("empty-cells"),
+        QStringLiteral("What an empty oxide cell means: stop (the default) ends the data at its "
+                       "row; zero reads it as 0 (not analysed) and skips rows without any oxide "
+                       "value."),
+        QStringLiteral("RULE"), QStringLiteral("stop"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
+    parser.addOption(empty_cells_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV), processed in order."),
                                  QStringLiteral("FILE..."));
@@ -137,6 +144,15 @@ batch_command_line parse_command_line(const QStringList &arguments)
             command.error = QStringLiteral("Empty folder name after --output-dir.");
             return command;
         }
+    }
+
+    const QString empty_cell_rule = parser.value(empty_cells_option);
+    if (empty_cell_rule == QLatin1String("zero")) {
+        options.empty_cell_rule = empty_cells::zero;
+    } else if (empty_cell_rule != QLatin1String("stop")) {
+        command.error = QStringLiteral("Unknown rule '%1' after --empty-cells; use stop or zero.")
+                            .arg(empty_cell_rule);
+        return command;
     }
 
     options.input_paths = parser.positionalArguments();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/analysis_columns.h"
 #include "output/output_options.h"
 
 #include <QString>
@@ -11,6 +12,9 @@ struct batch_options {
     output_options outputs;
     // Folder for the result files; empty when they go beside each input file.
     QString output_dir;
+    // What an empty oxide cell means: the end of the data (as the app reads without asking) or
+    // 0, not analysed.
+    empty_cells empty_cell_rule = empty_cells::stop;
     // The analysis files, in command-line order.
     QStringList input_paths;
 };
@@ -28,8 +32,10 @@ struct batch_command_line {
 };
 
 // Reads `arguments` (program name first):
-//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] FILE...
-// An unknown option or item, a missing value, an empty LIST or DIR, or no FILE is a usage error.
+//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
+//                 [--empty-cells stop|zero] FILE...
+// An unknown option or item, a missing value, an empty LIST or DIR, an --empty-cells other than
+// stop or zero, or no FILE is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,

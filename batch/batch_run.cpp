@@ -75,6 +75,11 @@ void batch_run::report(const QString &input_path, const QString &text)
     print_line(stderr, QFile::encodeName(input_path) + ": " + text.toUtf8());
 }
 
+void batch_run::report_format_error(const QString &input_path, const QString &reason)
+{
+    report(input_path, QString::fromLatin1(format_error) + QStringLiteral(": ") + reason);
+}
+
 bool batch_run::base_path_is_free(const QString &input_path, const QString &base_path)
 {
     const auto earlier = input_for_base_path_.constFind(absolute_clean_path(base_path));
@@ -129,6 +134,7 @@ bool batch_run::run_file(const QString &input_path)
         report(input_path, QString::fromLatin1(stream_without_folder));
         return false;
     }
+    reader.set_empty_cells(options_.empty_cell_rule);
     const QString base_path = result_base_path(input_path, options_.output_dir);
     if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
@@ -145,7 +151,7 @@ bool batch_run::run_file(const QString &input_path)
             // Read once more with the messages on: the app shows the missing-columns warning
             // before it refuses the file.
             reader.read();
-            report(input_path, QString::fromLatin1(format_error));
+            report_format_error(input_path, reader.failure_reason());
             return false;
         }
     } else {
@@ -155,7 +161,7 @@ bool batch_run::run_file(const QString &input_path)
             progress.rows_read(++rows_read);
         });
         if (!read_ok) {
-            report(input_path, QString::fromLatin1(format_error));
+            report_format_error(input_path, reader.failure_reason());
             return false;
         }
         expected_rows = samples.size();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded with
-# the test fixtures and the example file. New corpus entries are kept in fuzz/corpus-<target>/
+# the test fixtures, the example file and the seeds of fuzz/seeds (quoted cells, tab and UTF-16
+# exports). New corpus entries are kept in fuzz/corpus-<target>/
 # (ignored by git), so longer campaigns resume where the last one stopped.
 #   bash scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -14,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)" --target fuzz_core_path fuzz_numbers
 
 seeds=()
-for folder in tests/fixtures examples tests/input/data; do
+for folder in tests/fixtures examples tests/input/data fuzz/seeds; do
     [ -d "$folder" ] && seeds+=("$folder")
 done
 for target in fuzz_core_path fuzz_numbers; do

@@ -106,28 +106,34 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
                                    << "" << read_and_written << all_results << 2;
     QTest::newRow("100000 columns") << "100000 columns"
                                     << "" << read_and_written << all_results << 3;
-    QTest::newRow("invalid UTF-8 in a name, a note and a number")
+    QTest::newRow("invalid UTF-8 in a name, a note and a number: Windows-1252, told")
         << "invalid UTF-8"
-        << "" << read_and_written << all_results << 2;
+        << ""
+        << QStringList{"file dialog",
+                       QString::fromUtf8("message: Warning: 1 cell(s) that are not numbers were "
+                                         "read as 0, the first at line 3 in column Al2O3 "
+                                         "(\"0.4\xC3\x83\")."),
+                       "options 000001", "results"}
+        << all_results << 2;
     QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << QStringList{"file dialog", format_error} << QStringList{}
-                                 << 0;
-    QTest::newRow("NUL byte inside a row: warned where reading stopped")
+                                 << "" << read_and_written << all_results << 2;
+    QTest::newRow("NUL byte inside a row: asked, stopped there, warned")
         << "NUL inside a row"
         << ""
         << QStringList{"file dialog",
+                       "message: Line 3 has an empty SiO2 cell. Empty cells usually mean that the "
+                       "oxide was not analysed. Read every empty cell as 0? [Read as 0 | Stop at "
+                       "line 3]",
                        "message: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read.",
                        "options 000001", "results"}
         << all_results << 1;
-    QTest::newRow("CR-only line ends: one line, refused")
-        << "CR-only line ends"
+    QTest::newRow("CR-only line ends") << "CR-only line ends"
+                                       << "" << read_and_written << all_results << 2;
+    QTest::newRow("header only: refused with the reason")
+        << "header only"
         << ""
-        << QStringList{"file dialog",
-                       "message: Warning: Incomplete data. \nNo values for the following "
-                       "elements have been found in the input file.\n  K2O\nIf you included "
-                       "values for these elements, please check for spelling errors.",
-                       format_error}
+        << QStringList{"file dialog", format_error + " | no data row after the header row (line 1)"}
         << QStringList{} << 0;
 }
 
@@ -147,11 +153,14 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     const QByteArray input_checksum = file_checksum(input);
     expected_seen.replaceInStrings("FOLDER", folder);
 
-    // The user's answers: choose the file, OK the message boxes, tick everything.
+    // The user's answers: choose the file, OK the message boxes, Enter on a question, tick
+    // everything.
     QStringList actions = {"choose"};
     for (const QString &seen : expected_seen.mid(1)) {
         if (seen.startsWith("options"))
             actions << "ok 111111";
+        else if (seen.endsWith("]"))
+            actions << "enter";
         else
             actions << "ok";
     }
@@ -236,7 +245,7 @@ void test_run_faults::write_faults_lose_nothing()
         folder + "/" + fault.input_name.left(fault.input_name.size() - 4) + fault.failing_suffix;
     const QStringList expected_seen = {
         "file dialog", "options 000001",
-        succeeded ? "results" : write_error + "\n" + failed_path + ": " + fault.reason};
+        succeeded ? "results" : write_error + " | " + failed_path + ": " + fault.reason};
 
     MainWindow window;
     window.show();

@@ -49,6 +49,14 @@ const QByteArray two_samples = full_header +
                                "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
                                "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n";
 
+const QByteArray with_empty_cell = full_header +
+                                   "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
+                                   "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+                                   "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n";
+const QString empty_cell_question =
+    "message: Line 3 has an empty Al2O3 cell. Empty cells usually mean that the oxide was not "
+    "analysed. Read every empty cell as 0? [Read as 0 | Stop at line 3]";
+
 const QString format_error = "message: Error, the format file is invalid or unsupported";
 const QString aborted = "message: Error: Process Failed - Aborted By User.";
 const QString nothing_ticked = "message: Error: At least one item must be selected.";
@@ -151,12 +159,16 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
 
     QTest::newRow("file dialog cancelled: nothing shown")
         << two_samples << "" << QStringList{"cancel"} << QStringList{"file dialog"} << only_input;
-    QTest::newRow("header without sample rows")
+    QTest::newRow("header without sample rows: refused, the reason below")
         << full_header << "" << QStringList{"choose", "ok"}
-        << QStringList{"file dialog", format_error} << only_input;
+        << QStringList{"file dialog", format_error + " | no data row after the header row (line 1)"}
+        << only_input;
     QTest::newRow("no header row at all")
         << QByteArray("Chr-1,0.05,0.31\nMag-1,0.1,0.2\n") << "" << QStringList{"choose", "ok"}
-        << QStringList{"file dialog", format_error} << only_input;
+        << QStringList{"file dialog",
+                       format_error + " | no header row: no line names the sample column and an "
+                                      "oxide, or three oxides"}
+        << only_input;
     QTest::newRow("Cancel on the options dialog: no file created")
         << two_samples << "" << QStringList{"choose", "cancel", "ok"}
         << QStringList{"file dialog", "options 000001", aborted} << only_input;
@@ -179,22 +191,36 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
                        "spelling errors.",
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_DataValidation.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("empty cell in a later row: warned, the rows before it written")
-        << full_header + "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
-                         "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
-                         "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n"
-        << "" << QStringList{"choose", "ok", "ok 100000", "ok"}
-        << QStringList{"file dialog",
+    QTest::newRow("empty cell in a later row: asked, Enter stops there, the rows before it written")
+        << with_empty_cell << "" << QStringList{"choose", "enter", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog", empty_cell_question,
                        "message: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read.",
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("empty cell in a later row: asked, Read as 0 reads every row")
+        << with_empty_cell << ""
+        << QStringList{"choose", "button Read as 0", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog", empty_cell_question,
+                       "message: Note: 1 empty cell(s) were read as 0 (not analysed), the first "
+                       "at line 3 in column Al2O3.",
+                       "options 000001", "results"}
+        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
+    QTest::newRow("empty cell in the first row: asked, Stop refuses the file")
+        << full_header + "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+        << "" << QStringList{"choose", "button Stop at line 2", "ok"}
+        << QStringList{"file dialog",
+                       "message: Line 2 has an empty Al2O3 cell. Empty cells usually mean that "
+                       "the oxide was not analysed. Read every empty cell as 0? [Read as 0 | Stop "
+                       "at line 2]",
+                       format_error + " | line 2: the Al2O3 cell is empty"}
+        << only_input;
     // FOLDER stands for the folder of the input.
     QTest::newRow("folder removed while the options are chosen")
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
         << QStringList{"file dialog", "options 000001",
                        write_error +
-                           "\nFOLDER/a_TLV_CompilationData.csv: No such file or directory"}
+                           " | FOLDER/a_TLV_CompilationData.csv: No such file or directory"}
         << QStringList{};
 }
 

@@ -89,13 +89,28 @@ void user_script::handle_modal_window()
             buttons->button(QDialogButtonBox::Ok)->click();
         }
     } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
-        // The run's box stands alone, not over the main window. Its informative text, when it
-        // has one, follows on a line of its own.
-        const QString details = box->informativeText();
-        seen_ << (box->parentWidget() ? "message over a window: " : "message: ") + box->text() +
-                     (details.isEmpty() ? QString() : "\n" + details);
-        if (action == "ok")
+        // The run's box stands alone, not over the main window.
+        QString line =
+            (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
+        if (!box->informativeText().isEmpty())
+            line += " | " + box->informativeText();
+        if (box->buttons().size() > 1) {
+            QStringList names;
+            for (QAbstractButton *button : box->buttons())
+                names << button->text();
+            line += " [" + names.join(" | ") + "]";
+        }
+        seen_ << line;
+        if (action == "ok") {
             box->buttons().first()->click();
+        } else if (action == "enter") {
+            box->defaultButton()->click();
+        } else if (action.startsWith("button ")) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == action.mid(7))
+                    button->click();
+            }
+        }
     } else if (auto *results = qobject_cast<Results *>(window)) {
         seen_ << "results";
         results_folder_ = results->findChild<QLabel *>("label_outputFolder")->text();

@@ -101,27 +101,29 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("100000 columns")
         << "100000 columns"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 3;
-    QTest::newRow("invalid UTF-8 in a name, a note and a number")
+    QTest::newRow("invalid UTF-8 in a name, a note and a number: Windows-1252, told")
         << "invalid UTF-8"
-        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+        << "" << 0
+        << QStringList{QString::fromUtf8("a.csv: Warning: 1 cell(s) that are not numbers were read "
+                                         "as 0, the first at line 3 in column Al2O3 "
+                                         "(\"0.4\xC3\x83\").")}
+        << all_written << sorted(all_written) << 2;
     QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << 1 << QStringList{format_error} << none << none << 0;
+                                 << "" << 0 << QStringList{} << all_written << sorted(all_written)
+                                 << 2;
     QTest::newRow("NUL byte inside a row: warned where reading stopped")
         << "NUL inside a row"
         << "" << 0
         << QStringList{"a.csv: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read."}
         << all_written << sorted(all_written) << 1;
-    QTest::newRow("CR-only line ends: one line, refused")
+    QTest::newRow("CR-only line ends")
         << "CR-only line ends"
-        << "" << 1
-        << QStringList{"a.csv: Warning: Incomplete data. \nNo values for the following elements "
-                       "have been found in the input file.\n  K2O\nIf you included values for "
-                       "these elements, please check for spelling errors.",
-                       format_error}
+        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+    QTest::newRow("header only: refused with the reason")
+        << "header only"
+        << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}
         << none << none << 0;
-    QTest::newRow("header only") << "header only"
-                                 << "" << 1 << QStringList{format_error} << none << none << 0;
 }
 
 void batch_fault_test::faults_end_with_a_message_and_lose_nothing()

@@ -15,6 +15,7 @@ class batch_options_test : public QObject
 private slots:
     void parse_command_line_data();
     void parse_command_line();
+    void empty_cell_rule();
     void usage_errors_data();
     void usage_errors();
     void result_base_path_data();
@@ -91,6 +92,17 @@ void batch_options_test::parse_command_line()
     QVERIFY(command.error.isEmpty());
 }
 
+void batch_options_test::empty_cell_rule()
+{
+    const auto rule_of = [](const QStringList &options) {
+        return ::parse_command_line(QStringList{"tolvane-batch"} + options + QStringList{"a.csv"})
+            .options.empty_cell_rule;
+    };
+    QCOMPARE(rule_of({}), empty_cells::stop);
+    QCOMPARE(rule_of({"--empty-cells", "stop"}), empty_cells::stop);
+    QCOMPARE(rule_of({"--empty-cells=zero"}), empty_cells::zero);
+}
+
 void batch_options_test::usage_errors_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -113,6 +125,9 @@ void batch_options_test::usage_errors_data()
         << QStringList{"--separate", "a.csv"} << "Unknown option 'separate'.";
     QTest::newRow("empty output folder")
         << QStringList{"--output-dir", "", "a.csv"} << "Empty folder name after --output-dir.";
+    QTest::newRow("unknown empty-cell rule")
+        << QStringList{"--empty-cells", "skip", "a.csv"}
+        << "Unknown rule 'skip' after --empty-cells; use stop or zero.";
 }
 
 void batch_options_test::usage_errors()

@@ -45,6 +45,8 @@ private slots:
     void into_output_folder();
     void bad_file_among_good_ones();
     void missing_columns_warning();
+    void published_files_as_published_data();
+    void published_files_as_published();
     void usage_errors_data();
     void usage_errors();
     void help_and_version();
@@ -196,9 +198,72 @@ void batch_run_test::bad_file_among_good_ones()
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
     QCOMPARE(run.err,
-             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error,
+             lines({"absent.csv: cannot open for reading",
+                    QString("grains.csv: ") + format_error +
+                        ": no header row: no line names the sample column and an oxide, or "
+                        "three oxides",
                     "folder.csv: cannot open for reading"}));
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
+}
+
+void batch_run_test::published_files_as_published_data()
+{
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected_err");
+
+    const QByteArray warning_start = "Warning: Incomplete data. \nNo values for the following "
+                                     "elements have been found in the input file.\n ";
+    const QByteArray warning_end =
+        "\nIf you included values for these elements, please check for spelling errors.\n";
+    // Coogan et al. (2014): phase suffixes on every oxide, total iron as FeOt, Sample_ID.
+    QTest::newRow("coogan2014, as published")
+        << "coogan2014_spinel" << QStringList{}
+        << "coogan2014_spinel.csv: " + warning_start + " V2O3 Fe2O3 ZnO" + warning_end +
+               "coogan2014_spinel.csv: Note: columns read under other names: SiO2_Sp as SiO2, "
+               "TiO2_Sp as TiO2, Al2O3_Sp as Al2O3, Cr2O3_Sp as Cr2O3, FeOt_Sp as FeO, MnO_Sp as "
+               "MnO, MgO_Sp as MgO, CaO_Sp as CaO, NiO_Sp as NiO, Na2O_Sp as Na2O, K2O_Sp as K2O, "
+               "Sample_ID as sample.\n";
+    // Schoneveld et al. (2020): unit suffixes, V as V2O5, a quoted reference with a comma,
+    // empty cells for oxides not analysed, rows without any oxide, no sample column.
+    const QByteArray schoneveld = "schoneveld2020_spinel_excerpt.csv: ";
+    QTest::newRow("schoneveld2020, as published, empty cells read as 0")
+        << "schoneveld2020_spinel_excerpt" << QStringList{"--empty-cells", "zero"}
+        << schoneveld + warning_start + " Fe2O3 sample" + warning_end + schoneveld +
+               "Note: columns read under other names: SiO2_pct as SiO2, TiO2_pct as TiO2, "
+               "Al2O3_pct as Al2O3, Cr2O3_pct as Cr2O3, V2O5_pct as V2O3 (converted from V2O5), "
+               "FeO_pct as FeO, MnO_pct as MnO, MgO_pct as MgO, CaO_pct as CaO, ZnO_pct as ZnO, "
+               "NiO_pct as NiO, Na2O_pct as Na2O, K2O_pct as K2O.\n" +
+               schoneveld +
+               "Note: 36 empty cell(s) were read as 0 (not analysed), the first at line 2 in "
+               "column CaO.\n" +
+               schoneveld +
+               "Note: 4 row(s) without any oxide value were skipped, the first at "
+               "line 9.\n";
+}
+
+// A published table read as it is gives the result files of a copy whose headers, quotes and
+// empty cells were put right by hand (V2O5 converted to V2O3 the same way), byte for byte.
+void batch_run_test::published_files_as_published()
+{
+    QFETCH(QString, published);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected_err);
+
+    QTemporaryDir work;
+    for (const QString &name : {published, published + "_fixed"})
+        QVERIFY(copy_fixture(QFINDTESTDATA("../input/data/" + name + ".csv"),
+                             work.filePath(name + ".csv")));
+    const tool_run as_published = run_tool(options + QStringList{published + ".csv"}, work.path());
+    QCOMPARE(as_published.exit_code, 0);
+    QCOMPARE(as_published.err, expected_err);
+    const tool_run fixed = run_tool(options + QStringList{published + "_fixed.csv"}, work.path());
+    QCOMPARE(fixed.exit_code, 0);
+    for (const QString &suffix : all_suffixes) {
+        const QByteArray bytes = file_bytes(work.filePath(published + suffix));
+        QVERIFY(bytes.count('\n') > 5);
+        QCOMPARE(bytes, file_bytes(work.filePath(published + "_fixed" + suffix)));
+    }
 }
 
 void batch_run_test::missing_columns_warning()
