@@ -61,12 +61,15 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     return true;
 }
 
-QString result_base_path(const QString &input_path, const QString &output_dir)
+QString result_base_path(const QString &input_path, const QString &output_dir, bool workbook)
 {
     if (output_dir.isEmpty())
-        return base_path_for(input_path);
+        return workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
     QString base_name = QFileInfo(input_path).fileName();
-    base_name.chop(4);
+    if (workbook)
+        base_name = workbook_base_path_for(base_name);
+    else
+        base_name.chop(4);
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
     const QString separator =
         output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
@@ -92,11 +95,22 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("output-dir"),
         QStringLiteral("Write the result files into DIR instead of beside each FILE."),
         QStringLiteral("DIR"));
+    const QCommandLineOption xlsx_option(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Also write the results as one Excel workbook, BASE_TLV_Results.xlsx."));
+    const QCommandLineOption sheet_option(
+        QStringLiteral("sheet"),
+        QStringLiteral("Read this worksheet of each Excel workbook FILE, by its name or its number "
+                       "from 1 (default: the first)."),
+        QStringLiteral("NAME|NUMBER"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
+    parser.addOption(xlsx_option);
+    parser.addOption(sheet_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Analysis files (CSV), processed in order."),
+                                 QStringLiteral("Analysis files (CSV text or Excel workbooks), "
+                                                "processed in order."),
                                  QStringLiteral("FILE..."));
 
     batch_command_line command;
@@ -126,6 +140,15 @@ batch_command_line parse_command_line(const QStringList &arguments)
         // An empty DIR would put the result files at the root of the file system.
         if (options.output_dir.isEmpty()) {
             command.error = QStringLiteral("Empty folder name after --output-dir.");
+            return command;
+        }
+    }
+
+    options.xlsx = parser.isSet(xlsx_option);
+    if (parser.isSet(sheet_option)) {
+        options.sheet = parser.value(sheet_option);
+        if (options.sheet.isEmpty()) {
+            command.error = QStringLiteral("Empty sheet name after --sheet.");
             return command;
         }
     }

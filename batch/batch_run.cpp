@@ -1,10 +1,13 @@
 #include "batch_run.h"
 
 #include "progress_line.h"
+#include "workbook_sheet_csv.h"
 
 #include "input/csv_reader.h"
+#include "input/workbook_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
+#include "output/workbook_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -78,7 +82,10 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
 {
     // Compared as canonical paths, so that a link or another spelling of an input's path is
     // caught too; a result file that does not exist yet cannot be an input.
-    for (const QString &result_path : result_file_paths(base_path, options_.outputs)) {
+    QStringList result_paths = result_file_paths(base_path, options_.outputs);
+    if (options_.xlsx)
+        result_paths << results_workbook_path(base_path);
+    for (const QString &result_path : result_paths) {
         const QString result = QFileInfo(result_path).canonicalFilePath();
         if (result.isEmpty())
             continue;
@@ -100,20 +107,34 @@ bool batch_run::run_file(const QString &input_path)
     progress_ = &progress;
     const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
 
-    csv_reader reader(input_path,
+    // A workbook is told by its content, not its name; its sheet reaches the reader as a
+    // temporary text file for now.
+    const bool workbook = workbook_reader::is_zip_archive(input_path);
+    std::unique_ptr<QTemporaryFile> sheet_text;
+    if (workbook) {
+        QString reason;
+        sheet_text = workbook_sheet_as_csv(input_path, options_.sheet, reason);
+        if (!sheet_text) {
+            report(input_path, QString::fromLatin1(format_error) + QStringLiteral(": ") + reason);
+            return false;
+        }
+    } else if (!options_.sheet.isEmpty()) {
+        report(input_path, QStringLiteral("not an Excel workbook: read as text, without --sheet"));
+    }
+    csv_reader reader(workbook ? sheet_text->fileName() : input_path,
                       [this, &input_path](const QString &text) { report(input_path, text); });
     if (!reader.is_open()) {
         report(input_path, QString::fromLatin1(open_error));
         return false;
     }
-    const QString base_path = result_base_path(input_path, options_.output_dir);
+    const QString base_path = result_base_path(input_path, options_.output_dir, workbook);
     if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each
     // sample is computed and written in turn, so memory does not grow with the file. A pipe or
     // a device cannot be read twice; it is read into memory first, as the app reads every file.
-    const bool streamed = QFileInfo(input_path).isFile();
+    const bool streamed = workbook || QFileInfo(input_path).isFile();
     QVector<sample> samples;
     qint64 expected_rows = 0;
     if (streamed) {
@@ -137,13 +158,20 @@ bool batch_run::run_file(const QString &input_path)
         }
         expected_rows = samples.size();
     }
-    // Taken now: a streaming pass changes the flag row by row while it reads.
-    const bool semicolon = reader.semicolon_separated();
+    // Taken now: a streaming pass changes the flag row by row while it reads. A workbook has
+    // no separator of its own; its results use commas.
+    const bool semicolon = !workbook && reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
+    std::unique_ptr<workbook_writer> results_workbook;
+    if (options_.xlsx)
+        results_workbook =
+            std::make_unique<workbook_writer>(results_workbook_path(base_path), options_.outputs);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
+        if (results_workbook)
+            results_workbook->write_sample(specimen);
         progress.rows_written(++rows_written);
     };
     if (streamed) {
@@ -164,9 +192,18 @@ bool batch_run::run_file(const QString &input_path)
         report(input_path, QString::fromLatin1(write_error));
         return false;
     }
+    // The workbook is written whole or not at all; it takes its name only once complete.
+    if (results_workbook && !(results_workbook->finish() && results_workbook->commit())) {
+        report(input_path, QString::fromLatin1(write_error) + QLatin1Char(' ') +
+                               results_workbook->path() + QStringLiteral(": ") +
+                               results_workbook->error());
+        return false;
+    }
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
+    if (results_workbook)
+        print_line(stdout, QFile::encodeName(results_workbook->path()));
     return true;
 }
