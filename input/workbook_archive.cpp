@@ -198,6 +198,12 @@ QXmlStreamReader::TokenType workbook_xml_part::next()
             fail(QStringLiteral("refers to an undeclared entity &%1;").arg(xml_.name()));
             return QXmlStreamReader::Invalid;
         }
+        if (token == QXmlStreamReader::EndElement)
+            --depth_;
+        if (token == QXmlStreamReader::StartElement && ++depth_ > workbook_limit::xml_depth) {
+            fail(QStringLiteral("nests elements more than %1 deep").arg(workbook_limit::xml_depth));
+            return QXmlStreamReader::Invalid;
+        }
         return token;
     }
 }

@@ -41,10 +41,10 @@ private:
 // One XML part of an open workbook, read as a stream of XML tokens while it is inflated a block
 // at a time, so that memory holds one block and not the whole part.
 //
-// A part that is missing, does not inflate, inflates past the caps, is not well-formed XML or
-// holds a document type declaration (which no workbook part has, and which is how XML entity
-// bombs are built) stops the stream: next() returns Invalid and error() says why, naming the
-// part.
+// A part that is missing, does not inflate, inflates past the caps, is not well-formed XML,
+// nests elements too deep or holds a document type declaration (which no workbook part has, and
+// which is how XML entity bombs are built) stops the stream: next() returns Invalid and error()
+// says why, naming the part.
 class workbook_xml_part
 {
 public:
@@ -82,5 +82,6 @@ private:
     QXmlStreamReader xml_;
     qint64 inflated_bytes_ = 0;
     bool inflated_all_ = false;
+    int depth_ = 0; // of the elements open at the current token
     QString error_;
 };

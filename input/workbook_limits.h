@@ -23,6 +23,13 @@ constexpr qint64 part_bytes = qint64(128) * 1024 * 1024;
 // written as XML; a megabyte of blanks between two tags is a bomb.
 constexpr qint64 xml_item_bytes = qint64(1) * 1024 * 1024;
 
+// How deep elements may nest in a part: the XML reader keeps a stack of the open elements, and
+// no workbook part nests more than a dozen deep.
+constexpr int xml_depth = 256;
+
+// The relationships, sheets and number formats of a workbook, each.
+constexpr int entries = 65536;
+
 // What all the parts read from one opened workbook may inflate to together.
 constexpr qint64 total_bytes = qint64(256) * 1024 * 1024;
 

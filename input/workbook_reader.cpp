@@ -91,6 +91,10 @@ bool workbook_reader::read_relationships(QHash<QString, QString> &worksheet_part
         const QXmlStreamReader &xml = relationships.xml();
         if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Relationship"))
             continue;
+        if (worksheet_parts.size() >= workbook_limit::entries)
+            return fail(QStringLiteral("%1: more than %2 relationships")
+                            .arg(relationships.name())
+                            .arg(workbook_limit::entries));
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
             continue;
@@ -141,6 +145,10 @@ bool workbook_reader::read_workbook()
                                 .arg(QString::fromLatin1(workbook_part), name, id));
             if (!part->isEmpty())
                 sheets_.append(sheet_entry{name, *part});
+            if (sheets_.size() > workbook_limit::entries)
+                return fail(QStringLiteral("%1: more than %2 sheets")
+                                .arg(QString::fromLatin1(workbook_part))
+                                .arg(workbook_limit::entries));
         }
     }
     if (sheets_.isEmpty())

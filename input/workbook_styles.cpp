@@ -90,6 +90,12 @@ bool workbook_styles::read(workbook_archive &archive, const QString &part, QStri
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("numFmt")) {
+            if (format_codes.size() >= workbook_limit::entries) {
+                styles.fail(
+                    QStringLiteral("more than %1 number formats").arg(workbook_limit::entries));
+                error = styles.error();
+                return false;
+            }
             const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
             format_codes.insert(id, xml.attributes().value(QLatin1String("formatCode")).toString());
         } else if (xml.name() == QLatin1String("cellXfs")) {

@@ -262,6 +262,9 @@ void tst_workbook_reader::refuses_damaged_and_hostile_workbooks_data()
                                                        "</c></row>")))
         << "xl/worksheets/sheet1.xml: row 1 has a cell outside the sheet's 16384 columns and "
            "1048576 rows, or no valid reference (\"BDWGN1\")";
+    QTest::newRow("elements nested a million deep")
+        << zip_bomb(sheet_start, "<a>", 3)
+        << "xl/worksheets/sheet1.xml: nests elements more than 256 deep";
     QTest::newRow("rows out of order")
         << zip_archive(minimal_workbook_parts(sheet_of("<row r=\"5\"/><row r=\"2\"/>")))
         << "xl/worksheets/sheet1.xml: row 2 comes after row 5";

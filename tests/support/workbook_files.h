@@ -16,9 +16,9 @@ QByteArray zip_archive(const QVector<QPair<QByteArray, QByteArray>> &parts);
 QVector<QPair<QByteArray, QByteArray>> minimal_workbook_parts(const QByteArray &sheet_xml,
                                                               const QByteArray &workbook_xml = {});
 
-// A ZIP archive whose worksheet part is `prefix` followed by `repeat` MiB of `filler` repeated
-// (its size must divide a MiB), made in a blink however large it inflates: one deflated MiB
-// repeated. The entry claims
+// A ZIP archive whose worksheet part is `prefix` followed by `repeat` blocks of `filler`
+// repeated to fill a MiB (or just under), made in a blink however large it inflates: one
+// deflated block repeated. The entry claims
 // `claimed_size` bytes inflated (the true size when negative), so that a bomb may also lie.
 QByteArray zip_bomb(const QByteArray &prefix, const QByteArray &filler, int repeat,
                     qint64 claimed_size = -1);
