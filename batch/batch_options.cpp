@@ -65,11 +65,13 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     return true;
 }
 
-QString result_base_path(const QString &input_path, const QString &output_dir)
+QString result_base_path(const QString &input_path, const QString &output_dir, bool workbook)
 {
     if (output_dir.isEmpty())
-        return base_path_for(input_path);
-    const QString base_name = base_path_for(QFileInfo(input_path).fileName());
+        return workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
+    const QString file_name = QFileInfo(input_path).fileName();
+    const QString base_name =
+        workbook ? workbook_base_path_for(file_name) : base_path_for(file_name);
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
     const QString separator =
         output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
@@ -107,12 +109,23 @@ batch_command_line parse_command_line(const QStringList &arguments)
                        "row; zero reads it as 0 (not analysed) and skips rows without any oxide "
                        "value."),
         QStringLiteral("RULE"), QStringLiteral("stop"));
+    const QCommandLineOption xlsx_option(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Also write the results as one Excel workbook, BASE_TLV_Results.xlsx."));
+    const QCommandLineOption sheet_option(
+        QStringLiteral("sheet"),
+        QStringLiteral("Read this worksheet of each Excel workbook FILE, by its name or its number "
+                       "from 1 (default: the first)."),
+        QStringLiteral("NAME|NUMBER"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
     parser.addOption(empty_cells_option);
+    parser.addOption(xlsx_option);
+    parser.addOption(sheet_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Analysis files (CSV), processed in order."),
+                                 QStringLiteral("Analysis files (CSV text or Excel workbooks), "
+                                                "processed in order."),
                                  QStringLiteral("FILE..."));
 
     batch_command_line command;
@@ -153,6 +166,15 @@ batch_command_line parse_command_line(const QStringList &arguments)
         command.error = QStringLiteral("Unknown rule '%1' after --empty-cells; use stop or zero.")
                             .arg(empty_cell_rule);
         return command;
+    }
+
+    options.xlsx = parser.isSet(xlsx_option);
+    if (parser.isSet(sheet_option)) {
+        options.sheet = parser.value(sheet_option);
+        if (options.sheet.isEmpty()) {
+            command.error = QStringLiteral("Empty sheet name after --sheet.");
+            return command;
+        }
     }
 
     options.input_paths = parser.positionalArguments();

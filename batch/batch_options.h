@@ -17,6 +17,10 @@ struct batch_options {
     empty_cells empty_cell_rule = empty_cells::stop;
     // The analysis files, in command-line order.
     QStringList input_paths;
+    // Also write the results as one Excel workbook, BASE_TLV_Results.xlsx.
+    bool xlsx = false;
+    // The worksheet of each workbook to read, by name or number from 1; empty for the first.
+    QString sheet;
 };
 
 // The outcome of reading the command line.
@@ -33,9 +37,9 @@ struct batch_command_line {
 
 // Reads `arguments` (program name first):
 //   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
-//                 [--empty-cells stop|zero] FILE...
-// An unknown option or item, a missing value, an empty LIST or DIR, an --empty-cells other than
-// stop or zero, or no FILE is a usage error.
+//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] FILE...
+// An unknown option or item, a missing value, an empty LIST, DIR or sheet, an --empty-cells
+// other than stop or zero, or no FILE is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,
@@ -45,5 +49,7 @@ bool add_items(const QString &list, output_options &outputs, QString &error);
 
 // The base path that names the result files of `input_path`: the path less its last four
 // characters, as the app names them, or, when `output_dir` is not empty, the folder followed by
-// "/" and the file name less its last four characters.
-QString result_base_path(const QString &input_path, const QString &output_dir);
+// "/" and the file name less its last four characters. For a `workbook`, the extension goes
+// instead (workbook_base_path_for()).
+QString result_base_path(const QString &input_path, const QString &output_dir,
+                         bool workbook = false);

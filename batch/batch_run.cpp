@@ -3,10 +3,13 @@
 #include "interrupts.h"
 #include "progress_line.h"
 #include "regular_input.h"
+#include "workbook_sheet_csv.h"
 
 #include "input/csv_reader.h"
+#include "input/workbook_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
+#include "output/workbook_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -97,7 +101,10 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
     // A result file replaces the folder entry of its name, never the file a link there points
     // to; so an input is at risk when it is read through that entry, under its own name or
     // through a link to it, whatever the spelling of the path.
-    for (const QString &result_path : result_file_paths(base_path, options_.outputs)) {
+    QStringList result_paths = result_file_paths(base_path, options_.outputs);
+    if (options_.xlsx)
+        result_paths << results_workbook_path(base_path);
+    for (const QString &result_path : result_paths) {
         const QString result = entry_path(result_path);
         if (result.isEmpty())
             continue;
@@ -121,7 +128,21 @@ bool batch_run::run_file(const QString &input_path)
     progress_ = &progress;
     const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
 
-    csv_reader reader(input_path,
+    // A workbook is told by its content, not its name; its sheet reaches the reader as a
+    // temporary text file for now.
+    const bool workbook = workbook_reader::is_zip_archive(input_path);
+    std::unique_ptr<QTemporaryFile> sheet_text;
+    if (workbook) {
+        QString reason;
+        sheet_text = workbook_sheet_as_csv(input_path, options_.sheet, reason);
+        if (!sheet_text) {
+            report_format_error(input_path, reason);
+            return false;
+        }
+    } else if (!options_.sheet.isEmpty()) {
+        report(input_path, QStringLiteral("not an Excel workbook: read as text, without --sheet"));
+    }
+    csv_reader reader(workbook ? sheet_text->fileName() : input_path,
                       [this, &input_path](const QString &text) { report(input_path, text); });
     if (!reader.is_open()) {
         report(input_path, QString::fromLatin1(open_error));
@@ -135,14 +156,14 @@ bool batch_run::run_file(const QString &input_path)
         return false;
     }
     reader.set_empty_cells(options_.empty_cell_rule);
-    const QString base_path = result_base_path(input_path, options_.output_dir);
+    const QString base_path = result_base_path(input_path, options_.output_dir, workbook);
     if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each
     // sample is computed and written in turn, so memory does not grow with the file. A stream
     // cannot be read twice; it is read into memory first, as the app reads every file.
-    const bool streamed = regular;
+    const bool streamed = workbook || regular;
     QVector<sample> samples;
     qint64 expected_rows = 0;
     if (streamed) {
@@ -166,13 +187,20 @@ bool batch_run::run_file(const QString &input_path)
         }
         expected_rows = samples.size();
     }
-    // Taken now: a streaming pass changes the flag row by row while it reads.
-    const bool semicolon = reader.semicolon_separated();
+    // Taken now: a streaming pass changes the flag row by row while it reads. A workbook has
+    // no separator of its own; its results use commas.
+    const bool semicolon = !workbook && reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
+    std::unique_ptr<workbook_writer> results_workbook;
+    if (options_.xlsx)
+        results_workbook =
+            std::make_unique<workbook_writer>(results_workbook_path(base_path), options_.outputs);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
+        if (results_workbook)
+            results_workbook->write_sample(specimen);
         progress.rows_written(++rows_written);
     };
     if (streamed) {
@@ -197,14 +225,27 @@ bool batch_run::run_file(const QString &input_path)
     };
     if (!files.finish_writing())
         return report_write_error();
+    // The workbook is written whole or not at all, like the other result files.
+    const auto report_workbook_error = [&] {
+        report(input_path, QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(write_error), results_workbook->path(),
+                                    results_workbook->error()));
+        return false;
+    };
+    if (results_workbook && !results_workbook->finish())
+        return report_workbook_error();
     // From here an interrupt waits: the files are put in place and listed, or neither.
     const interrupts_held hold;
     if (!files.put_in_place())
         return report_write_error();
+    if (results_workbook && !results_workbook->commit())
+        return report_workbook_error();
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
+    if (results_workbook)
+        print_line(stdout, QFile::encodeName(results_workbook->path()));
     set_file_in_progress(QString());
     return true;
 }

@@ -1,7 +1,7 @@
 // tolvane-batch: the desktop app's run from the command line, for scripts and many files.
 //
 //   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
-//                 [--empty-cells stop|zero] FILE...
+//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] FILE...
 
 #include "batch_options.h"
 #include "batch_run.h"

@@ -97,7 +97,7 @@ QString analysis_columns::missing_names() const
     QString names;
     for (int slot = 0; slot < column_slot_count; ++slot) {
         if (columns_[std::size_t(slot)].position < 1)
-            names += QLatin1Char(' ') + QLatin1String(header_names[slot]);
+            names += QLatin1Char(' ') + QLatin1String(column_label(slot));
     }
     return names;
 }
@@ -108,9 +108,9 @@ QString analysis_columns::renamed_columns_note() const
     for (int slot = 0; slot < column_slot_count; ++slot) {
         const mapped_column &column = columns_[std::size_t(slot)];
         if (column.position < 1 ||
-            column.cell_text.compare(QLatin1String(header_names[slot]), Qt::CaseInsensitive) == 0)
+            column.cell_text.compare(QLatin1String(column_label(slot)), Qt::CaseInsensitive) == 0)
             continue;
-        items << column.cell_text + QStringLiteral(" as ") + QLatin1String(header_names[slot]) +
+        items << column.cell_text + QStringLiteral(" as ") + QLatin1String(column_label(slot)) +
                      QLatin1String(conversion_remark(column.conversion));
     }
     if (items.isEmpty())

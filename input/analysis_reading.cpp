@@ -14,7 +14,7 @@ QString missing_names_warning(const QString &missing_names)
 
 QString column_name(int slot)
 {
-    return QLatin1String(header_names[slot]);
+    return QLatin1String(column_label(slot));
 }
 
 // Goes back to just before line `line_number`, splitting as before.

@@ -4,19 +4,8 @@
 
 #include <array>
 
-const char *const header_names[column_slot_count] = {"SiO2",  "TiO2", "Al2O3", "Cr2O3", "V2O3",
-                                                     "Fe2O3", "FeO",  "MnO",   "MgO",   "CaO",
-                                                     "ZnO",   "NiO",  "Na2O",  "K2O",   "sample"};
-
 namespace
 {
-
-constexpr int feo_slot = 6;
-constexpr int v2o3_slot = 4;
-
-constexpr const char *lower_case_oxide_names[oxide_slot_count] = {
-    "sio2", "tio2", "al2o3", "cr2o3", "v2o3", "fe2o3", "feo",
-    "mno",  "mgo",  "cao",   "zno",   "nio",  "na2o",  "k2o"};
 
 // Unit and mineral suffixes of oxide columns in published tables and microprobe exports.
 constexpr std::array<const char *, 17> suffixes = {
@@ -40,11 +29,11 @@ constexpr std::array<const char *, 16> sample_aliases = {
 constexpr double two_feo_per_fe2o3[2] = {143.6928, 159.6922};
 constexpr double v2o3_per_v2o5[2] = {149.881, 181.8798};
 
-// Whether `cell` (lower case, trimmed) is `base` (lower case) alone or followed by a suffix,
+// Whether `cell` (lower case, trimmed) is `base` (in any case) alone or followed by a suffix,
 // with or without blanks between.
 bool is_with_optional_suffix(const QString &cell, QLatin1String base, bool &has_suffix)
 {
-    if (!cell.startsWith(base))
+    if (!cell.startsWith(base, Qt::CaseInsensitive))
         return false;
     const QStringView rest = QStringView(cell).mid(base.size()).trimmed();
     if (rest.isEmpty()) {
@@ -97,19 +86,19 @@ header_cell_meaning meaning_of_header_cell(QStringView cell)
         return {name_slot, 0, value_conversion::none};
     bool has_suffix = false;
     for (int slot = 0; slot < oxide_slot_count; ++slot) {
-        if (is_with_optional_suffix(lower, QLatin1String(lower_case_oxide_names[slot]), has_suffix))
+        if (is_with_optional_suffix(lower, QLatin1String(oxide_label[slot]), has_suffix))
             return {slot, has_suffix ? 1 : 0, value_conversion::none};
     }
     for (const char *name : total_iron_as_feo) {
         if (is_with_optional_suffix(lower, QLatin1String(name), has_suffix))
-            return {feo_slot, 2, value_conversion::none};
+            return {FeO, 2, value_conversion::none};
     }
     for (const char *name : total_iron_as_fe2o3) {
         if (is_with_optional_suffix(lower, QLatin1String(name), has_suffix))
-            return {feo_slot, 3, value_conversion::from_fe2o3};
+            return {FeO, 3, value_conversion::from_fe2o3};
     }
     if (is_with_optional_suffix(lower, QLatin1String("v2o5"), has_suffix))
-        return {v2o3_slot, 2, value_conversion::from_v2o5};
+        return {V2O3, 2, value_conversion::from_v2o5};
     for (int i = 0; i < int(sample_aliases.size()); ++i) {
         if (lower == QLatin1String(sample_aliases[std::size_t(i)]))
             return {name_slot, 1 + i, value_conversion::none};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chemistry/slots.h"
+
 #include <QStringView>
 
 // What one cell of a header row names. Letter case is ignored, and so is white space at both
 // ends of the cell. A cell names a column:
-//   - by its name, one of the 15 names of header_names (rank 0);
+//   - by its name, one of the 15 column labels (rank 0);
 //   - for an oxide, by its name and a unit or mineral suffix, with or without blanks between:
 //     "MgO_Sp", "MgO_pct", "SiO2 (wt%)", "Cr2O3(Mass%)" (rank 1);
 //   - for FeO, by total iron as FeO, "FeOt", "FeO*", "FeO_total" and the like, also with a
@@ -15,13 +17,15 @@
 //     of sample_aliases, the earlier in that list the better (rank 1 on).
 // For each column, the cell of the lowest rank counts, and among those the leftmost.
 
-constexpr int oxide_slot_count = 14;
-constexpr int name_slot = 14;
-constexpr int column_slot_count = 15;
+// The columns of an analysis file: the oxide slots, then the sample name.
+inline constexpr int name_slot = oxide_slot_count;
+inline constexpr int column_slot_count = oxide_slot_count + 1;
 
-// The names of the 14 oxide slots (oxide_table order) and of the sample-name column, as the
-// messages write them.
-extern const char *const header_names[column_slot_count];
+// The name of an oxide slot or of the sample-name column, as headers and messages write it.
+inline const char *column_label(int slot)
+{
+    return slot == name_slot ? "sample" : oxide_label[slot];
+}
 
 // A column whose values are given as another oxide of the same element.
 enum class value_conversion { none, from_fe2o3, from_v2o5 };

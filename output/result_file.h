@@ -31,6 +31,8 @@ public:
     result_file &operator=(const result_file &) = delete;
 
     const QString &result_path() const { return result_path_; }
+    // The temporary file as the system names it; empty once it is gone.
+    const QByteArray &temporary_path() const { return temporary_path_; }
     bool failed() const { return !failure_reason_.isEmpty(); }
     // The system's reason for the first failure; empty while nothing has failed.
     const QString &failure_reason() const { return failure_reason_; }

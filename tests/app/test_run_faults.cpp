@@ -100,7 +100,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << "two samples"
         << "folder replaced by a file before OK"
         << QStringList{"file dialog", "options 000001",
-                       write_error + "\nFOLDER/a_TLV_CompilationData.csv: Not a directory"}
+                       write_error + " | FOLDER/a_TLV_CompilationData.csv: Not a directory"}
         << QStringList{} << 0;
     QTest::newRow("a 200 MB line") << "200 MB line"
                                    << "" << read_and_written << all_results << 2;
