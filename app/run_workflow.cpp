@@ -15,7 +15,33 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QVector>
+
+namespace
+{
+
+// Reading would end at an empty oxide cell with rows still to come; published compilations
+// leave a cell empty for an oxide that was not analysed. Stopping, the safe answer, is the
+// default, so that Enter never changes the data.
+bool ask_about_empty_cells(qint64 line_number, const QString &column_name)
+{
+    QMessageBox question;
+    question.setText(QStringLiteral("Line %1 has an empty %2 cell. Empty cells usually mean that "
+                                    "the oxide was not analysed. Read every empty cell as 0?")
+                         .arg(line_number)
+                         .arg(column_name));
+    QPushButton *const read_as_zero =
+        question.addButton(QStringLiteral("Read as 0"), QMessageBox::AcceptRole);
+    QPushButton *const stop = question.addButton(QStringLiteral("Stop at line %1").arg(line_number),
+                                                 QMessageBox::RejectRole);
+    question.setDefaultButton(stop);
+    question.setEscapeButton(stop);
+    question.exec();
+    return question.clickedButton() == read_as_zero;
+}
+
+} // namespace
 
 void MainWindow::run_on_file(const QString &input_path)
 {
@@ -42,7 +68,10 @@ void MainWindow::run_on_file(const QString &input_path)
             show_message(QStringLiteral("Error, the input file cannot be opened for reading."));
         return;
     }
+    reader.set_empty_cell_question(ask_about_empty_cells);
     if (!reader.read()) {
+        // The fixed text, and below it why the file was refused.
+        message_box.setInformativeText(reader.failure_reason());
         show_message(QStringLiteral("Error, the format file is invalid or unsupported"));
         return;
     }
@@ -68,6 +97,9 @@ void MainWindow::run_on_file(const QString &input_path)
     output_file_set result_files(base_path, options);
     result_files.write(samples, options, reader.semicolon_separated());
     if (!result_files.close_all()) {
+        // Which file failed and the system's reason, under the fixed text.
+        message_box.setInformativeText(result_files.failed_path() + QStringLiteral(": ") +
+                                       result_files.failure_reason());
         show_message(QStringLiteral("Error, unable to write to output file."));
         return;
     }

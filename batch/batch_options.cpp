@@ -65,11 +65,13 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     return true;
 }
 
-QString result_base_path(const QString &input_path, const QString &output_dir)
+QString result_base_path(const QString &input_path, const QString &output_dir, bool workbook)
 {
     if (output_dir.isEmpty())
-        return base_path_for(input_path);
-    const QString base_name = base_path_for(QFileInfo(input_path).fileName());
+        return workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
+    const QString file_name = QFileInfo(input_path).fileName();
+    const QString base_name =
+        workbook ? workbook_base_path_for(file_name) : base_path_for(file_name);
     // "out/" and "out" name the same folder; keep the listed paths free of "//".
     const QString separator =
         output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
@@ -83,7 +85,9 @@ batch_command_line parse_command_line(const QStringList &arguments)
         "Writes Tolvane's result files for each analysis FILE, byte for byte as the desktop app\n"
         "does with the same ticks. The paths of the result files go to stdout, one per line;\n"
         "messages go to stderr as \"FILE: message\". Exit status: 0 when every FILE succeeded,\n"
-        "1 when any failed, 2 for a usage error.");
+        "1 when any failed, 2 for a usage error, 130 or 143 when interrupted (SIGINT, SIGTERM).\n"
+        "A result file appears whole or not at all; a failed or interrupted FILE leaves its\n"
+        "earlier result files as they were.");
     const QCommandLineOption help_option = parser.addHelpOption();
     const QCommandLineOption version_option = parser.addVersionOption();
     const QCommandLineOption items_option(
@@ -96,8 +100,23 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("Write only the compilation file, not one file per result."));
     const QCommandLineOption output_dir_option(
         QStringLiteral("output-dir"),
-        QStringLiteral("Write the result files into DIR instead of beside each FILE."),
+        QStringLiteral("Write the result files into DIR instead of beside each FILE; needed for "
+                       "a FILE that is not a regular file (a pipe, /dev/stdin)."),
         QStringLiteral("DIR"));
+    const QCommandLineOption empty_cells_option(
+        QStringLiteral("empty-cells"),
+        QStringLiteral("What an empty oxide cell means: stop (the default) ends the data at its "
+                       "row; zero reads it as 0 (not analysed) and skips rows without any oxide "
+                       "value."),
+        QStringLiteral("RULE"), QStringLiteral("stop"));
+    const QCommandLineOption xlsx_option(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Also write the results as one Excel workbook, BASE_TLV_Results.xlsx."));
+    const QCommandLineOption sheet_option(
+        QStringLiteral("sheet"),
+        QStringLiteral("Read this worksheet of each Excel workbook FILE, by its name or its number "
+                       "from 1 (default: the first)."),
+        QStringLiteral("NAME|NUMBER"));
     const QCommandLineOption indices_option(
         QStringLiteral("indices"),
         QStringLiteral("Also write the indices file (_Indices.csv): Cr#, Mg#, iron ratios, "
@@ -111,10 +130,14 @@ batch_command_line parse_command_line(const QStringList &arguments)
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
+    parser.addOption(empty_cells_option);
+    parser.addOption(xlsx_option);
+    parser.addOption(sheet_option);
     parser.addOption(indices_option);
     parser.addOption(diagrams_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Analysis files (CSV), processed in order."),
+                                 QStringLiteral("Analysis files (CSV text or Excel workbooks), "
+                                                "processed in order."),
                                  QStringLiteral("FILE..."));
 
     batch_command_line command;
@@ -144,6 +167,24 @@ batch_command_line parse_command_line(const QStringList &arguments)
         // An empty DIR would put the result files at the root of the file system.
         if (options.output_dir.isEmpty()) {
             command.error = QStringLiteral("Empty folder name after --output-dir.");
+            return command;
+        }
+    }
+
+    const QString empty_cell_rule = parser.value(empty_cells_option);
+    if (empty_cell_rule == QLatin1String("zero")) {
+        options.empty_cell_rule = empty_cells::zero;
+    } else if (empty_cell_rule != QLatin1String("stop")) {
+        command.error = QStringLiteral("Unknown rule '%1' after --empty-cells; use stop or zero.")
+                            .arg(empty_cell_rule);
+        return command;
+    }
+
+    options.xlsx = parser.isSet(xlsx_option);
+    if (parser.isSet(sheet_option)) {
+        options.sheet = parser.value(sheet_option);
+        if (options.sheet.isEmpty()) {
+            command.error = QStringLiteral("Empty sheet name after --sheet.");
             return command;
         }
     }

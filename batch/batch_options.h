@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/analysis_columns.h"
 #include "output/output_options.h"
 
 #include <QString>
@@ -11,8 +12,15 @@ struct batch_options {
     output_options outputs;
     // Folder for the result files; empty when they go beside each input file.
     QString output_dir;
+    // What an empty oxide cell means: the end of the data (as the app reads without asking) or
+    // 0, not analysed.
+    empty_cells empty_cell_rule = empty_cells::stop;
     // The analysis files, in command-line order.
     QStringList input_paths;
+    // Also write the results as one Excel workbook, BASE_TLV_Results.xlsx.
+    bool xlsx = false;
+    // The worksheet of each workbook to read, by name or number from 1; empty for the first.
+    QString sheet;
     // Write the indices file ("_Indices.csv") beside the other result files.
     bool indices = false;
     // Draw the three classification diagrams into files of this format, or none.
@@ -33,10 +41,11 @@ struct batch_command_line {
 };
 
 // Reads `arguments` (program name first):
-//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] [--indices]
+//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
+//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
 //                 [--diagrams svg|png] FILE...
-// An unknown option, item or diagram format, a missing value, an empty LIST or DIR, or no FILE is
-// a usage error.
+// An unknown option, item or diagram format, a missing value, an empty LIST, DIR or sheet, an
+// --empty-cells other than stop or zero, or no FILE is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,
@@ -46,5 +55,7 @@ bool add_items(const QString &list, output_options &outputs, QString &error);
 
 // The base path that names the result files of `input_path`: the path less its last four
 // characters, as the app names them, or, when `output_dir` is not empty, the folder followed by
-// "/" and the file name less its last four characters.
-QString result_base_path(const QString &input_path, const QString &output_dir);
+// "/" and the file name less its last four characters. For a `workbook`, the extension goes
+// instead (workbook_base_path_for()).
+QString result_base_path(const QString &input_path, const QString &output_dir,
+                         bool workbook = false);

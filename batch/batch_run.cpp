@@ -1,12 +1,17 @@
 #include "batch_run.h"
 
+#include "interrupts.h"
 #include "progress_line.h"
+#include "regular_input.h"
+#include "workbook_sheet_csv.h"
 
 #include "classification_files.h"
 
 #include "input/csv_reader.h"
+#include "input/workbook_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
+#include "output/workbook_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -24,8 +30,9 @@ const char *const write_error = "Error, unable to write to output file.";
 // Shorter than the app's text for a chosen file that does not open: here the path that
 // prefixes every message already names the file.
 const char *const open_error = "cannot open for reading";
-const char *const changed_error =
-    "the file changed while it was read; its result files are incomplete";
+const char *const changed_error = "the file changed while it was read; no result file was replaced";
+const char *const stream_without_folder =
+    "not a regular file; give --output-dir to write its results";
 
 void print_line(std::FILE *stream, const QByteArray &line)
 {
@@ -38,6 +45,15 @@ void print_line(std::FILE *stream, const QByteArray &line)
 QString absolute_clean_path(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The folder entry `path` names: its folder resolved, its last name kept even when it is a
+// link. A result file replaces exactly this entry.
+QString entry_path(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
 }
 
 } // namespace
@@ -65,6 +81,11 @@ void batch_run::report(const QString &input_path, const QString &text)
     print_line(stderr, QFile::encodeName(input_path) + ": " + text.toUtf8());
 }
 
+void batch_run::report_format_error(const QString &input_path, const QString &reason)
+{
+    report(input_path, QString::fromLatin1(format_error) + QStringLiteral(": ") + reason);
+}
+
 bool batch_run::base_path_is_free(const QString &input_path, const QString &base_path)
 {
     const auto earlier = input_for_base_path_.constFind(absolute_clean_path(base_path));
@@ -79,16 +100,20 @@ bool batch_run::base_path_is_free(const QString &input_path, const QString &base
 
 bool batch_run::spares_every_input(const QString &input_path, const QString &base_path)
 {
-    // Compared as canonical paths, so that a link or another spelling of an input's path is
-    // caught too; a result file that does not exist yet cannot be an input.
-    const QStringList result_paths = result_file_paths(base_path, options_.outputs) +
-                                     classification_files::result_paths(options_, base_path);
+    // A result file replaces the folder entry of its name, never the file a link there points
+    // to; so an input is at risk when it is read through that entry, under its own name or
+    // through a link to it, whatever the spelling of the path.
+    QStringList result_paths = result_file_paths(base_path, options_.outputs);
+    if (options_.xlsx)
+        result_paths << results_workbook_path(base_path);
+    result_paths << classification_files::result_paths(options_, base_path);
     for (const QString &result_path : result_paths) {
-        const QString result = QFileInfo(result_path).canonicalFilePath();
+        const QString result = entry_path(result_path);
         if (result.isEmpty())
             continue;
         for (const QString &other_input : options_.input_paths) {
-            if (QFileInfo(other_input).canonicalFilePath() != result)
+            if (entry_path(other_input) != result &&
+                QFileInfo(other_input).canonicalFilePath() != result)
                 continue;
             report(
                 input_path,
@@ -102,24 +127,47 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
 
 bool batch_run::run_file(const QString &input_path)
 {
+    set_file_in_progress(input_path);
     progress_line progress(input_path, show_progress_);
     progress_ = &progress;
     const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
 
-    csv_reader reader(input_path,
+    // A workbook is told by its content, not its name; its sheet reaches the reader as a
+    // temporary text file for now.
+    const bool workbook = workbook_reader::is_zip_archive(input_path);
+    std::unique_ptr<QTemporaryFile> sheet_text;
+    if (workbook) {
+        QString reason;
+        sheet_text = workbook_sheet_as_csv(input_path, options_.sheet, reason);
+        if (!sheet_text) {
+            report_format_error(input_path, reason);
+            return false;
+        }
+    } else if (!options_.sheet.isEmpty()) {
+        report(input_path, QStringLiteral("not an Excel workbook: read as text, without --sheet"));
+    }
+    csv_reader reader(workbook ? sheet_text->fileName() : input_path,
                       [this, &input_path](const QString &text) { report(input_path, text); });
     if (!reader.is_open()) {
         report(input_path, QString::fromLatin1(open_error));
         return false;
     }
-    const QString base_path = result_base_path(input_path, options_.output_dir);
+    // A stream has no folder to write beside, and a name like /dev/stdin would put the
+    // result files among the system's devices.
+    const bool regular = is_regular_input_file(input_path);
+    if (!regular && options_.output_dir.isEmpty()) {
+        report(input_path, QString::fromLatin1(stream_without_folder));
+        return false;
+    }
+    reader.set_empty_cells(options_.empty_cell_rule);
+    const QString base_path = result_base_path(input_path, options_.output_dir, workbook);
     if (!base_path_is_free(input_path, base_path) || !spares_every_input(input_path, base_path))
         return false;
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each
-    // sample is computed and written in turn, so memory does not grow with the file. A pipe or
-    // a device cannot be read twice; it is read into memory first, as the app reads every file.
-    const bool streamed = QFileInfo(input_path).isFile();
+    // sample is computed and written in turn, so memory does not grow with the file. A stream
+    // cannot be read twice; it is read into memory first, as the app reads every file.
+    const bool streamed = workbook || regular;
     QVector<sample> samples;
     qint64 expected_rows = 0;
     if (streamed) {
@@ -128,7 +176,7 @@ bool batch_run::run_file(const QString &input_path)
             // Read once more with the messages on: the app shows the missing-columns warning
             // before it refuses the file.
             reader.read();
-            report(input_path, QString::fromLatin1(format_error));
+            report_format_error(input_path, reader.failure_reason());
             return false;
         }
     } else {
@@ -138,19 +186,26 @@ bool batch_run::run_file(const QString &input_path)
             progress.rows_read(++rows_read);
         });
         if (!read_ok) {
-            report(input_path, QString::fromLatin1(format_error));
+            report_format_error(input_path, reader.failure_reason());
             return false;
         }
         expected_rows = samples.size();
     }
-    // Taken now: a streaming pass changes the flag row by row while it reads.
-    const bool semicolon = reader.semicolon_separated();
+    // Taken now: a streaming pass changes the flag row by row while it reads. A workbook has
+    // no separator of its own; its results use commas.
+    const bool semicolon = !workbook && reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
+    std::unique_ptr<workbook_writer> results_workbook;
+    if (options_.xlsx)
+        results_workbook =
+            std::make_unique<workbook_writer>(results_workbook_path(base_path), options_.outputs);
     classification_files classification(options_, base_path, semicolon, write_diagram_);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
+        if (results_workbook)
+            results_workbook->write_sample(specimen);
         classification.add_sample(specimen);
         progress.rows_written(++rows_written);
     };
@@ -162,25 +217,56 @@ bool batch_run::run_file(const QString &input_path)
     }
     reader.close();
     // Only when the file was rewritten between the two passes, as by an instrument still
-    // exporting to it: the results would not match any one state of the file.
+    // exporting to it: the results would not match any one state of the file. They are
+    // dropped with the set.
     if (rows_written != expected_rows) {
-        files.close_all();
         report(input_path, QString::fromLatin1(changed_error));
         return false;
     }
-    if (!files.close_all()) {
-        report(input_path, QString::fromLatin1(write_error));
+    const auto report_write_error = [&] {
+        report(input_path, QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(write_error), files.failed_path(),
+                                    files.failure_reason()));
         return false;
-    }
-    QString failure;
-    const bool classified = classification.commit(failure);
+    };
+    if (!files.finish_writing())
+        return report_write_error();
+    // The workbook is written whole or not at all, like the other result files.
+    const auto report_workbook_error = [&] {
+        report(input_path, QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(write_error), results_workbook->path(),
+                                    results_workbook->error()));
+        return false;
+    };
+    if (results_workbook && !results_workbook->finish())
+        return report_workbook_error();
+    // The indices file and the diagrams too.
+    QString failed_path;
+    QString reason;
+    const auto report_classification_error = [&] {
+        report(
+            input_path,
+            QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(write_error), failed_path, reason));
+        return false;
+    };
+    if (!classification.finish_writing(failed_path, reason))
+        return report_classification_error();
+    // From here an interrupt waits: the files are put in place and listed, or neither.
+    const interrupts_held hold;
+    if (!files.put_in_place())
+        return report_write_error();
+    if (results_workbook && !results_workbook->commit())
+        return report_workbook_error();
+    if (!classification.put_in_place(failed_path, reason))
+        return report_classification_error();
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
-    for (const QString &path : files.created_file_paths() + classification.committed_paths())
+    for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
-    if (!classified) {
-        report(input_path, QString::fromLatin1(write_error) + QLatin1Char(' ') + failure);
-        return false;
-    }
+    if (results_workbook)
+        print_line(stdout, QFile::encodeName(results_workbook->path()));
+    for (const QString &path : classification.placed_paths())
+        print_line(stdout, QFile::encodeName(path));
+    set_file_in_progress(QString());
     return true;
 }

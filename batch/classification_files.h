@@ -5,9 +5,10 @@
 
 #include "chemistry/sample.h"
 #include "diagrams/diagram_data.h"
-#include "output/indices_file.h"
+#include "output/byte_buffer.h"
+#include "output/result_file.h"
+#include "output/result_lines.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,9 @@
 // The files of --indices and --diagrams for one input: the indices file, written line by line
 // as the samples stream past, and the three diagrams, drawn once every sample is in.
 //
-// The indices file is one more result file of the run and is written as they are: created (or
-// truncated) when the run starts writing, filled in large blocks, closed in commit(). A diagram
-// is written under a temporary name and takes its result name only once it is complete; it is
-// small next to the result files, so the sync to the disk that this costs does not matter.
+// They are result files of the run like the others (output/result_file.h): each is written
+// under a temporary name and synced by finish_writing(), and renamed onto its name by
+// put_in_place(), which the run calls only once every result file was written without an error.
 class classification_files
 {
 public:
@@ -35,25 +35,32 @@ public:
     // Does nothing when neither file kind is asked for.
     void add_sample(const sample &specimen);
 
-    // Finishes the indices file, then draws the diagrams one by one. Returns false at the first
-    // file that fails, with "PATH: REASON" in `failure`; the files after it are not written.
-    bool commit(QString &failure);
+    // Writes out the indices file, draws the diagrams, and syncs each file. Returns false at
+    // the first file that fails, with its result path in `failed_path` and the reason in
+    // `reason`; every temporary file is then removed.
+    bool finish_writing(QString &failed_path, QString &reason);
 
-    // The paths of the files committed, in order: the indices file, then the diagrams.
-    QStringList committed_paths() const { return committed_paths_; }
+    // Renames each file onto its result name, in order; false (as above) when a rename fails.
+    bool put_in_place(QString &failed_path, QString &reason);
 
-    // The result paths that `options` asks for beside `base_path`, whether written yet or not.
+    // The result paths of the files put in place, in order: the indices file, then the diagrams.
+    QStringList placed_paths() const { return placed_paths_; }
+
+    // The result paths that `options` asks for beside `base_path`.
     static QStringList result_paths(const batch_options &options, const QString &base_path);
 
 private:
-    bool commit_diagram(const diagram_data &diagram, QString &failure);
+    bool fail(const result_file &file, const QString &reason, QString &failed_path,
+              QString &reason_out);
 
-    QString base_path_;
-    batch_options::diagram_files diagram_files_;
     diagram_module::write_diagram_function *write_diagram_;
-    std::unique_ptr<QFile> indices_file_;
-    std::unique_ptr<indices_writer> indices_writer_;
-    // Empty without --diagrams.
+    line_convention convention_;
+    // The indices file first, when asked for, then one file per diagram.
+    std::vector<std::unique_ptr<result_file>> files_;
+    result_file *indices_file_ = nullptr;
+    byte_buffer pending_lines_;
+    // Empty without --diagrams; in the order of their files.
     std::vector<diagram_data> diagrams_;
-    QStringList committed_paths_;
+    bool svg_ = false;
+    QStringList placed_paths_;
 };

@@ -1,11 +1,13 @@
 // tolvane-batch: the desktop app's run from the command line, for scripts and many files.
 //
-//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR] [--indices]
+//   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
+//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
 //                 [--diagrams svg|png] FILE...
 
 #include "batch_options.h"
 #include "batch_run.h"
 #include "diagram_module.h"
+#include "interrupts.h"
 #include "progress_line.h"
 
 #include <QCoreApplication>
@@ -81,6 +83,7 @@ int main(int argc, char **argv)
         break;
     }
 
+    handle_interrupts();
     batch_run run(command.options, stderr_is_terminal(), module.write_diagram);
     const int status = run.run_all();
     // A script that lost the list of result files (stdout on a full disk) must not see success.

@@ -3,10 +3,10 @@
 // Besides surviving, the run must keep its promises:
 //   - read() succeeds exactly when it built at least one sample;
 //   - every result file holds one header line and one line per sample, nothing else;
-//   - every line of a result file has as many fields as its header line (a name is written as
-//     read, so this holds unless a name contains the output separator, which only a file that
-//     mixes separators can produce);
-//   - the result files are valid UTF-8 whenever the input was.
+//   - every line of a result file has as many fields as its header line (a name that holds the
+//     separator or a quote is written quoted);
+//   - the result files are valid UTF-8 whenever the input was;
+//   - nothing but the input and the result files is left in the folder (no temporary file).
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
@@ -71,7 +71,19 @@ bool valid_utf8(const QByteArray &bytes)
     return true;
 }
 
-int field_count(const QByteArray &line, char separator) { return line.count(separator) + 1; }
+// Fields as a CSV reader counts them: a separator inside a quoted field does not count.
+int field_count(const QByteArray &line, char separator)
+{
+    int fields = 1;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            ++fields;
+    }
+    return fields;
+}
 
 struct scratch {
     QTemporaryDir folder;
@@ -126,12 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (paths.size() != 6)
         fail("not six result files");
+    if (QDir(place.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() != 7)
+        fail("a temporary file is left beside the result files");
 
     const char separator = semicolon ? ';' : ',';
-    bool names_hold_separator = false;
-    for (const sample &s : samples)
-        if (s.name.contains(QLatin1Char(separator)))
-            names_hold_separator = true;
     const bool input_utf8 = valid_utf8(input);
 
     for (const QString &path : paths) {
@@ -146,8 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
         if (lines.size() != samples.size() + 1)
             fail("result file does not hold one header line plus one line per sample");
-        if (names_hold_separator)
-            continue;
         const int fields = field_count(lines.first(), separator);
         for (const QByteArray &line : lines)
             if (field_count(line, separator) != fields)

@@ -1,5 +1,9 @@
 #include "input/analysis_lines.h"
 
+#include "input/text_decoding.h"
+
+#include <algorithm>
+
 #include <cstring>
 
 namespace
@@ -48,6 +52,8 @@ analysis_lines::analysis_lines(QIODevice &device, int line_limit)
 {
 }
 
+analysis_lines::~analysis_lines() = default;
+
 void analysis_lines::resume_after_nul()
 {
     if (!ended_at_nul_)
@@ -57,18 +63,50 @@ void analysis_lines::resume_after_nul()
     ++line_number_;
 }
 
+int analysis_lines::line_length_in_buffer()
+{
+    const char *const start = buffer_.constData() + start_;
+    const int available = buffer_.size() - start_;
+    if (lf_offset_ < 0) {
+        const void *const line_feed =
+            std::memchr(start + lf_scanned_, '\n', std::size_t(available - lf_scanned_));
+        if (line_feed)
+            lf_offset_ = int(static_cast<const char *>(line_feed) - start);
+        else
+            lf_scanned_ = available;
+    }
+    // A CR ends the line when it comes before the first LF; only the line itself is searched
+    // for one, except in a file whose lines all end in a lone CR.
+    const int cr_limit = lf_offset_ >= 0 ? lf_offset_ : available;
+    if (cr_scanned_ < cr_limit) {
+        const void *const carriage_return =
+            std::memchr(start + cr_scanned_, '\r', std::size_t(cr_limit - cr_scanned_));
+        if (carriage_return) {
+            const int cr_offset = int(static_cast<const char *>(carriage_return) - start);
+            if (cr_offset + 1 < available)
+                return cr_offset + (start[cr_offset + 1] == '\n' ? 2 : 1);
+            if (device_at_end_)
+                return cr_offset + 1;
+            // Whether an LF follows is in the next chunk.
+            cr_scanned_ = cr_offset;
+            return 0;
+        }
+        cr_scanned_ = cr_limit;
+    }
+    return lf_offset_ >= 0 ? lf_offset_ + 1 : 0;
+}
+
 bool analysis_lines::next_raw_line(const char *&bytes, int &size)
 {
     for (;;) {
         const char *const start = buffer_.constData() + start_;
         const int available = buffer_.size() - start_;
-        // Only the bytes not searched before: a line many chunks long is searched once.
-        const void *const line_feed =
-            std::memchr(start + scanned_, '\n', std::size_t(available - scanned_));
-        if (line_feed) {
-            const int length = int(static_cast<const char *>(line_feed) - start) + 1;
+        const int length = line_length_in_buffer();
+        if (length > 0) {
             start_ += length;
-            scanned_ = 0;
+            lf_offset_ = lf_offset_ >= length ? lf_offset_ - length : -1;
+            lf_scanned_ = lf_offset_ >= 0 ? 0 : std::max(0, lf_scanned_ - length);
+            cr_scanned_ = 0;
             if (skipping_rest_of_line_) {
                 skipping_rest_of_line_ = false;
                 continue;
@@ -77,38 +115,66 @@ bool analysis_lines::next_raw_line(const char *&bytes, int &size)
             size = length;
             return true;
         }
-        scanned_ = available;
         if (device_at_end_) {
-            // The last line needs no line feed.
+            // The last line needs no line end.
             bytes = start;
             size = skipping_rest_of_line_ ? 0 : available;
             start_ = buffer_.size();
-            scanned_ = 0;
+            lf_scanned_ = cr_scanned_ = 0;
             return size > 0;
         }
         if (skipping_rest_of_line_) {
-            // Nothing of an over-long line's rest is kept.
-            start_ = buffer_.size();
-            scanned_ = 0;
+            // Nothing of an over-long line's rest is kept but a CR at its very end, which may
+            // be the first half of its CR LF.
+            const int kept = cr_scanned_ < available ? available - cr_scanned_ : 0;
+            start_ = buffer_.size() - kept;
+            lf_scanned_ = std::min(lf_scanned_, kept);
+            cr_scanned_ = 0;
         } else if (available >= line_limit_) {
             bytes = start;
             size = available;
             start_ = buffer_.size();
-            scanned_ = 0;
+            lf_scanned_ = cr_scanned_ = 0;
             skipping_rest_of_line_ = true;
             return true;
         }
         // Keep the unfinished line, drop what has been taken, and read on. A line longer than
-        // a chunk makes the buffer grow to hold it.
+        // a chunk makes the buffer grow to hold it. The offsets count from start_ and stay.
         buffer_.remove(0, start_);
         start_ = 0;
-        const int kept = buffer_.size();
+        if (!read_chunk())
+            device_at_end_ = true;
+    }
+}
+
+bool analysis_lines::read_chunk()
+{
+    const int kept = buffer_.size();
+    if (!utf16_) {
         buffer_.resize(kept + chunk_size);
         const qint64 read = device_.read(buffer_.data() + kept, chunk_size);
         buffer_.resize(kept + int(read > 0 ? read : 0));
-        if (read <= 0)
-            device_at_end_ = true;
+        if (encoding_known_)
+            return read > 0;
+        encoding_known_ = true;
+        const bool little_endian = buffer_.startsWith("\xFF\xFE");
+        if (!little_endian && !buffer_.startsWith("\xFE\xFF"))
+            return read > 0;
+        // A UTF-16 file: from here on every chunk is turned into UTF-8 as it is read.
+        utf16_ = std::make_unique<utf16_to_utf8>(!little_endian);
+        const QByteArray first_chunk = buffer_.mid(2);
+        buffer_.clear();
+        utf16_->convert(first_chunk.constData(), first_chunk.size(), buffer_);
+        return true;
     }
+    QByteArray chunk(chunk_size, Qt::Uninitialized);
+    const qint64 read = device_.read(chunk.data(), chunk_size);
+    if (read <= 0) {
+        utf16_->finish(buffer_);
+        return buffer_.size() > kept;
+    }
+    utf16_->convert(chunk.constData(), int(read), buffer_);
+    return true;
 }
 
 bool analysis_lines::next(QString &line)
@@ -146,7 +212,10 @@ bool analysis_lines::next(QString &line)
     if (is_ascii(bytes, size)) {
         decode_ascii(bytes, size, line);
     } else {
-        line = QString::fromUtf8(bytes, size);
+        // A line that is not UTF-8 was written by a program of the Windows code page: "Géo-12"
+        // saved as 1252 must not become "G\uFFFDo-12" in every result file.
+        line = is_valid_utf8(bytes, size) ? QString::fromUtf8(bytes, size)
+                                          : decode_windows_1252(bytes, size);
         strip_trailing_non_printable(line);
     }
     return true;

@@ -4,14 +4,22 @@
 #include <QIODevice>
 #include <QString>
 
+#include <memory>
+
+class utf16_to_utf8;
+
 // The lines of an analysis file as the reader sees them, taken one at a time so that a large
 // file is never held in memory whole.
 //
-// A line ends after an LF byte; the last one needs none. Each line is decoded as UTF-8 up to
-// its first NUL byte, and loses its trailing characters that QChar::isPrint() calls not
-// printable (CR, TAB, other control and format characters). A UTF-8 byte-order mark at the start
-// of the file is dropped. The input ends at the end of the file or at a line that begins with a
-// NUL byte; a blank line does not end it, it is taken as an empty line.
+// A line ends after an LF, a CR LF, or a CR that no LF follows (the line end of old Macintosh
+// exports); the last line needs none. Each line is decoded as UTF-8 up to its first NUL byte,
+// or as Windows-1252 when those bytes are not valid UTF-8 (names written by older Windows
+// programs), and loses its trailing characters that QChar::isPrint() calls not printable (CR,
+// TAB, other control and format characters). A UTF-8 byte-order mark at the start of the file
+// is dropped. A file that starts with a UTF-16 byte-order mark (FF FE or FE FF, the "Unicode
+// text" of spreadsheets) is decoded as UTF-16 in that byte order, as it is read. The input ends
+// at the end of the file or at a line that begins with a NUL byte (a NUL character in UTF-16); a
+// blank line does not end it, it is taken as an empty line.
 //
 // The device is read in chunks. A line of plain ASCII, the usual microprobe export, is decoded
 // into the caller's string in place, so a file of a million lines costs no allocation per line.
@@ -21,6 +29,10 @@ public:
     // Reads from `device`, which must stay open while lines are taken. Reads ahead: the device
     // is left past the last line taken.
     explicit analysis_lines(QIODevice &device, int line_limit = max_line_bytes);
+    ~analysis_lines();
+
+    analysis_lines(const analysis_lines &) = delete;
+    analysis_lines &operator=(const analysis_lines &) = delete;
 
     // Takes the next line into `line`. Returns false, leaving `line` empty, once the input
     // has ended; every later call returns false too.
@@ -37,7 +49,7 @@ public:
     // at (to tell the user what was not read); next() then takes the lines after it.
     void resume_after_nul();
 
-    // A longer line is cut here and the rest of it, up to its LF, skipped: no cell that far
+    // A longer line is cut here and the rest of it, up to its line end, skipped: no cell that far
     // out is ever mapped in a real analysis file, and a line of gigabytes would not fit in a
     // string.
     static constexpr int max_line_bytes = 512 * 1024 * 1024;
@@ -46,11 +58,21 @@ private:
     // The bytes of the next line, up to and including its LF; false at the end of the input.
     // The bytes stay valid until the next call.
     bool next_raw_line(const char *&bytes, int &size);
+    // The length of the line at start_ with its line end, or 0 when the buffer does not hold
+    // its end yet.
+    int line_length_in_buffer();
+    // Appends the next chunk of the file to buffer_, as UTF-8; false at the end of the file.
+    bool read_chunk();
 
     QIODevice &device_;
     QByteArray buffer_;
-    int start_ = 0;   // where the next line starts in buffer_
-    int scanned_ = 0; // bytes from start_ on already known to hold no LF
+    int start_ = 0; // where the next line starts in buffer_
+    // What is known of the bytes from start_ on, so that a line many chunks long is searched once:
+    int lf_offset_ = -1; // the offset of the first LF, or -1 when not found yet
+    int lf_scanned_ = 0; // while lf_offset_ is -1: bytes known to hold no LF
+    int cr_scanned_ = 0; // bytes known to hold no CR that ends the line
+    bool encoding_known_ = false;
+    std::unique_ptr<utf16_to_utf8> utf16_; // set for a UTF-16 file
     int line_limit_;
     bool skipping_rest_of_line_ = false;
     bool ended_at_nul_ = false;

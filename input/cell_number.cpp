@@ -84,14 +84,45 @@ bool convert_plain_decimal(QStringView text, bool comma_is_point, double &value)
 // QString::toDouble() for a view, without the copy into a QString that QStringView::toDouble()
 // makes in Qt 5: the C locale with digit grouping rejected, which is what QString::toDouble()
 // itself uses.
-double qt_to_double(QStringView text)
+double qt_to_double(QStringView text, bool *ok = nullptr)
 {
     static const QLocale c_locale = [] {
         QLocale locale = QLocale::c();
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         return locale;
     }();
-    return c_locale.toDouble(text);
+    return c_locale.toDouble(text, ok);
+}
+
+// Whether `text` is a decimal with an exponent so far below zero that it reads as 0.0:
+// "1e-400", " -2.5E-999 ".
+bool is_number_too_small(QStringView text)
+{
+    const char16_t *p = text.utf16();
+    const char16_t *end = p + text.size();
+    while (p != end && is_ascii_space(*p))
+        ++p;
+    while (end != p && is_ascii_space(end[-1]))
+        --end;
+    if (p != end && (*p == u'-' || *p == u'+'))
+        ++p;
+    std::uint64_t ignored = 0;
+    const char16_t *const digits_start = p;
+    p = take_digits(p, end, ignored);
+    bool any_digit = p != digits_start;
+    if (p != end && (*p == u'.' || *p == u',')) {
+        const char16_t *const fraction_start = ++p;
+        p = take_digits(p, end, ignored);
+        any_digit = any_digit || p != fraction_start;
+    }
+    if (!any_digit || p == end || (*p != u'e' && *p != u'E'))
+        return false;
+    ++p;
+    if (p == end || *p != u'-')
+        return false;
+    const char16_t *const exponent_start = ++p;
+    p = take_digits(p, end, ignored);
+    return p != exponent_start && p == end;
 }
 
 } // namespace
@@ -122,4 +153,25 @@ double parse_cell_number_with_decimal_comma(QStringView text)
     QString with_points = text.toString();
     with_points.replace(QLatin1Char(','), QLatin1Char('.'));
     return with_points.toDouble();
+}
+
+double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_number)
+{
+    double value;
+    if (convert_plain_decimal(text, comma_is_decimal, value)) {
+        is_number = true;
+        return value;
+    }
+    bool ok = false;
+    if (comma_is_decimal && text.contains(QLatin1Char(','))) {
+        QString with_points = text.toString();
+        with_points.replace(QLatin1Char(','), QLatin1Char('.'));
+        value = with_points.toDouble(&ok);
+    } else {
+        value = qt_to_double(text, &ok);
+    }
+    // Qt reports an overflow and an underflow as failures, but its infinity or zero is the
+    // value of a number.
+    is_number = ok || value != 0.0 || is_number_too_small(text);
+    return value;
 }

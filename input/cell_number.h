@@ -26,3 +26,10 @@ double parse_cell_number(QStringView text);
 // copy when the text is a plain decimal. So "12,5" and "12.5" both give 12.5, and "1,2,3",
 // like "1.2.3", gives 0.0.
 double parse_cell_number_with_decimal_comma(QStringView text);
+
+// The number of a cell and whether it is one: `is_number` is false when the text does not
+// convert and the cell reads 0.0 (a word, "n.d.", "<0.01", a blank). A value beyond the range
+// of a double converts to an infinity and counts as a number; one too small to be told from 0
+// (1e-400) counts as not a number. With `comma_is_decimal`, every "," is a decimal point, as in
+// parse_cell_number_with_decimal_comma(). The value is that of the two functions above.
+double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_number);

@@ -63,16 +63,6 @@ void append_cell(byte_buffer &text, const spinel_indices &indices, const indices
     append_fixed_number(text, value, 3, decimal_mark);
 }
 
-bool needs_quotes(const QString &name, char separator)
-{
-    for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        if (code == char16_t(separator) || code == u'"' || code == u'\r' || code == u'\n')
-            return true;
-    }
-    return false;
-}
-
 // A name of plain ASCII, the usual case, is copied without a conversion.
 void append_utf8(byte_buffer &text, const QString &name)
 {
@@ -87,19 +77,6 @@ void append_utf8(byte_buffer &text, const QString &name)
     }
     const QByteArray bytes = name.toUtf8();
     text.append(bytes.constData(), std::size_t(bytes.size()));
-}
-
-void append_name(byte_buffer &text, const QString &name, char separator)
-{
-    if (!needs_quotes(name, separator)) {
-        append_utf8(text, name);
-        return;
-    }
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    text.append('"');
-    append_utf8(text, quoted);
-    text.append('"');
 }
 
 } // namespace
@@ -146,7 +123,7 @@ bool indices_column_is_field(int column)
 void append_indices_line(byte_buffer &line, const QString &name, const spinel_indices &indices,
                          const line_convention &convention)
 {
-    append_name(line, name, convention.separator);
+    append_utf8(line, name_field(name, convention.separator));
     for (const indices_column &column : columns) {
         line.append(convention.separator);
         append_cell(line, indices, column, convention.decimal_mark);

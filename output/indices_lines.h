@@ -37,8 +37,7 @@ double indices_cell_value(const spinel_indices &indices, int column);
 // Whether `column` holds a field name rather than a number.
 bool indices_column_is_field(int column);
 
-// Appends the data line of one sample to `line`, ending with "\n". The name is written as read,
-// in UTF-8; a name that holds the separator, a '"', a CR or an LF is quoted ('"' around it,
-// each '"' inside doubled), so that the line still splits into its columns.
+// Appends the data line of one sample to `line`, ending with "\n". The name is written in UTF-8
+// as name_field() writes it in the other result files: as read, or quoted when it must be.
 void append_indices_line(byte_buffer &line, const QString &name, const spinel_indices &indices,
                          const line_convention &convention);

@@ -1,12 +1,7 @@
 #include "output/output_file_set.h"
 
 #include "output/output_paths.h"
-
 #include "output/result_lines.h"
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#endif
 
 namespace
 {
@@ -18,41 +13,6 @@ constexpr std::size_t block_size = std::size_t(1) << 20;
 QString bare_name(const QString &full_name)
 {
     return full_name.mid(full_name.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// Write-only and without text-mode translation, so a "\n" stays one LF byte on every
-// platform; an existing file is truncated, never appended to.
-bool open_for_writing(QFile &file)
-{
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-// Closes `file` if it is open; false when flushing its buffer or closing it failed (a full
-// disk shows up here, since the last lines are still in the buffer).
-bool close_result_file(QFile &file)
-{
-    if (!file.isOpen())
-        return true;
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
-// Starts writing the `size` bytes that end at the file's current position out to the disk,
-// without waiting for them. Left alone, the system keeps a result file of a gigabyte in memory
-// and writes it only when asked or after half a minute, so the disk idles while the lines are
-// built and the whole file waits to be written at the end; started block by block, the writing
-// to the disk runs alongside the building of the next lines. Where the system offers no such
-// call this does nothing: the bytes reach the disk all the same.
-void start_writing_out(QFile &file, qint64 size)
-{
-#ifdef Q_OS_LINUX
-    const int descriptor = file.handle();
-    if (descriptor >= 0 && file.flush())
-        ::sync_file_range(descriptor, file.pos() - size, size, SYNC_FILE_RANGE_WRITE);
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(size);
-#endif
 }
 
 // Header lines keep their dots ("(wt.%)"); only the separator changes.
@@ -68,30 +28,20 @@ void convert_header(line_set &set, bool semicolon_separated)
 
 output_file_set::output_file_set(const QString &base_path, const output_options &options)
 {
-    // Each name is listed before its file is opened; after the first failure nothing more is
-    // created.
-    const QString compilation_name = compilation_file_path(base_path);
-    created_file_names_ += bare_name(compilation_name) + QLatin1Char('\n');
-    created_file_paths_ << compilation_name;
-    compilation_.setFileName(compilation_name);
-    open_ = open_for_writing(compilation_);
+    const auto create = [this](int line, const QString &path) {
+        if (failed_file_)
+            return;
+        files_.push_back(std::make_unique<result_file>(path));
+        file_for_line_[line] = files_.back().get();
+        check_for_failure(*files_.back());
+    };
+    create(line_set::compilation, compilation_file_path(base_path));
     if (!option_set(options, output_option::separate_files))
         return;
-
     for (int item = 0; item < output_option::item_count; ++item) {
-        if (!option_set(options, item) || !open_)
-            continue;
-        const QString name = separate_file_path(base_path, item);
-        created_file_names_ += bare_name(name) + QLatin1Char('\n');
-        created_file_paths_ << name;
-        separate_[item] = std::make_unique<QFile>(name);
-        open_ = open_for_writing(*separate_[item]);
+        if (option_set(options, item))
+            create(item, separate_file_path(base_path, item));
     }
-}
-
-output_file_set::~output_file_set()
-{
-    write_all_pending();
 }
 
 void output_file_set::write(const QVector<sample> &samples, const output_options &options,
@@ -104,6 +54,8 @@ void output_file_set::write(const QVector<sample> &samples, const output_options
 void output_file_set::write_sample(const sample &specimen, const output_options &options,
                                    bool semicolon_separated)
 {
+    if (failed_file_ || closed_)
+        return;
     if (!header_written_) {
         line_set header = header_lines(options);
         convert_header(header, semicolon_separated);
@@ -118,60 +70,109 @@ void output_file_set::write_sample(const sample &specimen, const output_options 
     const line_convention convention =
         semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'};
     append_data_lines(specimen, options, convention, pending_);
-    write_full_blocks(options);
+    write_full_blocks();
 }
 
-QFile *output_file_set::destination(int index, const output_options &options)
+void output_file_set::write_full_blocks()
 {
-    if (index == line_set::compilation)
-        return &compilation_;
-    if (!option_set(options, output_option::separate_files))
-        return nullptr;
-    return separate_[index].get();
-}
-
-void output_file_set::write_full_blocks(const output_options &options)
-{
-    for (int index = 0; index < int(pending_.size()); ++index) {
-        byte_buffer &buffer = pending_[index];
-        QFile *const file = destination(index, options);
-        if (!file)
-            buffer.clear();
-        else if (buffer.size() >= block_size)
-            write_block(file, buffer, true);
+    for (int line = 0; line < int(pending_.size()); ++line) {
+        if (!file_for_line_[line])
+            pending_[line].clear();
+        else if (pending_[line].size() >= block_size)
+            write_block(line, true);
     }
 }
 
 void output_file_set::write_all_pending()
 {
-    // Only lines with a file are ever left in a buffer.
-    for (int item = 0; item < output_option::item_count; ++item)
-        write_block(separate_[item].get(), pending_[item]);
-    write_block(&compilation_, pending_[line_set::compilation]);
+    // The last blocks are sent on to the disk together, so that the syncs that follow wait for
+    // them all at once rather than for one file after another.
+    for (int line = 0; line < int(pending_.size()); ++line)
+        write_block(line, true);
 }
 
-void output_file_set::write_block(QFile *file, byte_buffer &buffer, bool more_to_come)
+void output_file_set::write_block(int line, bool more_to_come)
 {
-    // A file that failed to open receives nothing; that failure is already on record.
-    if (file && file->isOpen() && !buffer.empty()) {
-        const qint64 size = qint64(buffer.size());
-        if (file->write(buffer.data(), size) != size)
-            write_failed_ = true;
-        else if (more_to_come)
-            start_writing_out(*file, size);
+    byte_buffer &buffer = pending_[line];
+    result_file *const file = file_for_line_[line];
+    if (file && !buffer.empty() && !failed_file_) {
+        file->write(buffer.data(), buffer.size(), more_to_come);
+        check_for_failure(*file);
     }
     buffer.clear();
 }
 
+void output_file_set::check_for_failure(const result_file &file)
+{
+    if (!file.failed() || failed_file_)
+        return;
+    failed_file_ = &file;
+    for (std::unique_ptr<result_file> &each : files_)
+        each->discard();
+}
+
+bool output_file_set::finish_writing()
+{
+    if (closed_ || failed_file_)
+        return false;
+    write_all_pending();
+    for (std::unique_ptr<result_file> &file : files_) {
+        if (failed_file_)
+            break;
+        file->finish();
+        check_for_failure(*file);
+    }
+    return !failed_file_;
+}
+
+bool output_file_set::put_in_place()
+{
+    if (closed_ || failed_file_)
+        return false;
+    closed_ = true;
+    for (std::unique_ptr<result_file> &file : files_) {
+        if (failed_file_)
+            break;
+        file->put_in_place();
+        check_for_failure(*file);
+    }
+    if (!files_.empty())
+        sync_folder_of(files_.front()->result_path());
+    in_place_ = !failed_file_;
+    return in_place_;
+}
+
 bool output_file_set::close_all()
 {
-    const bool was_open = open_;
-    write_all_pending();
-    bool closed_cleanly = close_result_file(compilation_);
-    for (std::unique_ptr<QFile> &file : separate_) {
-        if (file && !close_result_file(*file))
-            closed_cleanly = false;
-    }
-    open_ = false;
-    return was_open && !write_failed_ && closed_cleanly;
+    const bool in_place = finish_writing() && put_in_place();
+    closed_ = true;
+    return in_place;
+}
+
+QString output_file_set::failed_path() const
+{
+    return failed_file_ ? failed_file_->result_path() : QString();
+}
+
+QString output_file_set::failure_reason() const
+{
+    return failed_file_ ? failed_file_->failure_reason() : QString();
+}
+
+QString output_file_set::created_file_names() const
+{
+    QString names;
+    for (const QString &path : created_file_paths())
+        names += bare_name(path) + QLatin1Char('\n');
+    return names;
+}
+
+QStringList output_file_set::created_file_paths() const
+{
+    QStringList paths;
+    if (!in_place_)
+        return paths;
+    for (const std::unique_ptr<result_file> &file : files_)
+        paths << file->result_path();
+    return paths;
 }

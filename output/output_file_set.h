@@ -4,34 +4,42 @@
 #include "output/byte_buffer.h"
 #include "output/line_set.h"
 #include "output/output_options.h"
+#include "output/result_file.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // The result files of one run, named from the base path (the input path less its last four
-// characters). Construction creates and opens the compilation file and, when separate files are
-// asked for, one file per selected item; an existing file is truncated.
+// characters): the compilation file and, when separate files are asked for, one file per
+// selected item.
 //
-// Lines are gathered per file in a buffer of fixed size and written in big blocks; what is left
-// is written by close_all(), or by the destructor when close_all() was not called.
+// Whole files or none. Each file is written under a temporary name in the result folder (see
+// result_file); only when every one of them was written, synced to the disk and closed without
+// an error are they renamed onto their result names. Until then no result name changes, and
+// a link under a result name is replaced, never written through. After a failure, or when the
+// set is destroyed before its files are in place, every temporary file is removed and every
+// result name keeps what it held.
+//
+// Lines are gathered per file in a buffer of fixed size and written in big blocks.
 class output_file_set
 {
 public:
+    // Creates the temporary file of each result file in turn: the compilation file, then the
+    // separate files in item order. After the first failure nothing more is created.
     output_file_set(const QString &base_path, const output_options &options);
-    ~output_file_set(); // writes out what is still gathered
 
     output_file_set(const output_file_set &) = delete;
     output_file_set &operator=(const output_file_set &) = delete;
 
-    // Writes one header line and one data line per sample into every open result file,
-    // following the input's convention: `semicolon_separated` gives ";" and decimal commas,
-    // otherwise "," and decimal points. The sample name, the first field of a data line, is
-    // written exactly as read. Files that failed to open receive nothing.
+    // Writes one header line and one data line per sample into every result file, following
+    // the input's convention: `semicolon_separated` gives ";" and decimal commas, otherwise ","
+    // and decimal points. The sample name, the first field of a data line, is written exactly
+    // as read. After a failure nothing is written.
     void write(const QVector<sample> &samples, const output_options &options,
                bool semicolon_separated);
 
@@ -40,37 +48,52 @@ public:
     void write_sample(const sample &specimen, const output_options &options,
                       bool semicolon_separated);
 
-    // Closes every open result file. Returns true only when every file opened, every write
-    // and every close succeeded, and the set had not been closed before.
+    // Writes out what is gathered, then syncs every file to the disk and closes it. Returns
+    // false, with every temporary file removed, when anything has failed.
+    bool finish_writing();
+
+    // Renames every finished file onto its result name, in creation order. Returns true only
+    // when every file of the set is in place; a rename that fails leaves the names after it as
+    // they were (the files renamed before it stay in place, each of them whole).
+    bool put_in_place();
+
+    // finish_writing() and put_in_place(): true only when every result file is in place under
+    // its name and the set had not been closed before.
     bool close_all();
 
-    // The bare name of every file created, each followed by "\n", in creation order.
-    QString created_file_names() const { return created_file_names_; }
+    // After a failure: the result path it concerns, and the system's reason ("No space left on
+    // device"). Both empty while nothing has failed.
+    QString failed_path() const;
+    QString failure_reason() const;
 
-    // The full paths of the files created, in creation order.
-    QStringList created_file_paths() const { return created_file_paths_; }
+    // The bare name of every file put in place, each followed by "\n", in creation order;
+    // empty until close_all() or put_in_place() succeeded.
+    QString created_file_names() const;
+
+    // The full paths of the files put in place, in creation order; empty until then.
+    QStringList created_file_paths() const;
 
 private:
-    // The file that line `index` of a line set goes to, or nullptr: line i to separate file i
-    // (with separate files), line 5 to the compilation file.
-    QFile *destination(int index, const output_options &options);
     // Drops what was gathered for lines without a file and writes out every buffer that has
     // grown to a block.
-    void write_full_blocks(const output_options &options);
-    // Writes out everything gathered so far.
+    void write_full_blocks();
+    // Writes out everything gathered so far and sends it on to the disk.
     void write_all_pending();
-    // Writes the buffer to `file` if it is open and empties it; a short or failed write is
-    // remembered. With `more_to_come`, the block is sent on to the disk at once, while the next
-    // lines are built.
-    void write_block(QFile *file, byte_buffer &buffer, bool more_to_come = false);
+    // Writes the buffer to the file of line `line`, if there is one, and empties it. With
+    // `more_to_come`, the block is sent on to the disk at once, while the next lines are built.
+    void write_block(int line, bool more_to_come);
+    // Notes the first failure and removes every temporary file of the set.
+    void check_for_failure(const result_file &file);
 
-    QFile compilation_;
-    std::array<std::unique_ptr<QFile>, 5> separate_;
-    bool open_ = false;
-    bool write_failed_ = false;
+    // The result files in creation order.
+    std::vector<std::unique_ptr<result_file>> files_;
+    // The file each line of a line set goes to, or nullptr: line i to separate file i (with
+    // separate files), line 5 to the compilation file.
+    std::array<result_file *, 6> file_for_line_{};
+    const result_file *failed_file_ = nullptr;
     bool header_written_ = false;
+    bool closed_ = false;
+    bool in_place_ = false;
     // The bytes gathered for each line of a line set, not yet written.
     std::array<byte_buffer, 6> pending_;
-    QString created_file_names_;
-    QStringList created_file_paths_;
 };

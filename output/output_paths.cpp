@@ -21,6 +21,15 @@ QString base_path_for(const QString &input_path)
     return input_path.left(input_path.size() - 4);
 }
 
+QString workbook_base_path_for(const QString &input_path)
+{
+    const int name_start = input_path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int extension_start = input_path.lastIndexOf(QLatin1Char('.'));
+    if (extension_start < name_start)
+        return input_path;
+    return input_path.left(extension_start);
+}
+
 QString output_folder_for(const QString &base_path)
 {
     return base_path.left(base_path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -29,6 +38,11 @@ QString output_folder_for(const QString &base_path)
 QString compilation_file_path(const QString &base_path)
 {
     return base_path + QLatin1String("_TLV_CompilationData.csv");
+}
+
+QString results_workbook_path(const QString &base_path)
+{
+    return base_path + QLatin1String("_TLV_Results.xlsx");
 }
 
 QString separate_file_path(const QString &base_path, int item)

@@ -10,12 +10,20 @@
 // fewer, only the file name is removed, so the result files never land outside its folder.
 QString base_path_for(const QString &input_path);
 
+// The base path that names the result files of an Excel workbook: the input path less its
+// extension, the file name's last "." and what follows it, so run1.xlsx gives "run1". A file
+// name without "." is kept whole.
+QString workbook_base_path_for(const QString &input_path);
+
 // The output folder shown to the user: the base path cut after its last "/", the "/" kept;
 // empty when the base path has no "/".
 QString output_folder_for(const QString &base_path);
 
 // The compilation file of the run named from `base_path`.
 QString compilation_file_path(const QString &base_path);
+
+// The results workbook of the run named from `base_path`: "BASE_TLV_Results.xlsx".
+QString results_workbook_path(const QString &base_path);
 
 // The separate file of output item `item` (an output_option item).
 QString separate_file_path(const QString &base_path, int item);

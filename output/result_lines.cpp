@@ -86,11 +86,12 @@ public:
     {
     }
 
-    // Every line starts with the name, exactly as read, and the separator.
+    // Every line starts with the name, exactly as read (quoted when it must be), and the
+    // separator.
     void start_lines(const QString &name)
     {
         const std::size_t start = compilation_.size();
-        append_utf8(compilation_, name);
+        append_utf8(compilation_, name_field(name, convention_.separator));
         compilation_.append(convention_.separator);
         for (int item = 0; item < output_option::item_count; ++item)
             append_tail(lines_[item], start);
@@ -188,6 +189,19 @@ private:
 };
 
 } // namespace
+
+QString name_field(const QString &name, char separator)
+{
+    const bool needs_quotes = std::any_of(name.begin(), name.end(), [separator](QChar c) {
+        return c == QLatin1Char(separator) || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    });
+    if (!needs_quotes)
+        return name;
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 line_set header_lines(const output_options &options)
 {
@@ -312,12 +326,13 @@ line_set data_lines(const sample &specimen, const output_options &options)
     std::array<byte_buffer, 6> bytes;
     append_data_lines(specimen, options, {';', '.'}, bytes);
     // Everything after the name is ASCII; the name itself is taken as it is, not decoded back.
-    const int name_length = specimen.name.toUtf8().size();
+    const QString name = name_field(specimen.name, ';');
+    const int name_length = name.toUtf8().size();
     line_set set;
     for (int index = 0; index < int(set.lines.size()); ++index) {
         const byte_buffer &line = bytes[std::size_t(index)];
-        set.lines[index] = specimen.name +
-                           QLatin1String(line.data() + name_length, int(line.size()) - name_length);
+        set.lines[index] =
+            name + QLatin1String(line.data() + name_length, int(line.size()) - name_length);
     }
     return set;
 }

@@ -7,6 +7,11 @@
 
 #include <array>
 
+// The name field of a data line: the sample name exactly as read, or, when it holds `separator`,
+// a `"`, a CR or an LF, the name in `"` with each `"` doubled, so that a reader of the result
+// file finds the same fields.
+QString name_field(const QString &name, char separator);
+
 // The header lines of a run; they depend on the options only. Always ";" and ".".
 line_set header_lines(const output_options &options);
 
@@ -22,8 +27,8 @@ struct line_convention {
 
 // The six data lines of data_lines() as the writer puts them into the result files, built in
 // one step: `convention.separator` in place of every ";" and `convention.decimal_mark` in place
-// of every "." after the name, the name exactly as read, all of it encoded as UTF-8. Appends
-// line k to `lines[k]`, keeping what they held, so that a writer can gather many samples in the
-// same buffers before it writes them.
+// of every "." after the name, the name as name_field() writes it, all of it encoded as UTF-8.
+// Appends line k to `lines[k]`, keeping what they held, so that a writer can gather many samples in
+// the same buffers before it writes them.
 void append_data_lines(const sample &specimen, const output_options &options,
                        const line_convention &convention, std::array<byte_buffer, 6> &lines);

@@ -6,6 +6,7 @@
 #include "user_script.h"
 
 #include "../batch/fault_inputs.h"
+#include "../batch/write_faults.h"
 
 #include "tests/support/file_checksum.h"
 
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -58,6 +62,8 @@ class test_run_faults : public QObject
 private slots:
     void faults_end_with_a_message_and_lose_nothing_data();
     void faults_end_with_a_message_and_lose_nothing();
+    void write_faults_lose_nothing_data();
+    void write_faults_lose_nothing();
 };
 
 void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
@@ -65,9 +71,11 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
     // What goes wrong around the run: "", "input deleted once chosen", "input made unreadable
-    // once chosen", "input replaced by a folder once chosen", "compilation file is /dev/full",
-    // "folder replaced by a file before OK".
+    // once chosen", "input replaced by a folder once chosen", "folder replaced by a file before
+    // OK". The faults in the result folder the batch tool meets too are in
+    // write_faults_lose_nothing().
     QTest::addColumn<QString>("fault");
+    // FOLDER stands for the input's folder.
     QTest::addColumn<QStringList>("expected_seen");
     // Regular files in the folder after the run, the input aside; each must be whole.
     QTest::addColumn<QStringList>("expected_results");
@@ -88,43 +96,44 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << "two samples"
         << "input made unreadable once chosen" << QStringList{"file dialog", open_error}
         << QStringList{} << 0;
-    QTest::newRow("disk full under the compilation file: separate files still whole")
-        << "two samples"
-        << "compilation file is /dev/full"
-        << QStringList{"file dialog", "options 000001", write_error}
-        << QStringList{"a_CationProportions.csv", "a_DataValidation.csv", "a_EndMembers.csv",
-                       "a_Fe2O3.csv", "a_PrismsEndMembers.csv"}
-        << 2;
     QTest::newRow("folder replaced by a file while the options are chosen")
         << "two samples"
         << "folder replaced by a file before OK"
-        << QStringList{"file dialog", "options 000001", write_error} << QStringList{} << 0;
+        << QStringList{"file dialog", "options 000001",
+                       write_error + " | FOLDER/a_TLV_CompilationData.csv: Not a directory"}
+        << QStringList{} << 0;
     QTest::newRow("a 200 MB line") << "200 MB line"
                                    << "" << read_and_written << all_results << 2;
     QTest::newRow("100000 columns") << "100000 columns"
                                     << "" << read_and_written << all_results << 3;
-    QTest::newRow("invalid UTF-8 in a name, a note and a number")
+    QTest::newRow("invalid UTF-8 in a name, a note and a number: Windows-1252, told")
         << "invalid UTF-8"
-        << "" << read_and_written << all_results << 2;
+        << ""
+        << QStringList{"file dialog",
+                       QString::fromUtf8("message: Warning: 1 cell(s) that are not numbers were "
+                                         "read as 0, the first at line 3 in column Al2O3 "
+                                         "(\"0.4\xC3\x83\")."),
+                       "options 000001", "results"}
+        << all_results << 2;
     QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << QStringList{"file dialog", format_error} << QStringList{}
-                                 << 0;
-    QTest::newRow("NUL byte inside a row: warned where reading stopped")
+                                 << "" << read_and_written << all_results << 2;
+    QTest::newRow("NUL byte inside a row: asked, stopped there, warned")
         << "NUL inside a row"
         << ""
         << QStringList{"file dialog",
+                       "message: Line 3 has an empty SiO2 cell. Empty cells usually mean that the "
+                       "oxide was not analysed. Read every empty cell as 0? [Read as 0 | Stop at "
+                       "line 3]",
                        "message: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read.",
                        "options 000001", "results"}
         << all_results << 1;
-    QTest::newRow("CR-only line ends: one line, refused")
-        << "CR-only line ends"
+    QTest::newRow("CR-only line ends") << "CR-only line ends"
+                                       << "" << read_and_written << all_results << 2;
+    QTest::newRow("header only: refused with the reason")
+        << "header only"
         << ""
-        << QStringList{"file dialog",
-                       "message: Warning: Incomplete data. \nNo values for the following "
-                       "elements have been found in the input file.\n  K2O\nIf you included "
-                       "values for these elements, please check for spelling errors.",
-                       format_error}
+        << QStringList{"file dialog", format_error + " | no data row after the header row (line 1)"}
         << QStringList{} << 0;
 }
 
@@ -142,18 +151,16 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     const QString input = folder + "/a.csv";
     QVERIFY(write_fault_input(input_kind, input));
     const QByteArray input_checksum = file_checksum(input);
+    expected_seen.replaceInStrings("FOLDER", folder);
 
-    if (fault == "compilation file is /dev/full") {
-        if (!QFileInfo::exists("/dev/full"))
-            QSKIP("no /dev/full on this system");
-        QVERIFY(QFile::link("/dev/full", folder + "/a_TLV_CompilationData.csv"));
-    }
-
-    // The user's answers: choose the file, OK the message boxes, tick everything.
+    // The user's answers: choose the file, OK the message boxes, Enter on a question, tick
+    // everything.
     QStringList actions = {"choose"};
     for (const QString &seen : expected_seen.mid(1)) {
         if (seen.startsWith("options"))
             actions << "ok 111111";
+        else if (seen.endsWith("]"))
+            actions << "enter";
         else
             actions << "ok";
     }
@@ -178,6 +185,8 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
             QFile file(folder);
             file.open(QIODevice::WriteOnly);
         };
+    } else if (!fault.isEmpty()) {
+        QFAIL(qPrintable("unknown fault: " + fault));
     }
     QCOMPARE(script.play(window.findChild<QPushButton *>("openFile_button")), expected_seen);
 
@@ -198,8 +207,66 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     }
     if (fault == "input made unreadable once chosen")
         QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
-    if (fault.isEmpty() || fault.startsWith("compilation") || fault.contains("unreadable"))
+    if (fault.isEmpty() || fault.contains("unreadable"))
         QCOMPARE(file_checksum(input), input_checksum);
+}
+
+void test_run_faults::write_faults_lose_nothing_data()
+{
+    QTest::addColumn<QString>("fault_name");
+    for (const write_fault &fault : write_faults())
+        QTest::newRow(qPrintable(fault.name)) << fault.name;
+}
+
+// Every result name holds the earlier run's file or a whole new one, and a failure shows the
+// fixed text with the file and the system's reason under it.
+void test_run_faults::write_faults_lose_nothing()
+{
+    QFETCH(QString, fault_name);
+    const write_fault fault = find_write_fault(fault_name);
+    QVERIFY2(!fault.name.isEmpty(), qPrintable("no such fault: " + fault_name));
+
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath("analyses");
+    QVERIFY(QDir().mkdir(folder));
+    QString why_not;
+    bool skip = false;
+    const QMap<QString, QByteArray> earlier = arrange_write_fault(
+        fault, folder, QFINDTESTDATA("../fixtures/expected"), why_not, skip);
+    const auto tidy = qScopeGuard([&] { tidy_write_fault(fault, folder); });
+    if (skip)
+        QSKIP(qPrintable(why_not));
+    QVERIFY2(why_not.isEmpty(), qPrintable(why_not));
+    const QString input = folder + "/" + fault.input_name;
+    const QByteArray input_bytes = file_bytes(input);
+
+    const bool succeeded = fault.failing_suffix.isEmpty();
+    const QString failed_path =
+        folder + "/" + fault.input_name.left(fault.input_name.size() - 4) + fault.failing_suffix;
+    const QStringList expected_seen = {
+        "file dialog", "options 000001",
+        succeeded ? "results" : write_error + " | " + failed_path + ": " + fault.reason};
+
+    MainWindow window;
+    window.show();
+    user_script script(input, {"choose", "ok 111111", "ok"});
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    if (fault.file_size_limit > 0) {
+        // Ignored, the signal of a write past the limit would end the test instead.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QCOMPARE(seen, expected_seen);
+    if (succeeded)
+        QCOMPARE(script.results_files(), result_names(fault.input_name).join('\n') + '\n');
+
+    tidy_write_fault(fault, folder);
+    const QString damage = write_fault_damage(fault, folder, input_bytes, earlier, succeeded);
+    QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
 QTEST_MAIN(test_run_faults)

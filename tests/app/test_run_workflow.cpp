@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace
 {
@@ -49,6 +48,14 @@ const QByteArray full_header =
 const QByteArray two_samples = full_header +
                                "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
                                "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n";
+
+const QByteArray with_empty_cell = full_header +
+                                   "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
+                                   "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+                                   "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n";
+const QString empty_cell_question =
+    "message: Line 3 has an empty Al2O3 cell. Empty cells usually mean that the oxide was not "
+    "analysed. Read every empty cell as 0? [Read as 0 | Stop at line 3]";
 
 const QString format_error = "message: Error, the format file is invalid or unsupported";
 const QString aborted = "message: Error: Process Failed - Aborted By User.";
@@ -140,8 +147,8 @@ void test_run_workflow::whole_run_writes_the_expected_files()
 void test_run_workflow::runs_that_end_early_or_go_round_data()
 {
     QTest::addColumn<QByteArray>("input_bytes");
-    // What the test does to the folder before the run: "", "compilation name taken by a folder",
-    // "Fe2O3 file is /dev/full", "folder read-only", "folder removed before OK".
+    // What the test does to the folder: "" or "folder removed before OK". The faults of the
+    // result folder are in test_run_faults.
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("expected_seen");
@@ -152,12 +159,16 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
 
     QTest::newRow("file dialog cancelled: nothing shown")
         << two_samples << "" << QStringList{"cancel"} << QStringList{"file dialog"} << only_input;
-    QTest::newRow("header without sample rows")
+    QTest::newRow("header without sample rows: refused, the reason below")
         << full_header << "" << QStringList{"choose", "ok"}
-        << QStringList{"file dialog", format_error} << only_input;
+        << QStringList{"file dialog", format_error + " | no data row after the header row (line 1)"}
+        << only_input;
     QTest::newRow("no header row at all")
         << QByteArray("Chr-1,0.05,0.31\nMag-1,0.1,0.2\n") << "" << QStringList{"choose", "ok"}
-        << QStringList{"file dialog", format_error} << only_input;
+        << QStringList{"file dialog",
+                       format_error + " | no header row: no line names the sample column and an "
+                                      "oxide, or three oxides"}
+        << only_input;
     QTest::newRow("Cancel on the options dialog: no file created")
         << two_samples << "" << QStringList{"choose", "cancel", "ok"}
         << QStringList{"file dialog", "options 000001", aborted} << only_input;
@@ -180,31 +191,37 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
                        "spelling errors.",
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_DataValidation.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("empty cell in a later row: warned, the rows before it written")
-        << full_header + "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n"
-                         "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
-                         "Mag-1,0.1,0.2,0.4,0.1,0.3,0,92.1,0.2,0.5,0,0,0,0,0\n"
-        << "" << QStringList{"choose", "ok", "ok 100000", "ok"}
-        << QStringList{"file dialog",
+    QTest::newRow("empty cell in a later row: asked, Enter stops there, the rows before it written")
+        << with_empty_cell << "" << QStringList{"choose", "enter", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog", empty_cell_question,
                        "message: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read.",
                        "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("compilation file cannot be created: no Results")
-        << two_samples << "compilation name taken by a folder"
-        << QStringList{"choose", "ok 111111", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error}
+    QTest::newRow("empty cell in a later row: asked, Read as 0 reads every row")
+        << with_empty_cell << ""
+        << QStringList{"choose", "button Read as 0", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog", empty_cell_question,
+                       "message: Note: 1 empty cell(s) were read as 0 (not analysed), the first "
+                       "at line 3 in column Al2O3.",
+                       "options 000001", "results"}
         << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
-    QTest::newRow("folder read-only")
-        << two_samples << "folder read-only" << QStringList{"choose", "ok 100000", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error} << only_input;
+    QTest::newRow("empty cell in the first row: asked, Stop refuses the file")
+        << full_header + "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+        << "" << QStringList{"choose", "button Stop at line 2", "ok"}
+        << QStringList{"file dialog",
+                       "message: Line 2 has an empty Al2O3 cell. Empty cells usually mean that "
+                       "the oxide was not analysed. Read every empty cell as 0? [Read as 0 | Stop "
+                       "at line 2]",
+                       format_error + " | line 2: the Al2O3 cell is empty"}
+        << only_input;
+    // FOLDER stands for the folder of the input.
     QTest::newRow("folder removed while the options are chosen")
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error} << QStringList{};
-    QTest::newRow("disk full while writing: no Results, files stay")
-        << two_samples << "Fe2O3 file is /dev/full" << QStringList{"choose", "ok 100001", "ok"}
-        << QStringList{"file dialog", "options 000001", write_error}
-        << QStringList{"a.csv", "a_Fe2O3.csv", "a_TLV_CompilationData.csv"};
+        << QStringList{"file dialog", "options 000001",
+                       write_error +
+                           " | FOLDER/a_TLV_CompilationData.csv: No such file or directory"}
+        << QStringList{};
 }
 
 void test_run_workflow::runs_that_end_early_or_go_round()
@@ -222,25 +239,16 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QVERIFY(write_file(input, input_bytes));
     const QByteArray input_checksum = file_checksum(input);
 
-    if (fault == "compilation name taken by a folder") {
-        QVERIFY(QDir().mkdir(folder + "/a_TLV_CompilationData.csv"));
-    } else if (fault == "Fe2O3 file is /dev/full") {
-        QVERIFY(QFile::exists("/dev/full"));
-        QVERIFY(QFile::link("/dev/full", folder + "/a_Fe2O3.csv"));
-    } else if (fault == "folder read-only") {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    }
-
     MainWindow window;
     window.show();
     user_script script(input, actions);
     if (fault == "folder removed before OK")
         script.before_options_ok = [folder] { QDir(folder).removeRecursively(); };
+    else if (!fault.isEmpty())
+        QFAIL(qPrintable("unknown fault: " + fault));
+    expected_seen.replaceInStrings("FOLDER", folder);
     QCOMPARE(run_once(window, script), expected_seen);
 
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(folder_entries(folder), expected_entries);
     if (QFile::exists(input))
         QCOMPARE(file_checksum(input), input_checksum);

@@ -157,12 +157,14 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
     const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
 
     QVERIFY(checked);
-    const QString saved_message = "message over a window: Saved 7 files in " + saved;
-    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "file dialog",
-                                saved_message, "results"}));
     QStringList expected_files;
     for (const QString &suffix : saved_suffixes)
         expected_files << "spinels" + suffix;
+    // The message names the folder, and lists the files under it.
+    const QString saved_message =
+        "message over a window: Saved 7 files in " + saved + " | " + expected_files.join('\n');
+    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "file dialog",
+                                saved_message, "results"}));
     expected_files.sort();
     QCOMPARE(folder_entries(saved), expected_files);
     QCOMPARE(file_bytes(saved + "/spinels_Indices.csv"),

@@ -96,9 +96,27 @@ void user_script::handle_modal_window()
         }
     } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
         // The run's box stands alone, not over the main window.
-        seen_ << (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
-        if (action == "ok")
+        QString line =
+            (box->parentWidget() ? "message over a window: " : "message: ") + box->text();
+        if (!box->informativeText().isEmpty())
+            line += " | " + box->informativeText();
+        if (box->buttons().size() > 1) {
+            QStringList names;
+            for (QAbstractButton *button : box->buttons())
+                names << button->text();
+            line += " [" + names.join(" | ") + "]";
+        }
+        seen_ << line;
+        if (action == "ok") {
             box->buttons().first()->click();
+        } else if (action == "enter") {
+            box->defaultButton()->click();
+        } else if (action.startsWith("button ")) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == action.mid(7))
+                    button->click();
+            }
+        }
     } else if (auto *results = qobject_cast<Results *>(window)) {
         seen_ << "results";
         results_folder_ = results->findChild<QLabel *>("label_outputFolder")->text();

@@ -14,15 +14,18 @@
 //   "choose"        file dialog: pick the input file
 //   "cancel"        file dialog or options dialog: Cancel
 //   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
-//   "ok"            message box or Results dialog: OK
+//   "ok"            message box or Results dialog: OK (a message box's first button)
+//   "enter"         message box: its default button, as Enter presses it
+//   "button TEXT"   message box: the button labelled TEXT
 //   "diagrams"      Results dialog: "Diagrams…", then with_diagram_window() once the window
 //                   is up; the dialog stays open for the next action
 //
 // A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder.
 //
-// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>",
-// "results". A window the script has no action for is recorded and closed, so a wrong run
-// fails its comparison instead of hanging.
+// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>"
+// (followed by " | <informative text>" when there is one, and " [<button> | <button>]" when
+// there are several buttons), "results". A window the script has no action for is recorded and
+// closed, so a wrong run fails its comparison instead of hanging.
 class user_script : public QObject
 {
     Q_OBJECT

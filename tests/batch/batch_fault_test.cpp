@@ -4,10 +4,13 @@
 
 #include "fault_inputs.h"
 #include "tool_process.h"
+#include "write_faults.h"
 
 #include "tests/support/file_checksum.h"
 
 #include <QtTest>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -35,6 +38,7 @@ QStringList sorted(QStringList list)
 const QString format_error = "a.csv: Error, the format file is invalid or unsupported";
 const QString open_error = "a.csv: cannot open for reading";
 const QString write_error = "a.csv: Error, unable to write to output file.";
+const QString fixtures = QFINDTESTDATA("../fixtures");
 
 } // namespace
 
@@ -45,6 +49,11 @@ class batch_fault_test : public QObject
 private slots:
     void faults_end_with_a_message_and_lose_nothing_data();
     void faults_end_with_a_message_and_lose_nothing();
+    void write_faults_lose_nothing_data();
+    void write_faults_lose_nothing();
+    void cut_short_while_writing_data();
+    void cut_short_while_writing();
+    void concurrent_runs_each_leave_whole_files();
 };
 
 void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
@@ -52,8 +61,8 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
     // What goes wrong around the run: "", "input missing", "input unreadable", "input is a
-    // folder", "compilation file is /dev/full", "output folder under a file", "output folder
-    // read-only".
+    // folder", "output folder under a file", "output folder read-only". The faults in the
+    // result folder that the app meets too are in write_faults_lose_nothing().
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("expected_status");
     QTest::addColumn<QStringList>("expected_err");
@@ -76,43 +85,45 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("input is a folder")
         << ""
         << "input is a folder" << 1 << QStringList{open_error} << none << none << 0;
-    QTest::newRow("disk full under the compilation file: separate files still whole")
-        << "two samples"
-        << "compilation file is /dev/full" << 1 << QStringList{write_error} << none
-        << sorted(result_paths("a", all_suffixes.mid(1))) << 2;
     QTest::newRow("output folder under a file")
         << "two samples"
-        << "output folder under a file" << 1 << QStringList{write_error} << none << none << 0;
+        << "output folder under a file" << 1
+        << QStringList{write_error + " notes.txt/results/a_TLV_CompilationData.csv: Not a directory"}
+        << none << none << 0;
     QTest::newRow("output folder read-only")
         << "two samples"
-        << "output folder read-only" << 1 << QStringList{write_error} << none << none << 0;
+        << "output folder read-only" << 1
+        << QStringList{write_error + " results/a_TLV_CompilationData.csv: Permission denied"}
+        << none << none << 0;
     QTest::newRow("a 200 MB line")
         << "200 MB line"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
     QTest::newRow("100000 columns")
         << "100000 columns"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 3;
-    QTest::newRow("invalid UTF-8 in a name, a note and a number")
+    QTest::newRow("invalid UTF-8 in a name, a note and a number: Windows-1252, told")
         << "invalid UTF-8"
-        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+        << "" << 0
+        << QStringList{QString::fromUtf8("a.csv: Warning: 1 cell(s) that are not numbers were read "
+                                         "as 0, the first at line 3 in column Al2O3 "
+                                         "(\"0.4\xC3\x83\").")}
+        << all_written << sorted(all_written) << 2;
     QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << 1 << QStringList{format_error} << none << none << 0;
+                                 << "" << 0 << QStringList{} << all_written << sorted(all_written)
+                                 << 2;
     QTest::newRow("NUL byte inside a row: warned where reading stopped")
         << "NUL inside a row"
         << "" << 0
         << QStringList{"a.csv: Warning: reading stopped at line 3, where a value is missing or "
                        "empty. 2 line(s) with data from there on were not read."}
         << all_written << sorted(all_written) << 1;
-    QTest::newRow("CR-only line ends: one line, refused")
+    QTest::newRow("CR-only line ends")
         << "CR-only line ends"
-        << "" << 1
-        << QStringList{"a.csv: Warning: Incomplete data. \nNo values for the following elements "
-                       "have been found in the input file.\n  K2O\nIf you included values for "
-                       "these elements, please check for spelling errors.",
-                       format_error}
+        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+    QTest::newRow("header only: refused with the reason")
+        << "header only"
+        << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}
         << none << none << 0;
-    QTest::newRow("header only") << "header only"
-                                 << "" << 1 << QStringList{format_error} << none << none << 0;
 }
 
 void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
@@ -132,16 +143,14 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
     const QByteArray input_checksum = file_checksum(input);
 
     QStringList arguments = {"--items", "all"};
-    if (fault == "input unreadable") {
+    if (fault.isEmpty() || fault == "input missing") {
+        // nothing to set up: the input is what input_kind made it, or missing
+    } else if (fault == "input unreadable") {
         if (geteuid() == 0)
             QSKIP("root reads files without read permission");
         QVERIFY(QFile::setPermissions(input, QFile::WriteOwner));
     } else if (fault == "input is a folder") {
         QVERIFY(QDir().mkdir(input));
-    } else if (fault == "compilation file is /dev/full") {
-        if (!QFileInfo::exists("/dev/full"))
-            QSKIP("no /dev/full on this system");
-        QVERIFY(QFile::link("/dev/full", work.filePath("a_TLV_CompilationData.csv")));
     } else if (fault == "output folder under a file") {
         QFile notes(work.filePath("notes.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -155,6 +164,8 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
             QFile::setPermissions(work.filePath("results"), QFile::ReadOwner | QFile::ExeOwner));
         arguments << "--output-dir"
                   << "results";
+    } else {
+        QFAIL(qPrintable("unknown fault: " + fault));
     }
     arguments << "a.csv";
 
@@ -182,6 +193,171 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
     }
     if (!input_kind.isEmpty())
         QCOMPARE(file_checksum(input), input_checksum);
+}
+
+void batch_fault_test::write_faults_lose_nothing_data()
+{
+    QTest::addColumn<QString>("fault_name");
+    for (const write_fault &fault : write_faults())
+        QTest::newRow(qPrintable(fault.name)) << fault.name;
+}
+
+// Every result name holds the earlier run's file or a whole new one; a failure names the file
+// and the system's reason.
+void batch_fault_test::write_faults_lose_nothing()
+{
+    QFETCH(QString, fault_name);
+    const write_fault fault = find_write_fault(fault_name);
+    QVERIFY2(!fault.name.isEmpty(), qPrintable("no such fault: " + fault_name));
+
+    QTemporaryDir work;
+    QString why_not;
+    bool skip = false;
+    const QMap<QString, QByteArray> earlier =
+        arrange_write_fault(fault, work.path(), fixtures + "/expected", why_not, skip);
+    const auto tidy = qScopeGuard([&] { tidy_write_fault(fault, work.path()); });
+    if (skip)
+        QSKIP(qPrintable(why_not));
+    QVERIFY2(why_not.isEmpty(), qPrintable(why_not));
+    const QByteArray input_bytes = file_bytes(work.filePath(fault.input_name));
+
+    const tool_run run =
+        run_tool({"--items", "all", fault.input_name}, work.path(), fault.file_size_limit);
+    const bool succeeded = fault.failing_suffix.isEmpty();
+    const QString base = fault.input_name.left(fault.input_name.size() - 4);
+    QCOMPARE(run.exit_code, succeeded ? 0 : 1);
+    if (succeeded) {
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.out), result_names(fault.input_name).join('\n') + '\n');
+    } else {
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QString("%1: Error, unable to write to output file. %2%3: %4\n")
+                     .arg(fault.input_name, base, fault.failing_suffix, fault.reason));
+        QCOMPARE(run.out, QByteArray());
+    }
+    tidy_write_fault(fault, work.path());
+    const QString damage =
+        write_fault_damage(fault, work.path(), input_bytes, earlier, succeeded);
+    QVERIFY2(damage.isEmpty(), qPrintable(damage));
+}
+
+void batch_fault_test::cut_short_while_writing_data()
+{
+    // What happens once the first block of the compilation file is written: "SIGINT",
+    // "SIGTERM", "output folder removed".
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("expected_status");
+    QTest::addColumn<QString>("expected_err");
+
+    QTest::newRow("Ctrl+C") << "SIGINT" << 130
+                            << "a.csv: interrupted; no result file was replaced\n";
+    QTest::newRow("termination request")
+        << "SIGTERM" << 143 << "a.csv: interrupted; no result file was replaced\n";
+    QTest::newRow("output folder removed")
+        << "output folder removed" << 1
+        << write_error + " out/a_TLV_CompilationData.csv: No such file or directory\n";
+}
+
+// A run of 100000 rows cut short while its result files are written: the earlier results stay
+// as they were, no temporary file is left, and the status says what happened.
+void batch_fault_test::cut_short_while_writing()
+{
+    QFETCH(QString, event);
+    QFETCH(int, expected_status);
+    QFETCH(QString, expected_err);
+
+    QTemporaryDir work;
+    QVERIFY(write_fault_input("100000 samples", work.filePath("a.csv")));
+    const QString out = work.filePath("out");
+    QVERIFY(QDir().mkdir(out));
+    const QMap<QString, QByteArray> earlier =
+        put_earlier_results(out, "a.csv", fixtures + "/expected");
+    QVERIFY(!earlier.isEmpty());
+
+    QProcess tool;
+    tool.setWorkingDirectory(work.path());
+    tool.start(TOLVANE_BATCH_PATH, {"--items", "all", "--output-dir", "out", "a.csv"});
+    QVERIFY(tool.waitForStarted());
+    // Polled, not slept: the moment the first block is in the temporary compilation file.
+    const auto first_block_written = [&] {
+        const QStringList found =
+            QDir(out).entryList({".a_TLV_CompilationData.csv.tolvane-tmp-*"},
+                                QDir::Files | QDir::Hidden);
+        return !found.isEmpty() && QFileInfo(out + "/" + found.first()).size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(first_block_written() || tool.state() == QProcess::NotRunning,
+                             60000);
+    QVERIFY2(tool.state() == QProcess::Running, "the run ended before it could be cut short");
+    if (event == "SIGINT")
+        ::kill(pid_t(tool.processId()), SIGINT);
+    else if (event == "SIGTERM")
+        ::kill(pid_t(tool.processId()), SIGTERM);
+    else if (event == "output folder removed")
+        QVERIFY(QDir(out).removeRecursively());
+    else
+        QFAIL(qPrintable("unknown event: " + event));
+    QVERIFY(tool.waitForFinished(60000));
+
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), expected_status);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), expected_err);
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+    if (event == "output folder removed") {
+        QVERIFY(!QFileInfo::exists(out));
+        return;
+    }
+    QCOMPARE(temporary_files_in(out), QStringList());
+    for (auto file = earlier.begin(); file != earlier.end(); ++file)
+        QVERIFY2(file_bytes(out + "/" + file.key()) == file.value(), qPrintable(file.key()));
+}
+
+// Two runs writing the same result names at the same time, from two different analysis
+// files: both succeed, and every result file is, byte for byte, the output of one of them.
+void batch_fault_test::concurrent_runs_each_leave_whole_files()
+{
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    for (const QString &session : QStringList{"one", "two"}) {
+        QVERIFY(folder.mkpath(session + "/alone"));
+        QVERIFY(write_fault_input("100000 samples", work.filePath(session + "/run.csv")));
+    }
+    {
+        // The second analysis file has longer sample names, so that its result lines differ
+        // from the first's in length and rows mixed from both runs cannot pass for either.
+        QByteArray second = file_bytes(work.filePath("two/run.csv"));
+        second.replace("\nChr-", "\nChromite-");
+        QFile file(work.filePath("two/run.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(second), qint64(second.size()));
+    }
+    // Each run alone first, for the files it writes.
+    for (const QString &session : QStringList{"one", "two"}) {
+        QCOMPARE(run_tool({"--items", "fe2o3", "--output-dir", session + "/alone",
+                           session + "/run.csv"},
+                          work.path())
+                     .exit_code,
+                 0);
+    }
+    QVERIFY(folder.mkdir("shared"));
+    QProcess first;
+    QProcess second;
+    for (QProcess *tool : {&first, &second})
+        tool->setWorkingDirectory(work.path());
+    first.start(TOLVANE_BATCH_PATH, {"--items", "fe2o3", "--output-dir", "shared", "one/run.csv"});
+    second.start(TOLVANE_BATCH_PATH, {"--items", "fe2o3", "--output-dir", "shared", "two/run.csv"});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    // The compilation file and the Fe2O3 file.
+    for (const QString &name : result_names("run.csv").mid(0, 2)) {
+        const QByteArray shared = file_bytes(work.filePath("shared/" + name));
+        const bool from_one = shared == file_bytes(work.filePath("one/alone/" + name));
+        const bool from_two = shared == file_bytes(work.filePath("two/alone/" + name));
+        QVERIFY2(from_one || from_two, qPrintable(name + " is the output of neither run"));
+    }
+    QCOMPARE(temporary_files_in(work.filePath("shared")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(batch_fault_test)

@@ -17,6 +17,7 @@ private slots:
     void parse_command_line();
     void indices_and_diagrams_data();
     void indices_and_diagrams();
+    void empty_cell_rule();
     void usage_errors_data();
     void usage_errors();
     void result_base_path_data();
@@ -124,6 +125,17 @@ void batch_options_test::indices_and_diagrams()
     QCOMPARE(command.options.input_paths, QStringList{"a.csv"});
 }
 
+void batch_options_test::empty_cell_rule()
+{
+    const auto rule_of = [](const QStringList &options) {
+        return ::parse_command_line(QStringList{"tolvane-batch"} + options + QStringList{"a.csv"})
+            .options.empty_cell_rule;
+    };
+    QCOMPARE(rule_of({}), empty_cells::stop);
+    QCOMPARE(rule_of({"--empty-cells", "stop"}), empty_cells::stop);
+    QCOMPARE(rule_of({"--empty-cells=zero"}), empty_cells::zero);
+}
+
 void batch_options_test::usage_errors_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -154,6 +166,9 @@ void batch_options_test::usage_errors_data()
         << "Unknown format 'PNG' after --diagrams; use svg or png.";
     QTest::newRow("diagrams without a format")
         << QStringList{"a.csv", "--diagrams"} << "Missing value after '--diagrams'.";
+    QTest::newRow("unknown empty-cell rule")
+        << QStringList{"--empty-cells", "skip", "a.csv"}
+        << "Unknown rule 'skip' after --empty-cells; use stop or zero.";
 }
 
 void batch_options_test::usage_errors()

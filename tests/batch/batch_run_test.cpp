@@ -45,10 +45,12 @@ private slots:
     void into_output_folder();
     void bad_file_among_good_ones();
     void missing_columns_warning();
+    void published_files_as_published_data();
+    void published_files_as_published();
     void usage_errors_data();
     void usage_errors();
     void help_and_version();
-    void write_error_on_full_device();
+    void list_of_results_on_full_device();
     void output_folder_missing();
     void same_result_names_twice();
     void input_never_written_over();
@@ -196,9 +198,72 @@ void batch_run_test::bad_file_among_good_ones()
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
     QCOMPARE(run.err,
-             lines({"absent.csv: cannot open for reading", QString("grains.csv: ") + format_error,
+             lines({"absent.csv: cannot open for reading",
+                    QString("grains.csv: ") + format_error +
+                        ": no header row: no line names the sample column and an oxide, or "
+                        "three oxides",
                     "folder.csv: cannot open for reading"}));
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
+}
+
+void batch_run_test::published_files_as_published_data()
+{
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected_err");
+
+    const QByteArray warning_start = "Warning: Incomplete data. \nNo values for the following "
+                                     "elements have been found in the input file.\n ";
+    const QByteArray warning_end =
+        "\nIf you included values for these elements, please check for spelling errors.\n";
+    // Coogan et al. (2014): phase suffixes on every oxide, total iron as FeOt, Sample_ID.
+    QTest::newRow("coogan2014, as published")
+        << "coogan2014_spinel" << QStringList{}
+        << "coogan2014_spinel.csv: " + warning_start + " V2O3 Fe2O3 ZnO" + warning_end +
+               "coogan2014_spinel.csv: Note: columns read under other names: SiO2_Sp as SiO2, "
+               "TiO2_Sp as TiO2, Al2O3_Sp as Al2O3, Cr2O3_Sp as Cr2O3, FeOt_Sp as FeO, MnO_Sp as "
+               "MnO, MgO_Sp as MgO, CaO_Sp as CaO, NiO_Sp as NiO, Na2O_Sp as Na2O, K2O_Sp as K2O, "
+               "Sample_ID as sample.\n";
+    // Schoneveld et al. (2020): unit suffixes, V as V2O5, a quoted reference with a comma,
+    // empty cells for oxides not analysed, rows without any oxide, no sample column.
+    const QByteArray schoneveld = "schoneveld2020_spinel_excerpt.csv: ";
+    QTest::newRow("schoneveld2020, as published, empty cells read as 0")
+        << "schoneveld2020_spinel_excerpt" << QStringList{"--empty-cells", "zero"}
+        << schoneveld + warning_start + " Fe2O3 sample" + warning_end + schoneveld +
+               "Note: columns read under other names: SiO2_pct as SiO2, TiO2_pct as TiO2, "
+               "Al2O3_pct as Al2O3, Cr2O3_pct as Cr2O3, V2O5_pct as V2O3 (converted from V2O5), "
+               "FeO_pct as FeO, MnO_pct as MnO, MgO_pct as MgO, CaO_pct as CaO, ZnO_pct as ZnO, "
+               "NiO_pct as NiO, Na2O_pct as Na2O, K2O_pct as K2O.\n" +
+               schoneveld +
+               "Note: 36 empty cell(s) were read as 0 (not analysed), the first at line 2 in "
+               "column CaO.\n" +
+               schoneveld +
+               "Note: 4 row(s) without any oxide value were skipped, the first at "
+               "line 9.\n";
+}
+
+// A published table read as it is gives the result files of a copy whose headers, quotes and
+// empty cells were put right by hand (V2O5 converted to V2O3 the same way), byte for byte.
+void batch_run_test::published_files_as_published()
+{
+    QFETCH(QString, published);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected_err);
+
+    QTemporaryDir work;
+    for (const QString &name : {published, published + "_fixed"})
+        QVERIFY(copy_fixture(QFINDTESTDATA("../input/data/" + name + ".csv"),
+                             work.filePath(name + ".csv")));
+    const tool_run as_published = run_tool(options + QStringList{published + ".csv"}, work.path());
+    QCOMPARE(as_published.exit_code, 0);
+    QCOMPARE(as_published.err, expected_err);
+    const tool_run fixed = run_tool(options + QStringList{published + "_fixed.csv"}, work.path());
+    QCOMPARE(fixed.exit_code, 0);
+    for (const QString &suffix : all_suffixes) {
+        const QByteArray bytes = file_bytes(work.filePath(published + suffix));
+        QVERIFY(bytes.count('\n') > 5);
+        QCOMPARE(bytes, file_bytes(work.filePath(published + "_fixed" + suffix)));
+    }
 }
 
 void batch_run_test::missing_columns_warning()
@@ -262,23 +327,12 @@ void batch_run_test::help_and_version()
     QCOMPARE(version.out, QByteArray("tolvane-batch " TOLVANE_VERSION "\n"));
 }
 
-// A disk that fills up must not pass for success, neither under the result files nor under the
-// list of them on stdout.
-void batch_run_test::write_error_on_full_device()
+// A disk that fills up must not pass for success under the list of result files on stdout
+// either (full disks under the result files: batch_fault_test).
+void batch_run_test::list_of_results_on_full_device()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
-    QTemporaryDir work;
-    QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
-    QVERIFY(QFile::link("/dev/full", work.filePath("spinels_EndMembers.csv")));
-    const QByteArray input_before = file_bytes(work.filePath("spinels.csv"));
-
-    const tool_run run = run_tool({"spinels.csv"}, work.path());
-    QCOMPARE(run.exit_code, 1);
-    QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error}));
-    QCOMPARE(file_bytes(work.filePath("spinels.csv")), input_before);
-
     QTemporaryDir listed;
     QVERIFY(copy_fixture(spinels, listed.filePath("spinels.csv")));
     QProcess process;
@@ -300,8 +354,9 @@ void batch_run_test::output_folder_missing()
         run_tool({"--output-dir", "no such folder", "spinels.csv", "spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err, lines({QString("spinels.csv: ") + write_error,
-                             QString("spinels.csv: ") + write_error}));
+    const QString error = QString("spinels.csv: ") + write_error +
+                          " no such folder/spinels_TLV_CompilationData.csv: No such file or directory";
+    QCOMPARE(run.err, lines({error, error}));
 }
 
 // Two analysis files of the same name from different sessions, sent to one output folder: the
@@ -343,14 +398,41 @@ void batch_run_test::input_never_written_over()
     QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
 
-// A pipe cannot be read twice; its analyses are held in memory and give the same result files.
+// A pipe has no folder to write beside: it is refused without --output-dir, before it is read.
+// With it, the pipe is read once, its analyses held in memory, and gives the same result files.
 void batch_run_test::analysis_from_a_pipe()
 {
     QTemporaryDir work;
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
+    QProcess refused;
+    refused.setWorkingDirectory(work.path());
+    refused.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    QVERIFY(refused.waitForStarted());
+    {
+        QFile pipe(work.filePath("spinels.csv"));
+        QVERIFY(pipe.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(refused.waitForFinished(60000));
+    QCOMPARE(refused.exitCode(), 1);
+    QCOMPARE(refused.readAllStandardError(),
+             lines({"spinels.csv: not a regular file; give --output-dir to write its results"}));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{"spinels.csv"});
+
+    // /dev/stdin names the stream, even one redirected from a regular file: its folder is /dev.
+    QProcess from_stdin;
+    from_stdin.setWorkingDirectory(work.path());
+    from_stdin.setStandardInputFile(spinels);
+    from_stdin.start(QStringLiteral(TOLVANE_BATCH_PATH), {"/dev/stdin"});
+    QVERIFY(from_stdin.waitForFinished(60000));
+    QCOMPARE(from_stdin.exitCode(), 1);
+    QCOMPARE(from_stdin.readAllStandardError(),
+             lines({"/dev/stdin: not a regular file; give --output-dir to write its results"}));
+    QVERIFY(!QFileInfo::exists("/dev/st_TLV_CompilationData.csv"));
+
     QProcess process;
     process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
+    process.start(QStringLiteral(TOLVANE_BATCH_PATH), {"--output-dir", ".", "spinels.csv"});
     QVERIFY(process.waitForStarted());
     {
         // Opening blocks until the tool opens the other end.
@@ -361,6 +443,7 @@ void batch_run_test::analysis_from_a_pipe()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", all_suffixes)));
     for (const QString &suffix : all_suffixes) {
         QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));

@@ -3,9 +3,41 @@
 #include <QFile>
 #include <QProcess>
 
-tool_run run_tool(const QStringList &arguments, const QString &working_dir)
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace
 {
-    QProcess process;
+
+// The tool's process, with the file size limit set in the child before it starts the tool.
+class limited_process : public QProcess
+{
+public:
+    explicit limited_process(qint64 file_size_limit) : file_size_limit_(file_size_limit) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (file_size_limit_ <= 0)
+            return;
+        // Ignored, the signal of a write past the limit would end the tool instead of failing
+        // the write; an ignored signal stays ignored in the tool.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(file_size_limit_), rlim_t(file_size_limit_)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+private:
+    qint64 file_size_limit_;
+};
+
+} // namespace
+
+tool_run run_tool(const QStringList &arguments, const QString &working_dir,
+                  qint64 file_size_limit)
+{
+    limited_process process(file_size_limit);
     process.setWorkingDirectory(working_dir);
     process.start(QStringLiteral(TOLVANE_BATCH_PATH), arguments);
     tool_run result;

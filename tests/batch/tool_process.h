@@ -14,7 +14,10 @@ struct tool_run {
 };
 
 // Runs tolvane-batch in `working_dir`, so that the paths it prints are the relative ones given.
-tool_run run_tool(const QStringList &arguments, const QString &working_dir);
+// A `file_size_limit` above 0 (bytes) makes every write past it fail as on a full disk (EFBIG,
+// "File too large"), without a file system of that size.
+tool_run run_tool(const QStringList &arguments, const QString &working_dir,
+                  qint64 file_size_limit = 0);
 
 // The bytes of a file, or a text saying it cannot be opened (which no expected file holds).
 QByteArray file_bytes(const QString &path);

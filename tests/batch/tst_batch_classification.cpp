@@ -138,7 +138,7 @@ void tst_batch_classification::files_added_to_the_run()
         }
     }
     // No temporary file is left behind.
-    QCOMPARE(QDir(work.path()).entryList(QDir::Files).size(),
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(),
              1 + all_suffixes.size() + added_suffixes.size());
 }
 
@@ -171,8 +171,8 @@ void tst_batch_classification::unknown_diagram_format()
     QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"spinels.csv"});
 }
 
-// The other result files are written and listed; the failure names the file and the reason, and
-// the status says the input failed.
+// Whole files or none: no result file of the run takes its name; the failure names the file and
+// the reason, and the status says the input failed.
 void tst_batch_classification::indices_file_that_cannot_be_written()
 {
     QTemporaryDir work;
@@ -181,10 +181,12 @@ void tst_batch_classification::indices_file_that_cannot_be_written()
     const tool_run run = run_tool(
         {"--indices", "--diagrams", "svg", "--items", "fe2o3", "spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 1);
-    QCOMPARE(run.out, lines(result_paths("spinels", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, lines({"spinels.csv: Error, unable to write to output file. "
                              "spinels_Indices.csv: Is a directory"}));
-    QVERIFY(!QFile::exists(work.filePath("spinels_CrAlFe3.svg")));
+    QCOMPARE(QDir(work.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"spinels.csv", "spinels_Indices.csv"}));
 }
 
 QTEST_GUILESS_MAIN(tst_batch_classification)

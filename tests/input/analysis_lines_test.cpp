@@ -57,8 +57,16 @@ void analysis_lines_test::lines_data()
         << QByteArray("Spl-\xC3\xA4,1\xE2\x80\x8B\r\n\xC2\xA0x\xC2\xA0\nplain\n")
         << QStringList{QString::fromUtf8("Spl-\xC3\xA4,1"), QString::fromUtf8("\xC2\xA0x\xC2\xA0"),
                        "plain"};
-    QTest::newRow("invalid UTF-8 becomes replacement characters")
-        << QByteArray("A\xFF,1\n") << QStringList{QString::fromUtf8("A\xEF\xBF\xBD,1")};
+    QTest::newRow("a line that is not UTF-8 is Windows-1252, its undefined bytes U+FFFD")
+        << QByteArray("G\xE9o-12,\x80\x81\x9D\xFF\nG\xC3\xA9o\n")
+        << QStringList{
+               QString::fromUtf8("G\xC3\xA9o-12,\xE2\x82\xAC\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xBF"),
+               QString::fromUtf8("G\xC3\xA9o")};
+    QTest::newRow("lone CR, CR LF and LF line ends, a blank line between lone CRs")
+        << QByteArray("a\rb\r\nc\nd\r\re") << QStringList{"a", "b", "c", "d", "", "e"};
+    QTest::newRow("UTF-16BE with its byte-order mark, a NUL character first ends the input")
+        << QByteArray("\xFE\xFF\0a\0\r\0\n\x20\xAC\0\n\0\0\0b", 16)
+        << QStringList{"a", QString::fromUtf8("\xE2\x82\xAC")};
     QTest::newRow("byte-order mark dropped from the first line only")
         << QByteArray("\xEF\xBB\xBFSample\n\xEF\xBB\xBFx\n")
         << QStringList{"Sample", QString::fromUtf8("\xEF\xBB\xBFx")};
@@ -76,9 +84,10 @@ void analysis_lines_test::lines()
     QCOMPARE(all_lines(bytes), expected);
 }
 
-// Lines of every length from 1 to 300 bytes, some with CR LF and some beyond ASCII, and one
+// Lines of every length from 1 to 300 bytes, ending in CR LF, LF or a lone CR, some beyond
+// ASCII, and one
 // line far longer than a chunk, so that chunk boundaries fall on every kind of place:
-// inside a line, between CR and LF, inside a character of several bytes.
+// inside a line, between CR and LF, after a lone CR, inside a character of several bytes.
 void analysis_lines_test::lines_across_chunk_boundaries()
 {
     QByteArray bytes;
@@ -90,14 +99,24 @@ void analysis_lines_test::lines_across_chunk_boundaries()
             line[length / 2] = QChar(0x00E9 + i % 5);
         if (i % 11 == 0)
             line[length - 1] = QChar(0x20AC);
+        if (i % 13 == 0)
+            line.prepend(QString::fromUtf8("\xF0\x9F\x92\x8E")); // a surrogate pair in UTF-16
         if (i == 1500)
             line = QString(300000, QLatin1Char('x')) + QChar(0x00E9);
         expected << line;
-        bytes += line.toUtf8() + (i % 3 == 0 ? "\r\n" : "\n");
+        bytes += line.toUtf8() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     }
     QCOMPARE(all_lines(bytes), expected);
-}
 
+    // The same text as UTF-16LE: units and surrogate pairs cut between chunks come out whole.
+    QByteArray utf16("\xFF\xFE");
+    const QString text = QString::fromUtf8(bytes);
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    QCOMPARE(all_lines(utf16), expected);
+}
 
 void analysis_lines_test::over_long_lines_are_cut()
 {

@@ -2,6 +2,8 @@
 // which values, which convention it reports and what it tells the user. Every case is read three
 // ways (read, read_each, scan), which must agree.
 
+#include "input/analysis_columns.h"
+#include "input/cell_splitter.h"
 #include "input/csv_reader.h"
 
 #include <QtTest>
@@ -53,28 +55,46 @@ struct reading {
     QStringList messages;
 };
 
-reading read_file(const QString &path)
+// A refused file ends its messages with "refused: " and the reason the reader gives.
+reading read_file(const QString &path, empty_cells rule = empty_cells::stop)
 {
     reading result;
     csv_reader reader(path, [&result](const QString &text) { result.messages << summarise(text); });
+    reader.set_empty_cells(rule);
     result.ok = reader.read();
+    if (!result.ok)
+        result.messages << QStringLiteral("refused: ") + reader.failure_reason();
     result.semicolon = reader.semicolon_separated();
     for (const sample &specimen : reader.samples())
         result.samples << describe(specimen);
     return result;
 }
 
-reading read_streaming(const QString &path)
+reading read_streaming(const QString &path, empty_cells rule = empty_cells::stop)
 {
     reading result;
     csv_reader reader(path, [&result](const QString &text) { result.messages << summarise(text); });
+    reader.set_empty_cells(rule);
     result.ok = reader.read_each([&result, &reader](const sample &specimen) {
         // Computed while it streams: the results come with the sample.
         QVERIFY(specimen.results().is_valid());
         result.samples << describe(specimen);
     });
+    if (!result.ok)
+        result.messages << QStringLiteral("refused: ") + reader.failure_reason();
     result.semicolon = reader.semicolon_separated();
     return result;
+}
+
+// `text` as UTF-16LE with its byte-order mark, as spreadsheets save "Unicode text".
+QByteArray utf16_le(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
 }
 
 QString write_file(const QTemporaryDir &folder, const QByteArray &bytes)
@@ -97,9 +117,14 @@ class csv_reader_test : public QObject
 {
     Q_OBJECT
 
+    // Reads the current data row's file three ways (read, read_each, scan) with `rule`.
+    void check_reading(empty_cells rule);
+
 private slots:
     void reads_analysis_files_data();
     void reads_analysis_files();
+    void reads_with_empty_cells_as_zero_data();
+    void reads_with_empty_cells_as_zero();
     void missing_names_warning_text();
     void parse_header_lists_missing_names_in_slot_order();
     void files_that_do_not_open();
@@ -130,10 +155,9 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{"[A1] SiO2=1 FeO=5 total=6"} << only_warning;
     QTest::newRow("header in any letter case") << QByteArray("SAMPLE,sio2,feo\nA1,1.5,2\n") << true
                                                << false << QStringList{a1} << only_warning;
-    QTest::newRow("header cell with a trailing blank names nothing")
-        << QByteArray("Sample,SiO2,FeO \nA1,1.5,2\n") << true << false
-        << QStringList{"[A1] SiO2=1.5 total=1.5"}
-        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 FeO MnO MgO CaO ZnO NiO Na2O K2O"};
+    QTest::newRow("header cell with blanks around it names its column, and is noted")
+        << QByteArray("Sample,SiO2,FeO \nA1,1.5,2\n") << true << false << QStringList{a1}
+        << QStringList{twelve_missing, "Note: columns read under other names: FeO  as FeO."};
     QTest::newRow("leftmost of two equal columns counts")
         << QByteArray("Sample,SiO2,FeO,FeO\nA1,1.5,2,7\n") << true << false << QStringList{a1}
         << only_warning;
@@ -152,7 +176,7 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{};
     QTest::newRow("empty cell in the first row: nothing read")
         << QByteArray("Sample,SiO2,FeO\nA1,,2\nA2,1.5,2\n") << false << false << no_samples
-        << only_warning;
+        << QStringList{twelve_missing, "refused: line 2: the SiO2 cell is empty"};
     QTest::newRow("empty cell in the third row ends the data with a warning")
         << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,1.5,2\nA3,1.5,\nA4,1.5,2\n\n") << true << false
         << QStringList{a1, "[A2] SiO2=1.5 FeO=2 total=3.5"}
@@ -164,12 +188,19 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
-    QTest::newRow("a blank cell is not empty and reads 0")
+    QTest::newRow("a blank cell is not empty and reads 0, with a warning")
         << QByteArray("Sample,SiO2,FeO\nA1,1.5, \n") << true << false
-        << QStringList{"[A1] SiO2=1.5 total=1.5"} << only_warning;
-    QTest::newRow("a word in a cell reads 0 and the row stays")
-        << QByteArray("Sample,SiO2,FeO\nA1,n.d.,2\n") << true << false
-        << QStringList{"[A1] FeO=2 total=2"} << only_warning;
+        << QStringList{"[A1] SiO2=1.5 total=1.5"}
+        << QStringList{twelve_missing, "Warning: 1 cell(s) that are not numbers were read as 0, "
+                                       "the first at line 2 in column FeO (\" \")."};
+    QTest::newRow("n.d. and <0.01 read 0, the rows stay, the user is told once")
+        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,n.d.,2\nA3,\"<0,01\",n.d.\nA4,,\n") << true
+        << false << QStringList{a1, "[A2] FeO=2 total=2", "[A3] total=0"}
+        << QStringList{twelve_missing,
+                       "Warning: reading stopped at line 5, where a value is missing or empty. "
+                       "1 line(s) with data from there on were not read.",
+                       "Warning: 3 cell(s) that are not numbers were read as 0, the first at line "
+                       "3 in column SiO2 (\"n.d.\")."};
     QTest::newRow("the missing-value marker ends the data")
         << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,6.88674e-308,2\n") << true << false
         << QStringList{a1}
@@ -218,22 +249,85 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
-    QTest::newRow("no line names the sample column")
-        << QByteArray("Name,SiO2,FeO\nA1,1.5,2\n") << false << false << no_samples << QStringList{};
+    QTest::newRow("no line holds sample and an oxide, none three oxides")
+        << QByteArray("Name,SiO2,FeO\nA1,1.5,2\n") << false << false << no_samples
+        << QStringList{"refused: no header row: no line names the sample column and an oxide, or "
+                       "three oxides"};
     QTest::newRow("header as the last line: warning, then nothing read")
-        << QByteArray("Sample,SiO2,FeO\n") << false << false << no_samples << only_warning;
-    QTest::newRow("empty file") << QByteArray() << false << false << no_samples << QStringList{};
+        << QByteArray("Sample,SiO2,FeO\n") << false << false << no_samples
+        << QStringList{twelve_missing, "refused: no data row after the header row (line 1)"};
+    QTest::newRow("header followed by blank lines only")
+        << QByteArray("Sample,SiO2,FeO\n\n,,\n") << false << false << no_samples
+        << QStringList{twelve_missing, "refused: no data row after the header row (line 1)"};
+    QTest::newRow("a header without any oxide is refused, not read as zeros")
+        << QByteArray("Sample,Mass,Note\nA1,1,2\n") << false << false << no_samples
+        << QStringList{"refused: the header row (line 1) names no oxide"};
+    QTest::newRow("empty file") << QByteArray() << false << false << no_samples
+                                << QStringList{"refused: the file is empty"};
     QTest::newRow("byte-order mark before the header")
         << QByteArray("\xEF\xBB\xBFSample,SiO2,FeO\nA1,1.5,2\n") << true << false << QStringList{a1}
         << only_warning;
-    QTest::newRow("no cell equal to sample: nameless samples")
-        << QByteArray("Sample ID,SiO2,FeO\nA1,1.5,2\n") << true << false
+    QTest::newRow("Sample ID names the sample column")
+        << QByteArray("Sample ID,SiO2,FeO\nA1,1.5,2\n") << true << false << QStringList{a1}
+        << QStringList{twelve_missing,
+                       "Note: columns read under other names: Sample ID as sample."};
+    QTest::newRow("no sample column: three oxides make the header, samples are nameless")
+        << QByteArray("Run 12\nSiO2,FeO,MgO\n1.5,2,0\n") << true << false
         << QStringList{"[] SiO2=1.5 FeO=2 total=3.5"}
-        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O "
-                       "sample"};
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO CaO ZnO NiO Na2O K2O sample"};
     QTest::newRow("decimal commas with a trailing blank line stay a semicolon file")
         << QByteArray("Sample;SiO2;FeO\nA1;1,5;2\n\n") << true << true << QStringList{a1}
         << only_warning;
+    // Files as spreadsheets and published tables write them.
+    const QStringList renamed_sample_and_oxides{
+        "missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O"};
+    QTest::newRow("quoted name with a comma and a doubled quote")
+        << QByteArray("Sample,SiO2,FeO\n\"Bo, \"\"A\"\" 1\",1.5,2\n") << true << false
+        << QStringList{"[Bo, \"A\" 1] SiO2=1.5 FeO=2 total=3.5"} << only_warning;
+    QTest::newRow("quoted cells: text after the closing quote kept, an open quote runs to the end")
+        << QByteArray("Sample,SiO2,FeO\n\"A\"1,1.5,\"2\n") << true << false << QStringList{a1}
+        << only_warning;
+    QTest::newRow("a ; inside a quoted name does not make a semicolon row")
+        << QByteArray("Sample,SiO2,FeO\n\"A;1\",1.5,2\n") << true << false
+        << QStringList{"[A;1] SiO2=1.5 FeO=2 total=3.5"} << only_warning;
+    QTest::newRow("a quoted decimal comma in a comma row")
+        << QByteArray("Sample,SiO2,FeO\nA1,\"1,5\",2\n") << true << false << QStringList{a1}
+        << only_warning;
+    QTest::newRow("tab-separated with decimal commas: semicolon convention")
+        << QByteArray("Sample\tSiO2\tFeO\nA1\t1,5\t2\n") << true << true << QStringList{a1}
+        << only_warning;
+    QTest::newRow("tab-separated with decimal points: comma convention")
+        << QByteArray("Sample\tNote\tSiO2\tFeO\nA1\ta, b\t1.5\t2\n") << true << false
+        << QStringList{a1} << only_warning;
+    QTest::newRow("UTF-16LE with its byte-order mark")
+        << utf16_le("Sample;SiO2;FeO\r\nA1;1,5;2\r\n") << true << true << QStringList{a1}
+        << only_warning;
+    QTest::newRow("a Windows-1252 name")
+        << QByteArray("Sample,SiO2,FeO\nG\xE9o-12,1.5,2\n") << true << false
+        << QStringList{QString::fromUtf8("[G\xC3\xA9o-12] SiO2=1.5 FeO=2 total=3.5")}
+        << only_warning;
+    QTest::newRow("lone CR line ends")
+        << QByteArray("Sample,SiO2,FeO\rA1,1.5,2\rA2,1.5,2") << true << false
+        << QStringList{a1, "[A2] SiO2=1.5 FeO=2 total=3.5"} << only_warning;
+    QTest::newRow("a title line holding \"samples\" is not the header")
+        << QByteArray("Samples of the 2019 campaign\nSample,SiO2,FeO\nA1,1.5,2\n") << true << false
+        << QStringList{a1} << only_warning;
+    QTest::newRow("suffixed oxides and Sample_ID, noted in slot order")
+        << QByteArray("Sample_ID,FeOt_Sp,SiO2 (wt%),Cr#\nA1,2,1.5,0.3\n") << true << false
+        << QStringList{a1}
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O",
+                       "Note: columns read under other names: SiO2 (wt%) as SiO2, FeOt_Sp as "
+                       "FeO, Sample_ID as sample."};
+    QTest::newRow("FeO wins over FeOt beside it, sample over Name")
+        << QByteArray("Name,FeOt,Sample,SiO2,FeO\nX,9,A1,1.5,2\n") << true << false
+        << QStringList{a1} << only_warning;
+    QTest::newRow("Fe2O3T read as FeO and V2O5 as V2O3, converted")
+        << QByteArray("Sample,SiO2,Fe2O3T,V2O5_pct\nA1,1.5,10,1\n") << true << false
+        << QStringList{"[A1] SiO2=1.5 V2O3=0.82406622395670115 FeO=8.9981101143324462 "
+                       "total=11.322176338289147"}
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O",
+                       "Note: columns read under other names: V2O5_pct as V2O3 (converted from "
+                       "V2O5), Fe2O3T as FeO (converted from Fe2O3)."};
     QTest::newRow("convention from the last accepted row, not the failing one")
         << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2;;\n") << true << false << QStringList{a1}
         << QStringList{twelve_missing,
@@ -242,6 +336,16 @@ void csv_reader_test::reads_analysis_files_data()
 }
 
 void csv_reader_test::reads_analysis_files()
+{
+    check_reading(empty_cells::stop);
+}
+
+void csv_reader_test::reads_with_empty_cells_as_zero()
+{
+    check_reading(empty_cells::zero);
+}
+
+void csv_reader_test::check_reading(empty_cells rule)
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);
@@ -253,13 +357,13 @@ void csv_reader_test::reads_analysis_files()
     const QString path = write_file(folder, bytes);
     QVERIFY(!path.isEmpty());
 
-    const reading stored = read_file(path);
+    const reading stored = read_file(path, rule);
     QCOMPARE(stored.samples, samples);
     QCOMPARE(stored.messages, messages);
     QCOMPARE(stored.ok, ok);
     QCOMPARE(stored.semicolon, semicolon);
 
-    const reading streamed = read_streaming(path);
+    const reading streamed = read_streaming(path, rule);
     QCOMPARE(streamed.samples, stored.samples);
     QCOMPARE(streamed.messages, stored.messages);
     QCOMPARE(streamed.ok, stored.ok);
@@ -269,12 +373,48 @@ void csv_reader_test::reads_analysis_files()
     // a full read may follow it on the same reader.
     QStringList scan_messages;
     csv_reader reader(path, [&scan_messages](const QString &text) { scan_messages << text; });
+    reader.set_empty_cells(rule);
     QCOMPARE(reader.scan(), qint64(samples.size()));
     QCOMPARE(reader.semicolon_separated(), semicolon);
     QVERIFY(scan_messages.isEmpty());
     QCOMPARE(reader.read(), ok);
     QCOMPARE(reader.samples().size(), samples.size());
-    QCOMPARE(scan_messages.size(), messages.size());
+    QCOMPARE(scan_messages.size(), messages.size() - (ok ? 0 : 1));
+}
+
+void csv_reader_test::reads_with_empty_cells_as_zero_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("semicolon");
+    QTest::addColumn<QStringList>("samples");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("empty and absent cells read 0, rows without values skipped")
+        << QByteArray("Sample,SiO2,FeO\nA1,,2\n\nAverage,,\nA2,1.5\n,,\n") << true << false
+        << QStringList{"[A1] FeO=2 total=2", "[A2] SiO2=1.5 total=1.5"}
+        << QStringList{twelve_missing,
+                       "Note: 2 empty cell(s) were read as 0 (not analysed), the first at line 2 "
+                       "in column SiO2.",
+                       "Note: 1 row(s) without any oxide value were skipped, the first at line 4."};
+    QTest::newRow("messages in order: rows not read, cells not numbers, empty cells")
+        << QByteArray("Sample,SiO2,FeO\nA1,n.d.,\nA2,6.88674e-308,1\nA3,1,1\n") << true << false
+        << QStringList{"[A1] total=0"}
+        << QStringList{twelve_missing,
+                       "Warning: reading stopped at line 3, where a value is missing or empty. "
+                       "2 line(s) with data from there on were not read.",
+                       "Warning: 1 cell(s) that are not numbers were read as 0, the first at line "
+                       "2 in column SiO2 (\"n.d.\").",
+                       "Note: 1 empty cell(s) were read as 0 (not analysed), the first at line 2 "
+                       "in column FeO."};
+    QTest::newRow("every row without values: refused")
+        << QByteArray("Sample,SiO2,FeO\nAverage,,\n\n") << false << false << QStringList{}
+        << QStringList{twelve_missing,
+                       "Note: 1 row(s) without any oxide value were skipped, the first at line 2.",
+                       "refused: no data row after the header row (line 1)"};
+    QTest::newRow("a file without empty cells reads as with stop")
+        << QByteArray("Sample;SiO2;FeO\nA1;1,5;2\n") << true << true << QStringList{a1}
+        << QStringList{twelve_missing};
 }
 
 void csv_reader_test::missing_names_warning_text()
@@ -294,8 +434,12 @@ void csv_reader_test::missing_names_warning_text()
 
 void csv_reader_test::parse_header_lists_missing_names_in_slot_order()
 {
-    csv_reader reader(QString{});
-    QCOMPARE(reader.parse_header("K2O;x;;SAMPLE;sio2;FeO;FeO;feo "),
+    const QString line = QStringLiteral("K2O;x;;SAMPLE;sio2;FeO;FeO;feo ");
+    analysis_row header;
+    cell_splitter().split(line, cell_separator::semicolon, -1, header);
+    analysis_columns reader;
+    reader.map_header(header);
+    QCOMPARE(reader.missing_names(),
              QString(" TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O"));
     QCOMPARE(reader.column(0), 5);
     QCOMPARE(reader.column(6), 6);
@@ -371,14 +515,17 @@ void csv_reader_test::survives_hostile_bytes_data()
     QTest::newRow("100000 columns") << wide_header + wide_row << true << 1;
     QTest::newRow("a 4 MB line without a break")
         << QByteArray("sample,SiO2\nA1,") + QByteArray(4 << 20, '7') << true << 1;
-    QTest::newRow("CR-only line ends make one line")
-        << QByteArray("sample,SiO2\rA1,1\rA2,2\r") << false << 0;
+    QTest::newRow("UTF-16 cut in the middle of a character")
+        << QByteArray("\xFE\xFF\0s\0a\0m\0p\0l\0e\0,\0S\0i\0O\0"
+                      "2\0\n\0A\0,\0"
+                      "1\xD8",
+                      31)
+        << true << 1;
     QTest::newRow("invalid UTF-8 in names and cells")
         << QByteArray("sample,SiO2\n\xC3\x28\xFF,\xE2\x82\n\xF0\x9F\x92,1\n") << true << 2;
     QTest::newRow("only NUL bytes") << QByteArray(64, '\0') << false << 0;
     QTest::newRow("a lone byte-order mark") << QByteArray("\xEF\xBB\xBF") << false << 0;
-    QTest::newRow("separators only: nameless zero samples")
-        << QByteArray("sample;;;\n;;;\n,,,\n") << true << 2;
+    QTest::newRow("separators only: refused") << QByteArray("sample;;;\n;;;\n,,,\n") << false << 0;
 }
 
 void csv_reader_test::survives_hostile_bytes()

@@ -1,12 +1,17 @@
 // The result files on disk: which are created, under which names, what bytes they hold after a
-// run, and how a failed opening or a failed write reaches close_all().
+// run; that they appear whole or not at all, replacing links instead of writing through them;
+// and how a failure reaches close_all() with the file and the reason.
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
+#include "output/temporary_files.h"
 
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -39,10 +44,34 @@ void put_file(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
+// Every file of the folder, temporary ones included.
 QStringList files_in(const QTemporaryDir &folder)
 {
-    return QDir(folder.path()).entryList(QDir::Files | QDir::System, QDir::Name);
+    return QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
 }
+
+// Writes past `bytes` fail for as long as it lives, as on a full disk (EFBIG).
+class file_size_limit
+{
+public:
+    explicit file_size_limit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        // Ignored, the signal of a write past the limit would end the test instead.
+        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~file_size_limit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        ::signal(SIGXFSZ, previous_handler_);
+    }
+
+private:
+    rlimit before_;
+    void (*previous_handler_)(int);
+};
 
 } // namespace
 
@@ -57,9 +86,12 @@ private slots:
     void sp_1_files_follow_the_input_convention();
     void sample_name_is_written_as_read();
     void one_header_then_one_line_per_sample();
-    void existing_file_is_truncated();
+    void existing_file_is_replaced();
     void many_samples_pass_through_the_write_buffers();
-    void destroying_the_set_writes_what_it_gathered();
+    void written_under_temporary_names_until_closed();
+    void set_never_closed_leaves_every_name_as_it_was();
+    void links_are_replaced_not_written_through_data();
+    void links_are_replaced_not_written_through();
     void close_all_twice();
     void failed_opening_stops_creating_files();
     void read_only_folder();
@@ -198,7 +230,7 @@ void output_file_set_test::one_header_then_one_line_per_sample()
     QCOMPARE(contents(folder.filePath("none_CationProportions.csv")), QByteArray());
 }
 
-void output_file_set_test::existing_file_is_truncated()
+void output_file_set_test::existing_file_is_replaced()
 {
     QTemporaryDir folder;
     const QString compilation = folder.filePath("run_TLV_CompilationData.csv");
@@ -252,21 +284,106 @@ void output_file_set_test::many_samples_pass_through_the_write_buffers()
     }
 }
 
-// A run that ends without close_all() (an early return) must not lose the gathered lines.
-void output_file_set_test::destroying_the_set_writes_what_it_gathered()
+// While it is written, a result file has a name of its own that says what it is, and the
+// result name is not touched; a signal handler can remove every such file at once.
+void output_file_set_test::written_under_temporary_names_until_closed()
 {
     QTemporaryDir folder;
+    const output_options oxides{true, false, false, false, false, true};
+    output_file_set files(folder.filePath("run"), oxides);
+    files.write({specimen("Sp-1")}, oxides, false);
+    const QRegularExpression temporary_name(
+        "^\\.run_(TLV_CompilationData|Fe2O3)\\.csv\\.tolvane-tmp-[A-Za-z0-9]{6}$");
+    QCOMPARE(files_in(folder).size(), 2);
+    for (const QString &name : files_in(folder))
+        QVERIFY2(temporary_name.match(name).hasMatch(), qPrintable(name));
+    QVERIFY(files.close_all());
+    QCOMPARE(files_in(folder), (QStringList{"run_Fe2O3.csv", "run_TLV_CompilationData.csv"}));
+
+    // A result name near the system's limit of 255 bytes: its temporary name is cut to fit.
+    const QString long_base = QString(230, 'l');
+    output_file_set long_named(folder.filePath(long_base), oxides);
+    long_named.write({specimen("Sp-1")}, oxides, false);
+    QCOMPARE(files_in(folder).filter(".tolvane-tmp-").size(), 2);
+    QVERIFY(long_named.close_all());
+    QVERIFY(QFileInfo::exists(folder.filePath(long_base + "_TLV_CompilationData.csv")));
+
+    // What Ctrl+C in tolvane-batch does: the temporary files go, the result names stay.
+    const QByteArray earlier = contents(folder.filePath(long_base + "_Fe2O3.csv"));
+    const QStringList before = files_in(folder);
+    output_file_set interrupted(folder.filePath(long_base), oxides);
+    interrupted.write({specimen("Sp-2")}, oxides, false);
+    QCOMPARE(files_in(folder).size(), before.size() + 2);
+    remove_listed_temporary_files();
+    QCOMPARE(files_in(folder), before);
+    QVERIFY(!interrupted.close_all());
+    QCOMPARE(interrupted.failure_reason(), QString("No such file or directory"));
+    QCOMPARE(contents(folder.filePath(long_base + "_Fe2O3.csv")), earlier);
+}
+
+// A run that ends without close_all() (an early return) leaves no trace: the earlier files
+// stay as they were and no temporary file is left.
+void output_file_set_test::set_never_closed_leaves_every_name_as_it_was()
+{
+    QTemporaryDir folder;
+    put_file(folder.filePath("left_Fe2O3.csv"), "earlier results\n");
     {
         output_file_set files(folder.filePath("left"), everything);
         files.write({specimen("A"), specimen("B")}, everything, false);
+        QVERIFY(files.finish_writing());
     }
-    for (const char *const name :
-         {"left_TLV_CompilationData.csv", "left_Fe2O3.csv", "left_DataValidation.csv"}) {
-        const QList<QByteArray> lines = contents(folder.filePath(name)).split('\n');
-        QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[1].startsWith("A,"));
-        QVERIFY(lines[2].startsWith("B,"));
-    }
+    QCOMPARE(files_in(folder), QStringList{"left_Fe2O3.csv"});
+    QCOMPARE(contents(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
+}
+
+void output_file_set_test::links_are_replaced_not_written_through_data()
+{
+    QTest::addColumn<QString>("link_kind");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("hard link to another file") << "hard" << "input.csv";
+    QTest::newRow("symbolic link to another file") << "symbolic" << "input.csv";
+    QTest::newRow("symbolic link to /dev/full") << "symbolic" << "/dev/full";
+    QTest::newRow("symbolic link to nowhere") << "symbolic" << "absent.csv";
+}
+
+// A link under a result name gives way to the result file; the file it leads to is never
+// opened, so it keeps its bytes, and a link into /dev/full is no longer a full disk.
+void output_file_set_test::links_are_replaced_not_written_through()
+{
+    QFETCH(QString, link_kind);
+    QFETCH(QString, target);
+    if (target.startsWith("/dev/") && !QFileInfo::exists(target))
+        QSKIP("no /dev/full on this system");
+
+    QTemporaryDir folder;
+    const QString target_path = target.startsWith('/') ? target : folder.filePath(target);
+    if (target == "input.csv")
+        put_file(target_path, "Sample,FeO\nA,1\n");
+    // Read only when a regular file: /dev/full reads as endless zeros.
+    const auto target_state = [&] {
+        return QFileInfo(target_path).isFile() ? contents(target_path)
+                                               : QByteArray(QFileInfo::exists(target_path)
+                                                                ? "<not a regular file>"
+                                                                : "<missing>");
+    };
+    const QByteArray target_bytes = target_state();
+    const QString link = folder.filePath("run_Fe2O3.csv");
+    if (link_kind == "hard")
+        QCOMPARE(::link(QFile::encodeName(target_path).constData(),
+                        QFile::encodeName(link).constData()),
+                 0);
+    else if (link_kind == "symbolic")
+        QVERIFY(QFile::link(target_path, link));
+    else
+        QFAIL(qPrintable("unknown link kind: " + link_kind));
+
+    const output_options oxides{true, false, false, false, false, true};
+    output_file_set files(folder.filePath("run"), oxides);
+    files.write({specimen("Sp-1")}, oxides, false);
+    QVERIFY(files.close_all());
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(contents(link).count('\n'), 2);
+    QCOMPARE(target_state(), target_bytes);
 }
 
 void output_file_set_test::close_all_twice()
@@ -277,28 +394,29 @@ void output_file_set_test::close_all_twice()
     QVERIFY(!files.close_all());
 }
 
+// One result file that cannot be had fails the whole set: no result name is touched, nothing
+// is listed as created, and the failure names the file and the reason.
 void output_file_set_test::failed_opening_stops_creating_files()
 {
     QTemporaryDir folder;
-    // A folder in the way of the cation proportions file: it cannot be opened, as root too.
+    // A folder in the way of the cation proportions file: it cannot be replaced, as root too.
     QVERIFY(QDir(folder.path()).mkdir("run_CationProportions.csv"));
+    put_file(folder.filePath("run_Fe2O3.csv"), "earlier results\n");
     output_file_set files(folder.filePath("run"), everything);
     files.write({specimen("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
-    QCOMPARE(files.created_file_names(),
-             QString("run_TLV_CompilationData.csv\nrun_Fe2O3.csv\nrun_EndMembers.csv\n"
-                     "run_CationProportions.csv\n"));
-    QCOMPARE(files_in(folder),
-             (QStringList{"run_EndMembers.csv", "run_Fe2O3.csv", "run_TLV_CompilationData.csv"}));
-    // The files that did open are written whole.
-    QCOMPARE(contents(folder.filePath("run_Fe2O3.csv")).count('\n'), 2);
-    QCOMPARE(contents(folder.filePath("run_TLV_CompilationData.csv")).count('\n'), 2);
+    QCOMPARE(files.failed_path(), folder.filePath("run_CationProportions.csv"));
+    QCOMPARE(files.failure_reason(), QString("Is a directory"));
+    QCOMPARE(files.created_file_names(), QString());
+    QCOMPARE(files.created_file_paths(), QStringList());
+    QCOMPARE(files_in(folder), QStringList{"run_Fe2O3.csv"});
+    QCOMPARE(contents(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
 
-    // A compilation file that cannot be created: nothing else is tried.
     output_file_set nowhere(folder.filePath("absent/run"), everything);
     nowhere.write({specimen("Sp-1")}, everything, false);
     QVERIFY(!nowhere.close_all());
-    QCOMPARE(nowhere.created_file_names(), QString("run_TLV_CompilationData.csv\n"));
+    QCOMPARE(nowhere.failed_path(), folder.filePath("absent/run_TLV_CompilationData.csv"));
+    QCOMPARE(nowhere.failure_reason(), QString("No such file or directory"));
 }
 
 void output_file_set_test::read_only_folder()
@@ -310,36 +428,45 @@ void output_file_set_test::read_only_folder()
     output_file_set files(folder.filePath("run"), everything);
     files.write({specimen("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
-    QCOMPARE(files.created_file_names(), QString("run_TLV_CompilationData.csv\n"));
+    QCOMPARE(files.failure_reason(), QString("Permission denied"));
+    QCOMPARE(files.created_file_names(), QString());
     QVERIFY(files_in(folder).isEmpty());
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void output_file_set_test::failed_write_is_reported_data()
 {
-    QTest::addColumn<QString>("full_file");
     QTest::addColumn<int>("sample_count");
+    QTest::addColumn<int>("size_limit");
 
-    // One sample stays in the write buffer until the file is closed; thousands overflow it.
-    QTest::newRow("compilation file full when flushed at close")
-        << "run_TLV_CompilationData.csv" << 1;
-    QTest::newRow("compilation file full while writing") << "run_TLV_CompilationData.csv" << 2000;
-    QTest::newRow("separate file full") << "run_DataValidation.csv" << 1;
+    // One sample stays in the write buffer until the set is closed; thousands overflow it, and
+    // the compilation file, the first to fill a block, fails with its first block.
+    QTest::newRow("compilation file too large when written at the end") << 1 << 1000;
+    QTest::newRow("compilation file too large while writing") << 3000 << (1 << 19);
 }
 
-// A full disk must not pass for success: the run would report result files that are cut short.
+// A full disk must not pass for success, nor cost the earlier results: the set fails with the
+// file and the system's reason, and every result name keeps what it held.
 void output_file_set_test::failed_write_is_reported()
 {
-    QFETCH(QString, full_file);
     QFETCH(int, sample_count);
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("needs /dev/full");
+    QFETCH(int, size_limit);
 
     QTemporaryDir folder;
-    QVERIFY(QFile::link("/dev/full", folder.filePath(full_file)));
+    for (const QString &name : result_file_paths(folder.filePath("run"), everything))
+        put_file(name, "earlier results\n");
+    const QStringList earlier_files = files_in(folder);
     output_file_set files(folder.filePath("run"), everything);
-    files.write(QVector<sample>(sample_count, specimen("Sp-1")), everything, false);
-    QVERIFY(!files.close_all());
+    {
+        const file_size_limit limit{rlim_t(size_limit)};
+        files.write(QVector<sample>(sample_count, specimen("Sp-1")), everything, false);
+        QVERIFY(!files.close_all());
+    }
+    QCOMPARE(files.failed_path(), folder.filePath("run_TLV_CompilationData.csv"));
+    QCOMPARE(files.failure_reason(), QString("File too large"));
+    QCOMPARE(files_in(folder), earlier_files);
+    for (const QString &name : earlier_files)
+        QCOMPARE(contents(folder.filePath(name)), QByteArray("earlier results\n"));
 }
 
 QTEST_GUILESS_MAIN(output_file_set_test)

@@ -11,6 +11,8 @@ class output_paths_test : public QObject
 private slots:
     void paths_data();
     void paths();
+    void workbook_paths_data();
+    void workbook_paths();
 };
 
 void output_paths_test::paths_data()
@@ -50,6 +52,25 @@ void output_paths_test::paths()
 
     QCOMPARE(base_path_for(input_path), base_path);
     QCOMPARE(output_folder_for(base_path_for(input_path)), output_folder);
+}
+
+void output_paths_test::workbook_paths_data()
+{
+    QTest::addColumn<QString>("input_path");
+    QTest::addColumn<QString>("base_path");
+    QTest::newRow("xlsx") << "/home/ana/run1.xlsx" << "/home/ana/run1";
+    QTest::newRow("last dot only") << "run.1.xlsx" << "run.1";
+    QTest::newRow("no extension") << "/data/run1" << "/data/run1";
+    QTest::newRow("dot in a folder only") << "/data.2024/run1" << "/data.2024/run1";
+}
+
+void output_paths_test::workbook_paths()
+{
+    QFETCH(QString, input_path);
+    QFETCH(QString, base_path);
+    QCOMPARE(workbook_base_path_for(input_path), base_path);
+    QCOMPARE(results_workbook_path(workbook_base_path_for(input_path)),
+             base_path + "_TLV_Results.xlsx");
 }
 
 QTEST_GUILESS_MAIN(output_paths_test)

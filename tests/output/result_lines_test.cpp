@@ -32,17 +32,17 @@ sample analysed(const QString &name, const std::array<double, 14> &weight_percen
     return sample(analysis);
 }
 
-// What the result files hold for a line of data_lines(): the name exactly as read, then every
-// "." made "," after a semicolon-separated input, or every ";" made "," after any other; all
-// encoded as UTF-8.
+// What the result files hold for a line of data_lines(): the name as read (quoted when it holds
+// the file's separator or a quote), then every "." made "," after a semicolon-separated input,
+// or every ";" made "," after any other; all encoded as UTF-8.
 QByteArray converted(const QString &line, const QString &name, bool semicolon_separated)
 {
-    QString rest = line.mid(name.size());
+    QString rest = line.mid(name_field(name, ';').size());
     if (semicolon_separated)
         rest.replace('.', ',');
     else
         rest.replace(';', ',');
-    return (name + rest).toUtf8();
+    return (name_field(name, semicolon_separated ? ';' : ',') + rest).toUtf8();
 }
 
 } // namespace
@@ -60,6 +60,8 @@ private slots:
     void without_separate_files_only_the_compilation_line_has_sections();
     void oxides_and_validation_only();
     void validation_without_mgo();
+    void name_field_quotes_only_when_needed_data();
+    void name_field_quotes_only_when_needed();
     void lines_in_the_result_files_convention_data();
     void lines_in_the_result_files_convention();
 };
@@ -196,12 +198,40 @@ void result_lines_test::lines_in_the_result_files_convention_data()
             << analysed(QString::fromUtf8("Spl-\xC3\xA4\xE2\x80\x8B \xF0\x9F\x98\x80"),
                         {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0})
             << everything << semicolon;
+        QTest::addRow("name with a comma, a semicolon and quotes, %s", convention)
+            << analysed(QStringLiteral("Bo, \"A\"; 2"),
+                        {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0})
+            << everything << semicolon;
         QTest::addRow("negative oxides, %s", convention) << hostile << everything << semicolon;
         QTest::addRow("huge and NaN values, %s", convention) << extreme << everything << semicolon;
         QTest::addRow("some items, %s", convention) << hostile << some << semicolon;
         QTest::addRow("no separate files, %s", convention)
             << extreme << output_options{true, true, true, true, true, false} << semicolon;
     }
+}
+
+void result_lines_test::name_field_quotes_only_when_needed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("plain name") << "Sp-1.2" << ',' << "Sp-1.2";
+    QTest::newRow("comma in a comma file") << "Barnes, 2000" << ',' << "\"Barnes, 2000\"";
+    QTest::newRow("comma in a semicolon file") << "Barnes, 2000" << ';' << "Barnes, 2000";
+    QTest::newRow("semicolon in a semicolon file") << "A;1" << ';' << "\"A;1\"";
+    QTest::newRow("semicolon in a comma file") << "A;1" << ',' << "A;1";
+    QTest::newRow("quotes doubled") << "5\" grain" << ';' << "\"5\"\" grain\"";
+    QTest::newRow("line breaks") << "a\r\nb" << ',' << "\"a\r\nb\"";
+    QTest::newRow("blanks stay unquoted") << " GR 1 " << ',' << " GR 1 ";
+}
+
+void result_lines_test::name_field_quotes_only_when_needed()
+{
+    QFETCH(QString, name);
+    QFETCH(char, separator);
+    QFETCH(QString, field);
+    QCOMPARE(name_field(name, separator), field);
 }
 
 // The writer builds the lines straight in the result file's convention; they must be the

@@ -1,0 +1,89 @@
+#include "interrupts.h"
+
+#include "progress_line.h"
+
+#include "output/temporary_files.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace
+{
+
+// The message of an interrupt, ready before it comes: a handler may not allocate.
+char message_in_progress[4096 + 64] = "tolvane-batch: interrupted\n";
+// A progress line on a terminal is erased first, so the message starts on a clean line.
+bool erase_progress_line = false;
+
+sigset_t interrupt_signals()
+{
+    sigset_t signal_set;
+    sigemptyset(&signal_set);
+    sigaddset(&signal_set, SIGINT);
+    sigaddset(&signal_set, SIGTERM);
+    return signal_set;
+}
+
+void write_all(const char *text, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(STDERR_FILENO, text, size);
+        if (count <= 0)
+            return;
+        text += count;
+        size -= std::size_t(count);
+    }
+}
+
+extern "C" void on_interrupt(int signal_number)
+{
+    remove_listed_temporary_files();
+    if (erase_progress_line)
+        write_all("\r\033[K", 4);
+    write_all(message_in_progress, std::strlen(message_in_progress));
+    ::_exit(128 + signal_number);
+}
+
+} // namespace
+
+void handle_interrupts()
+{
+    erase_progress_line = stderr_is_terminal();
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = on_interrupt;
+    // The other signal waits while the handler runs: one message, one exit.
+    action.sa_mask = interrupt_signals();
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void set_file_in_progress(const QString &input_path)
+{
+    const QByteArray message =
+        input_path.isEmpty()
+            ? QByteArray("tolvane-batch: interrupted\n")
+            : QFile::encodeName(input_path) + ": interrupted; no result file was replaced\n";
+    const interrupts_held hold;
+    // A path too long for the room is cut; the line still ends.
+    const std::size_t size = std::min(std::size_t(message.size()), sizeof message_in_progress - 2);
+    std::memcpy(message_in_progress, message.constData(), size);
+    message_in_progress[size - 1] = '\n';
+    message_in_progress[size] = '\0';
+}
+
+interrupts_held::interrupts_held()
+{
+    const sigset_t signal_set = interrupt_signals();
+    sigprocmask(SIG_BLOCK, &signal_set, &signals_before_);
+}
+
+interrupts_held::~interrupts_held()
+{
+    sigprocmask(SIG_SETMASK, &signals_before_, nullptr);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <csignal>
+
+// Ctrl+C (SIGINT) and a termination request (SIGTERM) end tolvane-batch at once: the temporary
+// files of the run in progress are removed, so no result name changes, one line on stderr says
+// so ("FILE: interrupted; no result file was replaced"), and the exit status is 128 plus the
+// signal's number (130, 143), as a shell reports it.
+void handle_interrupts();
+
+// Names the input file whose run an interrupt would cut short; an empty path between files,
+// where an interrupt says only "tolvane-batch: interrupted".
+void set_file_in_progress(const QString &input_path);
+
+// While one exists, an interrupt waits: around the renames that put a run's result files in
+// place and the listing of them, so that a run is either not replaced at all or replaced and
+// listed.
+class interrupts_held
+{
+public:
+    interrupts_held();
+    ~interrupts_held();
+
+    interrupts_held(const interrupts_held &) = delete;
+    interrupts_held &operator=(const interrupts_held &) = delete;
+
+private:
+    sigset_t signals_before_;
+};

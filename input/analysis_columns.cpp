@@ -1,0 +1,216 @@
+#include "input/analysis_columns.h"
+
+#include "input/cell_number.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace
+{
+
+// A placeholder for a missing value: a cell that converts to exactly this number counts as
+// empty and ends the data.
+constexpr double missing_value_marker = 6.88674e-308;
+
+// The best meaning of each slot in `row`: for each slot the cell of the lowest rank, the
+// leftmost among equals. `position` stays -1 for a slot no cell names.
+template <typename on_cell> void for_each_best_cell(const analysis_row &row, on_cell &&take)
+{
+    std::array<int, column_slot_count> best_rank;
+    best_rank.fill(-1);
+    std::array<int, column_slot_count> best_index;
+    std::array<header_cell_meaning, column_slot_count> best_meaning;
+    for (int index = 0; index < int(row.cells.size()); ++index) {
+        const header_cell_meaning meaning =
+            meaning_of_header_cell(row.cells[std::size_t(index)].text);
+        if (meaning.slot < 0)
+            continue;
+        int &rank = best_rank[std::size_t(meaning.slot)];
+        if (rank >= 0 && rank <= meaning.rank)
+            continue;
+        rank = meaning.rank;
+        best_index[std::size_t(meaning.slot)] = index;
+        best_meaning[std::size_t(meaning.slot)] = meaning;
+    }
+    for (int slot = 0; slot < column_slot_count; ++slot) {
+        if (best_rank[std::size_t(slot)] >= 0)
+            take(slot, best_index[std::size_t(slot)], best_meaning[std::size_t(slot)]);
+    }
+}
+
+} // namespace
+
+analysis_columns::header_summary analysis_columns::summarise_header(const analysis_row &row)
+{
+    header_summary summary;
+    for (const row_cell &cell : row.cells) {
+        if (cell.text.contains(QLatin1String("sample"), Qt::CaseInsensitive)) {
+            summary.mentions_sample = true;
+            break;
+        }
+    }
+    for_each_best_cell(row, [&summary](int slot, int, const header_cell_meaning &) {
+        ++summary.columns;
+        if (slot < oxide_slot_count)
+            ++summary.oxides;
+    });
+    return summary;
+}
+
+void analysis_columns::map_header(const analysis_row &header)
+{
+    columns_.fill(mapped_column{});
+    last_mapped_column_ = 0;
+    semicolon_separated_ = false;
+    not_numbers_ = cell_tally{};
+    empty_read_as_zero_ = cell_tally{};
+    for_each_best_cell(header, [&](int slot, int index, const header_cell_meaning &meaning) {
+        mapped_column &column = columns_[std::size_t(slot)];
+        column.position = index + 1;
+        column.rank = meaning.rank;
+        column.conversion = meaning.conversion;
+        column.cell_text = header.cells[std::size_t(index)].text.toString();
+        last_mapped_column_ = std::max(last_mapped_column_, column.position);
+    });
+}
+
+int analysis_columns::column(int slot) const
+{
+    if (slot < 0 || slot >= column_slot_count)
+        return -1;
+    return columns_[std::size_t(slot)].position;
+}
+
+int analysis_columns::oxides_mapped() const
+{
+    int count = 0;
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        if (columns_[std::size_t(slot)].position > 0)
+            ++count;
+    }
+    return count;
+}
+
+QString analysis_columns::missing_names() const
+{
+    QString names;
+    for (int slot = 0; slot < column_slot_count; ++slot) {
+        if (columns_[std::size_t(slot)].position < 1)
+            names += QLatin1Char(' ') + QLatin1String(column_label(slot));
+    }
+    return names;
+}
+
+QString analysis_columns::renamed_columns_note() const
+{
+    QStringList items;
+    for (int slot = 0; slot < column_slot_count; ++slot) {
+        const mapped_column &column = columns_[std::size_t(slot)];
+        if (column.position < 1 ||
+            column.cell_text.compare(QLatin1String(column_label(slot)), Qt::CaseInsensitive) == 0)
+            continue;
+        items << column.cell_text + QStringLiteral(" as ") + QLatin1String(column_label(slot)) +
+                     QLatin1String(conversion_remark(column.conversion));
+    }
+    if (items.isEmpty())
+        return QString();
+    return QStringLiteral("Note: columns read under other names: ") +
+           items.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row, empty_cells mode,
+                                                         oxide_values &record)
+{
+    failure_ = failure::none;
+    failed_slot_ = -1;
+    const int cell_count = int(row.cells.size());
+    const auto cell_is_empty = [&](int position) {
+        return position > cell_count || row.cells[std::size_t(position - 1)].text.isEmpty();
+    };
+
+    if (mode == empty_cells::zero) {
+        // A blank line or an "Average" line without values: no analysis, and not the end.
+        bool any_value = false;
+        for (int slot = 0; slot < oxide_slot_count && !any_value; ++slot) {
+            const int position = columns_[std::size_t(slot)].position;
+            any_value = position > 0 && !cell_is_empty(position);
+        }
+        if (!any_value)
+            return row_outcome::skipped;
+    }
+
+    const int name_column = columns_[name_slot].position;
+    if (name_column > cell_count) {
+        failure_ = failure::no_name_cell;
+        failed_slot_ = name_slot;
+        return row_outcome::failed;
+    }
+    // Without a name column every sample is nameless; the name never comes from elsewhere.
+    record.name =
+        name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();
+
+    // Counted here and added to the tallies only once the row is accepted.
+    cell_tally row_not_numbers;
+    cell_tally row_empty;
+    const auto count_cell = [&row](cell_tally &tally, int slot, QStringView text) {
+        if (tally.count++ == 0) {
+            tally.first_line = row.line_number;
+            tally.first_slot = slot;
+            tally.first_text = text.toString();
+        }
+    };
+    bool comma_in_oxide_cell = false;
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        const mapped_column &column = columns_[std::size_t(slot)];
+        if (column.position < 1) {
+            record.set_value(slot, 0.0);
+            continue;
+        }
+        if (cell_is_empty(column.position)) {
+            if (mode == empty_cells::stop) {
+                failure_ = failure::empty_oxide_cell;
+                failed_slot_ = slot;
+                return row_outcome::failed;
+            }
+            count_cell(row_empty, slot, QStringView());
+            record.set_value(slot, 0.0);
+            continue;
+        }
+        const row_cell &cell = row.cells[std::size_t(column.position - 1)];
+        // In a semicolon or tab row the comma can only be a decimal mark; in a comma row it
+        // can be one only inside a quoted cell.
+        const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
+        if (row.separator == cell_separator::tab && !comma_in_oxide_cell)
+            comma_in_oxide_cell = cell.text.contains(QLatin1Char(','));
+        bool is_number = true;
+        const double weight_percent = parse_cell_number(cell.text, comma_is_decimal, is_number);
+        if (weight_percent == missing_value_marker) {
+            failure_ = failure::missing_value_marker;
+            failed_slot_ = slot;
+            return row_outcome::failed;
+        }
+        if (!is_number)
+            count_cell(row_not_numbers, slot, cell.text);
+        record.set_value(slot, column.conversion == value_conversion::none
+                                   ? weight_percent
+                                   : converted_value(column.conversion, weight_percent));
+    }
+
+    const auto add = [](cell_tally &total, const cell_tally &row_tally) {
+        if (row_tally.count == 0)
+            return;
+        if (total.count == 0) {
+            total = row_tally;
+            return;
+        }
+        total.count += row_tally.count;
+    };
+    add(not_numbers_, row_not_numbers);
+    add(empty_read_as_zero_, row_empty);
+    // Only accepted rows tell the convention: the row that ends the data is often a blank or
+    // a footnote, and the results must follow the rows that were read.
+    semicolon_separated_ = row.separator == cell_separator::semicolon ||
+                           (row.separator == cell_separator::tab && comma_in_oxide_cell);
+    return row_outcome::accepted;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "chemistry/oxide_values.h"
+#include "input/analysis_row.h"
+#include "input/header_cell.h"
+
+#include <QString>
+
+#include <array>
+
+// What an empty oxide cell of a data row means. `stop`: the row fails and the data end there.
+// `zero`: the cell reads 0.0 (not analysed), and a row whose oxide cells are all empty is
+// skipped instead of ending the data.
+enum class empty_cells { stop, zero };
+
+// Cells of one kind met in the accepted rows: how many, and the first of them.
+struct cell_tally {
+    qint64 count = 0;
+    qint64 first_line = 0;
+    int first_slot = -1;
+    QString first_text;
+};
+
+// The rules that read an analysis table, applied to one row of cells at a time, whatever the
+// cells came from: which columns a header row names, and the analysis of each data row.
+class analysis_columns
+{
+public:
+    // How far a row would go as a header row: the oxides it names, the columns it names
+    // (oxides and the sample name), and whether a cell holds the word "sample" in any case.
+    struct header_summary {
+        int oxides = 0;
+        int columns = 0;
+        bool mentions_sample = false;
+    };
+    static header_summary summarise_header(const analysis_row &row);
+
+    // Maps the columns of `header` (see header_cell.h), forgetting any earlier header, and
+    // clears the tallies.
+    void map_header(const analysis_row &header);
+
+    // Column position (from 1) of slot 0..13 (oxides) or 14 (sample name); -1 when absent or
+    // when `slot` is outside 0..14.
+    int column(int slot) const;
+    // The rightmost column mapped; 0 when none is.
+    int last_mapped_column() const { return last_mapped_column_; }
+    int oxides_mapped() const;
+
+    // The header names without a column, each preceded by one blank, in slot order ("sample"
+    // last), or an empty string.
+    QString missing_names() const;
+
+    // "Note: columns read under other names: ..." for the columns whose cell is not the
+    // name itself, in slot order; empty when there are none.
+    QString renamed_columns_note() const;
+
+    enum class row_outcome { accepted, skipped, failed };
+    // Why the last row failed.
+    enum class failure { none, empty_oxide_cell, no_name_cell, missing_value_marker };
+
+    // Fills `record` (a fresh one) from a data row. An accepted row adds its cells that are
+    // not numbers (and, with empty_cells::zero, its empty cells) to the tallies and settles
+    // semicolon_separated(). A row fails at the first cell that fails, in the order name,
+    // SiO2 ... K2O; then failed_slot() and row_failure() say which and why.
+    row_outcome read_row(const analysis_row &row, empty_cells mode, oxide_values &record);
+
+    failure row_failure() const { return failure_; }
+    int failed_slot() const { return failed_slot_; }
+
+    // Whether the last accepted row follows the semicolon convention: a semicolon row, or a
+    // tab row with a "," in an oxide cell. False before any row is accepted.
+    bool semicolon_separated() const { return semicolon_separated_; }
+
+    const cell_tally &cells_not_numbers() const { return not_numbers_; }
+    const cell_tally &empty_cells_read_as_zero() const { return empty_read_as_zero_; }
+
+private:
+    struct mapped_column {
+        int position = -1; // from 1
+        int rank = 0;
+        value_conversion conversion = value_conversion::none;
+        QString cell_text; // as written, for the note
+    };
+
+    std::array<mapped_column, column_slot_count> columns_;
+    int last_mapped_column_ = 0;
+    bool semicolon_separated_ = false;
+    failure failure_ = failure::none;
+    int failed_slot_ = -1;
+    cell_tally not_numbers_;
+    cell_tally empty_read_as_zero_;
+};

@@ -1,0 +1,254 @@
+#include "input/analysis_reading.h"
+
+namespace
+{
+
+QString missing_names_warning(const QString &missing_names)
+{
+    return QStringLiteral("Warning: Incomplete data. \nNo values for the following elements have "
+                          "been found in the input file.\n ") +
+           missing_names +
+           QStringLiteral("\nIf you included values for these elements, please check for "
+                          "spelling errors.");
+}
+
+QString column_name(int slot)
+{
+    return QLatin1String(column_label(slot));
+}
+
+// Goes back to just before line `line_number`, splitting as before.
+bool go_back_to(row_source &rows, qint64 line_number, bool tab_separated)
+{
+    if (!rows.rewind())
+        return false;
+    if (tab_separated)
+        rows.use_other_split();
+    analysis_row row;
+    while (row.line_number < line_number - 1) {
+        if (!rows.next(row, 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+analysis_reading::analysis_reading(message_callback on_message) : on_message_(std::move(on_message))
+{
+}
+
+void analysis_reading::tell(const QString &text) const
+{
+    if (on_message_)
+        on_message_(text);
+}
+
+bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
+{
+    analysis_row row;
+    analysis_row tab_split;
+    bool any_data = false;
+    qint64 first_sample_line = 0;
+    qint64 three_oxides_line = 0;
+    bool three_oxides_at_tab = false;
+    while (rows.next(row, -1)) {
+        any_data = any_data || rows.last_row_holds_data();
+        analysis_columns::header_summary summary = analysis_columns::summarise_header(row);
+        bool at_tab = false;
+        if (rows.split_otherwise(tab_split)) {
+            const analysis_columns::header_summary tab_summary =
+                analysis_columns::summarise_header(tab_split);
+            if (tab_summary.columns > summary.columns) {
+                summary = tab_summary;
+                at_tab = true;
+            }
+        }
+        if (summary.mentions_sample && summary.oxides >= 1) {
+            if (at_tab)
+                rows.use_other_split();
+            columns_.map_header(at_tab ? tab_split : row);
+            header_line = row.line_number;
+            return true;
+        }
+        if (summary.mentions_sample && first_sample_line == 0)
+            first_sample_line = row.line_number;
+        if (summary.oxides >= 3 && three_oxides_line == 0) {
+            three_oxides_line = row.line_number;
+            three_oxides_at_tab = at_tab;
+        }
+    }
+    if (three_oxides_line > 0) {
+        // No header names the sample column: the first row that names three oxides is the
+        // header, and the data start after it.
+        if (go_back_to(rows, three_oxides_line, false) && rows.next(row, -1) &&
+            (!three_oxides_at_tab || rows.split_otherwise(tab_split))) {
+            if (three_oxides_at_tab)
+                rows.use_other_split();
+            columns_.map_header(three_oxides_at_tab ? tab_split : row);
+            header_line = three_oxides_line;
+            return true;
+        }
+        failure_reason_ = QStringLiteral("the file changed while it was read");
+        return false;
+    }
+    if (!any_data)
+        failure_reason_ = QStringLiteral("the file is empty");
+    else if (first_sample_line > 0)
+        failure_reason_ =
+            QStringLiteral("the header row (line %1) names no oxide").arg(first_sample_line);
+    else
+        failure_reason_ = QStringLiteral(
+            "no header row: no line names the sample column and an oxide, or three oxides");
+    return false;
+}
+
+QString analysis_reading::row_failure_reason(qint64 line_number) const
+{
+    const int slot = columns_.failed_slot();
+    switch (columns_.row_failure()) {
+    case analysis_columns::failure::empty_oxide_cell:
+        return QStringLiteral("line %1: the %2 cell is empty")
+            .arg(line_number)
+            .arg(column_name(slot));
+    case analysis_columns::failure::no_name_cell:
+        return QStringLiteral("line %1: the row ends before the sample column").arg(line_number);
+    case analysis_columns::failure::missing_value_marker:
+        return QStringLiteral(
+                   "line %1: the %2 cell holds 6.88674e-308, the mark of a missing value")
+            .arg(line_number)
+            .arg(column_name(slot));
+    case analysis_columns::failure::none:
+        break;
+    }
+    return QString();
+}
+
+void analysis_reading::clear()
+{
+    columns_ = analysis_columns{};
+    failure_reason_.clear();
+}
+
+bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, bool tell_user)
+{
+    clear();
+    if (!rows.rewind()) {
+        failure_reason_ = QStringLiteral("the file cannot be read from its start again");
+        return false;
+    }
+    qint64 header_line = 0;
+    if (!find_header(rows, header_line))
+        return false;
+    if (tell_user) {
+        const QString missing_names = columns_.missing_names();
+        if (!missing_names.isEmpty())
+            tell(missing_names_warning(missing_names));
+        const QString renamed = columns_.renamed_columns_note();
+        if (!renamed.isEmpty())
+            tell(renamed);
+    }
+
+    empty_cells mode = empty_cells_;
+    // How the rows are split, to come back to the same split after the question.
+    bool tab_separated = false;
+    const int wanted = columns_.last_mapped_column();
+    analysis_row row;
+    bool any_accepted = false;
+    qint64 skipped_rows = 0;
+    qint64 first_skipped_line = 0;
+    // Where and why the data ended early, and how many rows with data were left from there.
+    qint64 stopped_line = 0;
+    QString stop_reason;
+    qint64 rows_with_data_left = 0;
+    while (rows.next(row, wanted)) {
+        tab_separated = row.separator == cell_separator::tab;
+        oxide_values record;
+        switch (columns_.read_row(row, mode, record)) {
+        case analysis_columns::row_outcome::accepted:
+            any_accepted = true;
+            on_row(record);
+            continue;
+        case analysis_columns::row_outcome::skipped:
+            if (rows.last_row_holds_data() && skipped_rows++ == 0)
+                first_skipped_line = row.line_number;
+            continue;
+        case analysis_columns::row_outcome::failed:
+            break;
+        }
+        const qint64 failing_line = row.line_number;
+        const bool failing_row_holds_data = rows.last_row_holds_data();
+        const bool may_ask = tell_user && ask_ && mode == empty_cells::stop &&
+                             columns_.row_failure() == analysis_columns::failure::empty_oxide_cell;
+        if (!tell_user && any_accepted)
+            return true;
+        const qint64 left = (failing_row_holds_data ? 1 : 0) + rows.count_rows_with_data();
+        if (may_ask && left > 0 && ask_(failing_line, column_name(columns_.failed_slot()))) {
+            // Every row before this one had all its cells, so reading on from here with the
+            // zero rule reads the file as the zero rule does from its start.
+            mode = empty_cells::zero;
+            if (go_back_to(rows, failing_line, tab_separated))
+                continue;
+            failure_reason_ = QStringLiteral("the file changed while it was read");
+            return false;
+        }
+        if (!any_accepted) {
+            failure_reason_ =
+                left == 0
+                    ? QStringLiteral("no data row after the header row (line %1)").arg(header_line)
+                    : row_failure_reason(failing_line);
+            if (tell_user)
+                tell_end_of_data(0, QString(), 0, skipped_rows, first_skipped_line);
+            return false;
+        }
+        stopped_line = failing_line;
+        stop_reason = QStringLiteral("where a value is missing or empty");
+        rows_with_data_left = left;
+        break;
+    }
+    if (stopped_line == 0 && rows.ended_early_at() > 0) {
+        stopped_line = rows.ended_early_at();
+        stop_reason = QStringLiteral("which begins with a NUL byte");
+        rows_with_data_left = tell_user && any_accepted ? rows.count_rows_with_data() : 0;
+    }
+    if (tell_user)
+        tell_end_of_data(any_accepted ? stopped_line : 0, stop_reason, rows_with_data_left,
+                         skipped_rows, first_skipped_line);
+    if (!any_accepted)
+        failure_reason_ =
+            QStringLiteral("no data row after the header row (line %1)").arg(header_line);
+    return any_accepted;
+}
+
+void analysis_reading::tell_end_of_data(qint64 stopped_line, const QString &why,
+                                        qint64 rows_with_data_left, qint64 skipped_rows,
+                                        qint64 first_skipped_line) const
+{
+    // Blank lines and lines of empty cells after the data are the usual end of an export.
+    if (stopped_line > 0 && rows_with_data_left > 0)
+        tell(QStringLiteral("Warning: reading stopped at line %1, %2. %3 line(s) with data from "
+                            "there on were not read.")
+                 .arg(stopped_line)
+                 .arg(why)
+                 .arg(rows_with_data_left));
+    const cell_tally &not_numbers = columns_.cells_not_numbers();
+    if (not_numbers.count > 0)
+        tell(QStringLiteral("Warning: %1 cell(s) that are not numbers were read as 0, the first "
+                            "at line %2 in column %3 (\"%4\").")
+                 .arg(not_numbers.count)
+                 .arg(not_numbers.first_line)
+                 .arg(column_name(not_numbers.first_slot))
+                 .arg(not_numbers.first_text));
+    const cell_tally &empty = columns_.empty_cells_read_as_zero();
+    if (empty.count > 0)
+        tell(QStringLiteral("Note: %1 empty cell(s) were read as 0 (not analysed), the first at "
+                            "line %2 in column %3.")
+                 .arg(empty.count)
+                 .arg(empty.first_line)
+                 .arg(column_name(empty.first_slot)));
+    if (skipped_rows > 0)
+        tell(QStringLiteral("Note: %1 row(s) without any oxide value were skipped, the first at "
+                            "line %2.")
+                 .arg(skipped_rows)
+                 .arg(first_skipped_line));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "chemistry/oxide_values.h"
+#include "input/analysis_columns.h"
+#include "input/message_callback.h"
+#include "input/row_source.h"
+
+#include <QString>
+
+#include <functional>
+
+// One pass of reading an analysis table from a row_source: finds the header row, maps its
+// columns and reads every data row, with the same rules and the same messages whatever the rows
+// come from.
+//
+// The header row is the first row that holds "sample" (in any case, in any cell) and names at
+// least one oxide; when no row does, the first row that names at least three oxides. A text line
+// is looked at split as it is written and split at TAB, and the split that names more columns
+// counts; when the TAB split wins for the header, every row is split at TAB.
+//
+// Messages, each at most once per pass, in this order: the header names without a column and
+// the columns read under other names (before the first data row); when the data ended at a
+// failing row with data after it, where reading stopped; the cells that are not numbers; the
+// empty cells read as 0 and the rows skipped for holding no oxide value (with empty_cells::zero).
+class analysis_reading
+{
+public:
+    using row_callback = std::function<void(const oxide_values &row)>;
+    // Asked when reading stops at an empty oxide cell and rows with data are left from there
+    // on, with the cell's line and the name of its column ("MnO"). True reads that cell and
+    // every later empty cell as 0, as empty_cells::zero does from the start; false stops there.
+    using empty_cell_question = std::function<bool(qint64 line_number, const QString &column_name)>;
+
+    explicit analysis_reading(message_callback on_message = {});
+
+    // empty_cells::stop unless set.
+    void set_empty_cells(empty_cells mode) { empty_cells_ = mode; }
+    void set_empty_cell_question(empty_cell_question ask) { ask_ = std::move(ask); }
+
+    // Reads `rows` from their start and hands each accepted row to `on_row`, in order. With
+    // `tell_user` the messages go out and the question may be asked; without, the pass is
+    // silent. Returns whether at least one row was accepted; when none was, failure_reason()
+    // says why.
+    bool read_rows(row_source &rows, const row_callback &on_row, bool tell_user);
+
+    // Forgets the last pass: no columns, no failure reason, not semicolon-separated.
+    void clear();
+
+    // Why the last pass accepted no row, for the user: "the file is empty", "line 4: the MnO
+    // cell is empty" and the like. Empty after a pass that accepted a row.
+    QString failure_reason() const { return failure_reason_; }
+
+    // Whether the last accepted row follows the semicolon convention (see analysis_columns).
+    bool semicolon_separated() const { return columns_.semicolon_separated(); }
+
+    const analysis_columns &columns() const { return columns_; }
+
+private:
+    // Finds and maps the header row; on success `header_line` is its line, on failure the
+    // reason is set.
+    bool find_header(row_source &rows, qint64 &header_line);
+    // The reason for a data row that failed.
+    QString row_failure_reason(qint64 line_number) const;
+    // The messages at the end of the data.
+    void tell_end_of_data(qint64 stopped_line, const QString &why, qint64 rows_with_data_left,
+                          qint64 skipped_rows, qint64 first_skipped_line) const;
+    void tell(const QString &text) const;
+
+    message_callback on_message_;
+    empty_cell_question ask_;
+    empty_cells empty_cells_ = empty_cells::stop;
+    analysis_columns columns_;
+    QString failure_reason_;
+};

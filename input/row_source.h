@@ -1,0 +1,38 @@
+#pragma once
+
+#include "input/analysis_row.h"
+
+// Where the rows of an analysis table come from: the lines of a text file (text_rows), and any
+// other table a reader is given. analysis_reading takes rows from a source and applies the same
+// rules to all of them.
+class row_source
+{
+public:
+    virtual ~row_source() = default;
+
+    // Goes back to before the first row; false when the source cannot start again.
+    virtual bool rewind() = 0;
+
+    // Takes the next row into `row`, its cells as far as `wanted` (negative: all of them;
+    // cells further right need not be looked at). False once the rows have run out.
+    virtual bool next(analysis_row &row, int wanted) = 0;
+
+    // Whether the row last taken holds anything besides separators and blanks, in any of its
+    // cells (also those next() was not asked for).
+    virtual bool last_row_holds_data() const = 0;
+
+    // The row last taken, split the other way its source may be written in (a text line at
+    // TAB rather than at ","), all of its cells; false when there is no other way.
+    virtual bool split_otherwise(analysis_row &row) = 0;
+
+    // Splits every row from now on (until rewind) the other way.
+    virtual void use_other_split() = 0;
+
+    // After next() returned false: the line where the input ended before its end (a text line
+    // that begins with a NUL byte), or 0 when the rows ran to the end.
+    virtual qint64 ended_early_at() const = 0;
+
+    // The rows from the next one to the very end, past an early end too, that hold anything
+    // besides separators and blanks. Takes them all.
+    virtual qint64 count_rows_with_data() = 0;
+};

@@ -1,0 +1,77 @@
+#include "input/text_rows.h"
+
+namespace
+{
+
+// Whether the line holds anything besides separators and blanks.
+bool holds_data(const QString &line)
+{
+    for (const QChar c : line) {
+        if (c != QLatin1Char(';') && c != QLatin1Char(',') && !c.isSpace())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+text_rows::text_rows(QIODevice &device)
+    : device_(device), lines_(std::make_unique<analysis_lines>(device))
+{
+}
+
+bool text_rows::rewind()
+{
+    tab_separated_ = false;
+    if (device_.pos() != 0 && !device_.seek(0))
+        return false;
+    lines_ = std::make_unique<analysis_lines>(device_);
+    return true;
+}
+
+bool text_rows::next(analysis_row &row, int wanted)
+{
+    if (!lines_->next(line_))
+        return false;
+    row.line_number = lines_->line_number();
+    const cell_separator separator =
+        tab_separated_ ? cell_separator::tab : cell_splitter::separator_of(line_);
+    splitter_.split(line_, separator, wanted, row);
+    return true;
+}
+
+bool text_rows::last_row_holds_data() const
+{
+    return holds_data(line_);
+}
+
+bool text_rows::split_otherwise(analysis_row &row)
+{
+    // Only a line without a ";" between cells may be tab-separated.
+    if (tab_separated_ || cell_splitter::separator_of(line_) != cell_separator::comma)
+        return false;
+    row.line_number = lines_->line_number();
+    splitter_.split(line_, cell_separator::tab, -1, row);
+    return true;
+}
+
+qint64 text_rows::ended_early_at() const
+{
+    return lines_->ended_at_nul() ? lines_->line_number() + 1 : 0;
+}
+
+qint64 text_rows::count_rows_with_data()
+{
+    // To the very end of the file: a line that begins with a NUL byte ends the reading, not
+    // the file.
+    qint64 count = 0;
+    for (;;) {
+        while (lines_->next(line_)) {
+            if (holds_data(line_))
+                ++count;
+        }
+        if (!lines_->ended_at_nul())
+            return count;
+        lines_->resume_after_nul();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "input/analysis_lines.h"
+#include "input/cell_splitter.h"
+#include "input/row_source.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+// The rows of a text analysis file: its lines (analysis_lines) split into cells at ";" or ","
+// as each line is written (cell_splitter), or every line at TAB once use_other_split() is
+// called.
+class text_rows : public row_source
+{
+public:
+    // Reads `device`, which must stay open and be able to seek to its start for rewind().
+    explicit text_rows(QIODevice &device);
+
+    bool rewind() override;
+    bool next(analysis_row &row, int wanted) override;
+    bool last_row_holds_data() const override;
+    bool split_otherwise(analysis_row &row) override;
+    void use_other_split() override { tab_separated_ = true; }
+    qint64 ended_early_at() const override;
+    qint64 count_rows_with_data() override;
+
+private:
+    QIODevice &device_;
+    std::unique_ptr<analysis_lines> lines_;
+    cell_splitter splitter_;
+    QString line_;
+    bool tab_separated_ = false;
+};

@@ -1,0 +1,212 @@
+#include "input/workbook_reader.h"
+
+#include "input/workbook_limits.h"
+#include "input/workbook_shared_strings.h"
+#include "input/workbook_sheet.h"
+#include "input/workbook_styles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace
+{
+
+const char *const workbook_part = "xl/workbook.xml";
+const char *const relationships_part = "xl/_rels/workbook.xml.rels";
+
+// The part a relationship of xl/workbook.xml points to: a target is relative to the xl/ folder
+// unless it starts with "/".
+QString resolve_target(const QString &target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(target.mid(1));
+    return QDir::cleanPath(QStringLiteral("xl/") + target);
+}
+
+// The r:id attribute of a <sheet>: its local name is "id" and it has a namespace.
+QString relationship_id(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == QLatin1String("id") && !attribute.namespaceUri().isEmpty())
+            return attribute.value().toString();
+    }
+    return QString();
+}
+
+QString quoted_names(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool workbook_reader::is_zip_archive(const QString &path)
+{
+    // Looking into a pipe would take its first bytes from the reader that follows.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The signature of a ZIP entry's local header; every workbook starts with one.
+    return file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+bool workbook_reader::fail(const QString &reason)
+{
+    error_ = reason;
+    return false;
+}
+
+bool workbook_reader::open(const QString &path)
+{
+    QString reason;
+    if (!archive_.open_file(path, reason))
+        return fail(reason);
+    return read_workbook();
+}
+
+bool workbook_reader::open_bytes(const QByteArray &bytes)
+{
+    QString reason;
+    if (!archive_.open_bytes(bytes, reason))
+        return fail(reason);
+    return read_workbook();
+}
+
+bool workbook_reader::read_relationships(QHash<QString, QString> &worksheet_parts)
+{
+    workbook_xml_part relationships(archive_, QString::fromLatin1(relationships_part));
+    for (;;) {
+        const QXmlStreamReader::TokenType token = relationships.next();
+        if (token == QXmlStreamReader::Invalid)
+            return fail(relationships.error());
+        if (token == QXmlStreamReader::EndDocument)
+            return true;
+        const QXmlStreamReader &xml = relationships.xml();
+        if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Relationship"))
+            continue;
+        if (worksheet_parts.size() >= workbook_limit::entries)
+            return fail(QStringLiteral("%1: more than %2 relationships")
+                            .arg(relationships.name())
+                            .arg(workbook_limit::entries));
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
+            continue;
+        const QString id = attributes.value(QLatin1String("Id")).toString();
+        const QString part = resolve_target(attributes.value(QLatin1String("Target")).toString());
+        const QStringRef type = attributes.value(QLatin1String("Type"));
+        // Other kinds (chart sheets, themes) are kept as "" so that a sheet pointing to one is
+        // known to be no worksheet rather than broken.
+        worksheet_parts.insert(id, type.endsWith(QLatin1String("/worksheet")) ? part : QString());
+        if (type.endsWith(QLatin1String("/sharedStrings")))
+            shared_strings_part_ = part;
+        else if (type.endsWith(QLatin1String("/styles")))
+            styles_part_ = part;
+    }
+}
+
+bool workbook_reader::read_workbook()
+{
+    sheets_.clear();
+    if (!archive_.contains(QString::fromLatin1(workbook_part)))
+        return fail(QStringLiteral("a ZIP archive, but no Excel workbook: it holds no %1")
+                        .arg(QString::fromLatin1(workbook_part)));
+    QHash<QString, QString> worksheet_parts;
+    if (!read_relationships(worksheet_parts))
+        return false;
+
+    workbook_xml_part workbook(archive_, QString::fromLatin1(workbook_part));
+    for (;;) {
+        const QXmlStreamReader::TokenType token = workbook.next();
+        if (token == QXmlStreamReader::Invalid)
+            return fail(workbook.error());
+        if (token == QXmlStreamReader::EndDocument)
+            break;
+        const QXmlStreamReader &xml = workbook.xml();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QStringRef date1904 = attributes.value(QLatin1String("date1904"));
+            date1904_ = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("sheet")) {
+            const QString name = attributes.value(QLatin1String("name")).toString();
+            const QString id = relationship_id(attributes);
+            const auto part = worksheet_parts.constFind(id);
+            if (part == worksheet_parts.constEnd())
+                return fail(QStringLiteral("%1: sheet \"%2\" points to no part (relationship "
+                                           "\"%3\")")
+                                .arg(QString::fromLatin1(workbook_part), name, id));
+            if (!part->isEmpty())
+                sheets_.append(sheet_entry{name, *part});
+            if (sheets_.size() > workbook_limit::entries)
+                return fail(QStringLiteral("%1: more than %2 sheets")
+                                .arg(QString::fromLatin1(workbook_part))
+                                .arg(workbook_limit::entries));
+        }
+    }
+    if (sheets_.isEmpty())
+        return fail(QStringLiteral("the workbook holds no worksheet"));
+    return true;
+}
+
+QStringList workbook_reader::sheet_names() const
+{
+    QStringList names;
+    for (const sheet_entry &sheet : sheets_)
+        names << sheet.name;
+    return names;
+}
+
+int workbook_reader::find_sheet(const QString &name_or_number)
+{
+    if (sheets_.isEmpty()) {
+        fail(QStringLiteral("the workbook holds no worksheet"));
+        return -1;
+    }
+    if (name_or_number.isEmpty())
+        return 0;
+    const QStringList names = sheet_names();
+    const int by_name = names.indexOf(name_or_number);
+    if (by_name >= 0)
+        return by_name;
+    bool is_number = false;
+    const int number = name_or_number.toInt(&is_number);
+    if (is_number && number >= 1 && number <= names.size())
+        return number - 1;
+    if (is_number)
+        fail(QStringLiteral("the workbook has %1 worksheet(s), so no worksheet %2; its "
+                            "worksheets are %3")
+                 .arg(names.size())
+                 .arg(name_or_number, quoted_names(names)));
+    else
+        fail(QStringLiteral("the workbook has no worksheet named \"%1\"; its worksheets are %2")
+                 .arg(name_or_number, quoted_names(names)));
+    return -1;
+}
+
+bool workbook_reader::read_sheet(int index, QVector<workbook_row> &rows)
+{
+    rows.clear();
+    if (index < 0 || index >= sheets_.size())
+        return fail(QStringLiteral("the workbook has no worksheet %1").arg(index + 1));
+    QString reason;
+    workbook_budget budget;
+    workbook_styles styles;
+    if (!styles_part_.isEmpty() && !styles.read(archive_, styles_part_, reason))
+        return fail(reason);
+    workbook_shared_strings shared_strings;
+    if (!shared_strings_part_.isEmpty() &&
+        !shared_strings.read(archive_, shared_strings_part_, budget, reason))
+        return fail(reason);
+    const workbook_sheet_context context{shared_strings, styles, date1904_};
+    if (!read_workbook_sheet(archive_, sheets_.at(index).part, context, budget, rows, reason))
+        return fail(reason);
+    return true;
+}

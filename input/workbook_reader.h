@@ -1,0 +1,68 @@
+#pragma once
+
+#include "input/workbook_archive.h"
+#include "input/workbook_row.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Reads the worksheets of an Excel workbook (.xlsx): a ZIP archive of XML parts holding
+// xl/workbook.xml. Lists the worksheets in their tab order and reads one of them into rows of
+// cells (workbook_row). Charts and other sheets without cells are not listed.
+//
+// Nothing in the file is trusted: a truncated or damaged archive, a part that inflates beyond
+// the caps of workbook_limits.h (a ZIP bomb), XML with a document type declaration (entity
+// expansion), a cell beyond column XFD or a missing part ends the read with false and a reason
+// in error(), without reading further.
+class workbook_reader
+{
+public:
+    // Whether the file at `path` is a regular file that begins as a ZIP archive does. A file
+    // that does is read as a workbook (and refused when it is none); any other, a pipe
+    // included, is a text file. The name plays no part: a text file named run1.xlsx is a text
+    // file.
+    static bool is_zip_archive(const QString &path);
+
+    // Opens the workbook at `path` and reads its list of worksheets. False, with the reason in
+    // error(), when the file is no readable workbook.
+    bool open(const QString &path);
+
+    // The same for a workbook held in memory.
+    bool open_bytes(const QByteArray &bytes);
+
+    // The worksheet names in tab order.
+    QStringList sheet_names() const;
+
+    // The index in sheet_names() of the sheet that `name_or_number` names: a sheet of that exact
+    // name, else, when it is a number from 1, the sheet in that place; an empty text names the
+    // first sheet. -1, with the reason in error(), when there is no such sheet.
+    int find_sheet(const QString &name_or_number);
+
+    // Reads the worksheet at `index` of sheet_names() into `rows`. False, with the reason in
+    // error() and `rows` empty, when it cannot be read whole.
+    bool read_sheet(int index, QVector<workbook_row> &rows);
+
+    // Why the last call failed, for the user: "xl/worksheets/sheet1.xml: row 3 has ...".
+    QString error() const { return error_; }
+
+private:
+    struct sheet_entry {
+        QString name;
+        QString part; // "xl/worksheets/sheet1.xml"
+    };
+
+    // Reads the sheet list once the archive is open.
+    bool read_workbook();
+    // Fills `targets` with the part names the workbook's relationships point to, by their id,
+    // and finds the shared strings and styles parts.
+    bool read_relationships(QHash<QString, QString> &worksheet_parts);
+    bool fail(const QString &reason);
+
+    workbook_archive archive_;
+    QVector<sheet_entry> sheets_;
+    QString shared_strings_part_;
+    QString styles_part_;
+    bool date1904_ = false;
+    QString error_;
+};

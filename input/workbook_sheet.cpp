@@ -1,0 +1,390 @@
+#include "input/workbook_sheet.h"
+
+#include "input/workbook_archive.h"
+#include "input/workbook_dates.h"
+#include "input/workbook_limits.h"
+#include "input/workbook_shared_strings.h"
+#include "input/workbook_styles.h"
+
+namespace
+{
+
+// One <c> element while it is read.
+struct raw_cell {
+    int column = 0;
+    QString type;  // the t attribute: "s", "inlineStr", "str", "b", "e", "d", "n" or empty
+    int style = 0; // the s attribute
+    QString value; // <v>
+    bool has_value = false;
+    QString formula; // <f>
+    bool has_formula = false;
+    QString inline_text; // the <t> texts of <is>, phonetic readings left out
+};
+
+// Where the characters being read belong.
+enum class text_target { none, value, formula, inline_text };
+
+class sheet_parser
+{
+public:
+    sheet_parser(workbook_xml_part &part, const workbook_sheet_context &context,
+                 workbook_budget &budget, QVector<workbook_row> &rows)
+        : part_(part), context_(context), budget_(budget), rows_(rows)
+    {
+    }
+
+    bool parse();
+
+private:
+    void start_element();
+    void end_element();
+    void characters();
+    void start_row();
+    void start_cell();
+    void end_cell();
+    // The cell as an analysis reader sees it; false (after failing the part) when it is damaged.
+    bool finish_cell(workbook_cell &cell);
+    // Appends `cell` at `column` of the current row, after the empty cells that fill the gap.
+    void put_cell(int column, workbook_cell cell);
+    bool spend_text(qint64 characters);
+    QString where() const;
+
+    workbook_xml_part &part_;
+    const workbook_sheet_context &context_;
+    workbook_budget &budget_;
+    QVector<workbook_row> &rows_;
+
+    bool in_sheet_data_ = false;
+    bool sheet_data_done_ = false;
+    bool in_row_ = false;
+    bool in_cell_ = false;
+    bool in_inline_string_ = false;
+    int phonetic_depth_ = 0;
+    int row_number_ = 0;
+    int last_column_ = 0; // of the current row: the last <c> read, stored or not
+    text_target target_ = text_target::none;
+    raw_cell cell_;
+};
+
+bool sheet_parser::parse()
+{
+    while (!part_.failed() && !sheet_data_done_) {
+        switch (part_.next()) {
+        case QXmlStreamReader::StartElement:
+            start_element();
+            break;
+        case QXmlStreamReader::EndElement:
+            end_element();
+            break;
+        case QXmlStreamReader::Characters:
+            characters();
+            break;
+        case QXmlStreamReader::EndDocument:
+            sheet_data_done_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return !part_.failed();
+}
+
+QString sheet_parser::where() const
+{
+    if (in_cell_ && cell_.column > 0)
+        return QStringLiteral("cell %1%2").arg(column_letters(cell_.column)).arg(row_number_);
+    return QStringLiteral("row %1").arg(row_number_);
+}
+
+void sheet_parser::start_element()
+{
+    const QXmlStreamReader &xml = part_.xml();
+    const QStringRef name = xml.name();
+    if (!in_sheet_data_) {
+        in_sheet_data_ = name == QLatin1String("sheetData");
+        return;
+    }
+    if (name == QLatin1String("row")) {
+        start_row();
+    } else if (name == QLatin1String("c") && in_row_) {
+        start_cell();
+    } else if (in_cell_) {
+        if (name == QLatin1String("v")) {
+            target_ = text_target::value;
+            cell_.has_value = true;
+        } else if (name == QLatin1String("f")) {
+            target_ = text_target::formula;
+            cell_.has_formula = true;
+        } else if (name == QLatin1String("is")) {
+            in_inline_string_ = true;
+        } else if (name == QLatin1String("rPh")) {
+            ++phonetic_depth_;
+        } else if (name == QLatin1String("t") && in_inline_string_ && phonetic_depth_ == 0) {
+            target_ = text_target::inline_text;
+        }
+    }
+}
+
+void sheet_parser::end_element()
+{
+    if (!in_sheet_data_)
+        return;
+    const QStringRef name = part_.xml().name();
+    if (name == QLatin1String("sheetData")) {
+        // What follows (merged cells, page setup) holds no cell values.
+        sheet_data_done_ = true;
+    } else if (name == QLatin1String("row")) {
+        in_row_ = false;
+    } else if (name == QLatin1String("c")) {
+        end_cell();
+    } else if (name == QLatin1String("is")) {
+        in_inline_string_ = false;
+    } else if (name == QLatin1String("rPh")) {
+        --phonetic_depth_;
+    } else {
+        target_ = text_target::none;
+    }
+}
+
+bool sheet_parser::spend_text(qint64 characters)
+{
+    budget_.text_characters -= characters;
+    if (budget_.text_characters >= 0)
+        return true;
+    part_.fail(
+        QStringLiteral("more than %1 characters of text").arg(workbook_limit::text_characters));
+    return false;
+}
+
+void sheet_parser::characters()
+{
+    if (target_ == text_target::none)
+        return;
+    const QStringRef text = part_.xml().text();
+    if (!spend_text(text.size()))
+        return;
+    switch (target_) {
+    case text_target::value:
+        cell_.value += text;
+        break;
+    case text_target::formula:
+        cell_.formula += text;
+        break;
+    case text_target::inline_text:
+        cell_.inline_text += text;
+        break;
+    case text_target::none:
+        break;
+    }
+}
+
+void sheet_parser::start_row()
+{
+    const QStringRef number = part_.xml().attributes().value(QLatin1String("r"));
+    int row_number = row_number_ + 1;
+    if (!number.isEmpty()) {
+        bool converts = false;
+        row_number = number.toInt(&converts);
+        if (!converts || row_number < 1) {
+            part_.fail(QStringLiteral("row %1 has no valid row number (\"%2\")")
+                           .arg(row_number_ + 1)
+                           .arg(number));
+            return;
+        }
+    }
+    if (row_number > workbook_limit::rows) {
+        part_.fail(QStringLiteral("row %1 lies beyond the last row of a sheet (%2)")
+                       .arg(row_number)
+                       .arg(workbook_limit::rows));
+        return;
+    }
+    if (row_number <= row_number_) {
+        part_.fail(QStringLiteral("row %1 comes after row %2").arg(row_number).arg(row_number_));
+        return;
+    }
+    // The rows the sheet leaves out are empty rows, so that a blank row of the sheet stays one.
+    while (row_number_ + 1 < row_number)
+        rows_.append(workbook_row{++row_number_, {}});
+    row_number_ = row_number;
+    rows_.append(workbook_row{row_number_, {}});
+    in_row_ = true;
+    last_column_ = 0;
+}
+
+void sheet_parser::start_cell()
+{
+    const QXmlStreamAttributes attributes = part_.xml().attributes();
+    cell_ = raw_cell();
+    in_cell_ = true;
+    const QString reference = attributes.value(QLatin1String("r")).toString();
+    int column = last_column_ + 1;
+    if (!reference.isEmpty()) {
+        int row = 0;
+        if (!parse_cell_reference(reference, column, row)) {
+            part_.fail(QStringLiteral("row %1 has a cell outside the sheet's %2 columns and %3 "
+                                      "rows, or no valid reference (\"%4\")")
+                           .arg(row_number_)
+                           .arg(workbook_limit::columns)
+                           .arg(workbook_limit::rows)
+                           .arg(reference));
+            return;
+        }
+        if (row != row_number_) {
+            part_.fail(QStringLiteral("cell %1 stands in row %2").arg(reference).arg(row_number_));
+            return;
+        }
+    } else if (column > workbook_limit::columns) {
+        part_.fail(QStringLiteral("row %1 has more than %2 cells, the columns of a sheet")
+                       .arg(row_number_)
+                       .arg(workbook_limit::columns));
+        return;
+    }
+    if (column <= last_column_) {
+        part_.fail(QStringLiteral("cell %1%2 comes after column %3")
+                       .arg(column_letters(column))
+                       .arg(row_number_)
+                       .arg(column_letters(last_column_)));
+        return;
+    }
+    last_column_ = column;
+    cell_.column = column;
+    cell_.type = attributes.value(QLatin1String("t")).toString();
+    cell_.style = attributes.value(QLatin1String("s")).toInt();
+}
+
+void sheet_parser::end_cell()
+{
+    target_ = text_target::none;
+    in_inline_string_ = false;
+    phonetic_depth_ = 0;
+    workbook_cell cell;
+    if (finish_cell(cell) && cell.kind != workbook_cell_kind::empty)
+        put_cell(cell_.column, std::move(cell));
+    in_cell_ = false;
+}
+
+bool sheet_parser::finish_cell(workbook_cell &cell)
+{
+    const QString &type = cell_.type;
+    if (!cell_.has_value && type != QLatin1String("inlineStr")) {
+        // A formula saved without its value (by a program that does not calculate): never
+        // empty, and never a number.
+        if (cell_.has_formula) {
+            cell.kind = workbook_cell_kind::uncalculated_formula;
+            cell.text = QLatin1Char('=') + cell_.formula;
+        }
+        return true;
+    }
+    if (type.isEmpty() || type == QLatin1String("n")) {
+        if (context_.styles.is_date_style(cell_.style)) {
+            cell.kind = workbook_cell_kind::date;
+            cell.text = workbook_date_text(cell_.value, context_.date1904);
+        } else {
+            // The stored value as written; a reader converts it as it converts a CSV cell.
+            cell.kind = workbook_cell_kind::number;
+            cell.text = cell_.value;
+        }
+    } else if (type == QLatin1String("s")) {
+        bool converts = false;
+        const int index = cell_.value.toInt(&converts);
+        if (!converts || index < 0 || index >= context_.shared_strings.size()) {
+            part_.fail(QStringLiteral("%1 refers to shared string \"%2\", but the workbook has "
+                                      "%3")
+                           .arg(where(), cell_.value)
+                           .arg(context_.shared_strings.size()));
+            return false;
+        }
+        cell.kind = workbook_cell_kind::text;
+        cell.text = context_.shared_strings.at(index);
+    } else if (type == QLatin1String("inlineStr")) {
+        cell.kind = workbook_cell_kind::text;
+        cell.text = decode_workbook_escapes(cell_.inline_text);
+    } else if (type == QLatin1String("str")) {
+        cell.kind = workbook_cell_kind::text;
+        cell.text = decode_workbook_escapes(cell_.value);
+    } else if (type == QLatin1String("b")) {
+        cell.kind = workbook_cell_kind::boolean;
+        cell.text = cell_.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE")
+                                                                : QStringLiteral("TRUE");
+    } else if (type == QLatin1String("e")) {
+        cell.kind = workbook_cell_kind::error;
+        cell.text = cell_.value;
+    } else if (type == QLatin1String("d")) {
+        // A date written as text (ISO 8601), as some programs do.
+        cell.kind = workbook_cell_kind::date;
+        cell.text = cell_.value;
+    } else {
+        part_.fail(QStringLiteral("%1 has the unknown type \"%2\"").arg(where(), type));
+        return false;
+    }
+    // An empty string or an empty stored value holds nothing: an empty cell.
+    if (cell.text.isEmpty() &&
+        (cell.kind == workbook_cell_kind::text || cell.kind == workbook_cell_kind::number))
+        cell.kind = workbook_cell_kind::empty;
+    return true;
+}
+
+void sheet_parser::put_cell(int column, workbook_cell cell)
+{
+    QVector<workbook_cell> &cells = rows_.last().cells;
+    const qint64 added = column - cells.size();
+    budget_.cells -= added;
+    if (budget_.cells < 0) {
+        part_.fail(QStringLiteral("more than %1 cells").arg(workbook_limit::cells));
+        return;
+    }
+    cells.resize(column - 1);
+    cells.append(std::move(cell));
+}
+
+} // namespace
+
+bool parse_cell_reference(const QString &reference, int &column, int &row)
+{
+    int i = 0;
+    qint64 column_number = 0;
+    while (i < reference.size() && reference.at(i).isUpper() && reference.at(i).unicode() < 128) {
+        column_number = column_number * 26 + (reference.at(i).unicode() - 'A' + 1);
+        if (column_number > workbook_limit::columns)
+            return false;
+        ++i;
+    }
+    if (column_number == 0 || i == reference.size())
+        return false;
+    qint64 row_number = 0;
+    for (; i < reference.size(); ++i) {
+        const QChar c = reference.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        row_number = row_number * 10 + (c.unicode() - '0');
+        if (row_number > workbook_limit::rows)
+            return false;
+    }
+    if (row_number == 0)
+        return false;
+    column = int(column_number);
+    row = int(row_number);
+    return true;
+}
+
+QString column_letters(int column)
+{
+    QString letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.prepend(QChar('A' + (column - 1) % 26));
+    return letters;
+}
+
+bool read_workbook_sheet(workbook_archive &archive, const QString &part,
+                         const workbook_sheet_context &context, workbook_budget &budget,
+                         QVector<workbook_row> &rows, QString &error)
+{
+    rows.clear();
+    workbook_xml_part sheet(archive, part);
+    sheet_parser parser(sheet, context, budget, rows);
+    if (parser.parse())
+        return true;
+    error = sheet.error();
+    rows.clear();
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+// One result file, written under a temporary name in the folder of its result name and put in
+// place by renaming it onto that name. The result name itself is never opened: until
+// put_in_place() it keeps whatever it held, and a link found under it is replaced, never
+// written through, so neither the link's target nor another name of the same file (an input
+// file, say) can change.
+//
+// The temporary file is ".NAME.tolvane-tmp-XXXXXX" beside the result name NAME, cut short
+// where the system's limit on a name requires it, created afresh (never an existing file) with
+// the permissions a new file gets. It is removed by discard(), by a failure and by the
+// destructor, unless it was put in place; while it exists it is listed for
+// remove_listed_temporary_files(), so a signal handler can remove it too.
+//
+// The first failure is kept with the system's reason ("No space left on device"); every later
+// operation then does nothing and reports failure.
+class result_file
+{
+public:
+    // Checks the result name (a folder in the way, a read-only file, a name too long, a missing
+    // folder) and creates the temporary file. See failed().
+    explicit result_file(const QString &result_path);
+    ~result_file(); // discards the temporary file unless it was put in place
+
+    result_file(const result_file &) = delete;
+    result_file &operator=(const result_file &) = delete;
+
+    const QString &result_path() const { return result_path_; }
+    // The temporary file as the system names it; empty once it is gone.
+    const QByteArray &temporary_path() const { return temporary_path_; }
+    bool failed() const { return !failure_reason_.isEmpty(); }
+    // The system's reason for the first failure; empty while nothing has failed.
+    const QString &failure_reason() const { return failure_reason_; }
+
+    // Appends `size` bytes. With `start_write_out`, starts writing them to the disk at once,
+    // without waiting, so that the disk works while the next bytes are built.
+    void write(const char *bytes, std::size_t size, bool start_write_out);
+
+    // Makes sure every byte written is on the disk and closes the temporary file.
+    bool finish();
+
+    // Renames the finished temporary file onto the result name, replacing what is there.
+    bool put_in_place();
+
+    // Removes the temporary file; the result name keeps what it held.
+    void discard();
+
+private:
+    void fail(int error_number);
+    bool create_temporary_file();
+
+    QString result_path_;
+    QByteArray encoded_result_path_;
+    QByteArray temporary_path_;
+    int descriptor_ = -1;
+    int listed_slot_ = -1;
+    long long bytes_written_ = 0;
+    bool finished_ = false;
+    bool in_place_ = false;
+    QString failure_reason_;
+};
+
+// Makes the renames in the folder of `path` lasting, so that after a power cut the result
+// names hold the files put in place. Does nothing where the folder cannot be opened.
+void sync_folder_of(const QString &path);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "output/output_options.h"
+#include "output/result_file.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+
+typedef struct lxw_workbook lxw_workbook;
+typedef struct lxw_worksheet lxw_worksheet;
+typedef struct lxw_format lxw_format;
+
+// The results of a run as one Excel workbook, BASE_TLV_Results.xlsx, written with libxlsxwriter:
+// a worksheet with the compilation file's columns, then one per selected item with the columns
+// of its separate file (whether or not separate files are asked for), each named after its
+// result file ("TLV_CompilationData", "Fe2O3", ...). Header rows are text and stay in view
+// (frozen); sample names are text; every number is stored as the number the CSV result files
+// show, with as many decimals shown (0.000, or 0.00 for the prism sums); the ratios that those
+// files write as "0" are the number 0, and the values they write as "nan" or "inf" are text.
+//
+// The workbook is whole or absent: it is built in a temporary file beside `path`, and only
+// commit() gives it its name. Memory stays the same whatever the number of samples
+// (libxlsxwriter's constant-memory mode, which keeps the rows in temporary files).
+class workbook_writer
+{
+public:
+    // Starts the workbook that commit() will put at `path`.
+    workbook_writer(const QString &path, const output_options &options);
+    // Removes the temporary file unless the workbook was committed.
+    ~workbook_writer();
+
+    workbook_writer(const workbook_writer &) = delete;
+    workbook_writer &operator=(const workbook_writer &) = delete;
+
+    // Adds one row per worksheet for `specimen`, after the header rows on the first call.
+    // Does nothing once something has failed.
+    void write_sample(const sample &specimen);
+
+    // Writes the whole workbook into the temporary file. False, with the reason in error(),
+    // when anything failed since the start; the temporary file is then removed.
+    bool finish();
+
+    // Replaces `path` by the finished workbook in one step (a rename in the same folder).
+    // False, with the reason in error(), when finish() did not succeed or the rename failed.
+    bool commit();
+
+    // Why finish() or commit() failed, for the user.
+    QString error() const { return error_; }
+
+    QString path() const { return path_; }
+
+private:
+    // Adds the header row to every worksheet.
+    void write_headers();
+    // Writes one ";"-separated line of the result files into `sheet` at `row`, from field 1 on
+    // (field 0 is the sample name, written by the caller); `as_numbers` converts the numbers.
+    void write_fields(lxw_worksheet *sheet, int row, const QString &fields, bool as_numbers);
+    void write_number_field(lxw_worksheet *sheet, int row, int column, const QString &field);
+    lxw_format *number_format(int decimals);
+    // Fails with libxlsxwriter's reason when `status` is an error.
+    void check(int status);
+    void fail(const QString &reason);
+
+    QString path_;
+    result_file file_;
+    output_options options_;
+    lxw_workbook *workbook_ = nullptr;
+    // Indexed like a line_set: items 0 to 4, then the compilation; nullptr for items not
+    // selected.
+    std::array<lxw_worksheet *, 6> sheets_{};
+    QHash<int, lxw_format *> number_formats_;
+    int next_row_ = 0;
+    bool finished_ = false;
+    bool committed_ = false;
+    QString error_;
+};

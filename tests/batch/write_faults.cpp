@@ -1,0 +1,188 @@
+#include "write_faults.h"
+
+#include "fault_inputs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
+                              "_EndMembers.csv",          "_CationProportions.csv",
+                              "_PrismsEndMembers.csv",    "_DataValidation.csv"};
+
+// The longest file name most file systems take, in bytes.
+constexpr int longest_name = 255;
+
+QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open ") + path.toUtf8() + ">";
+    return file.readAll();
+}
+
+write_fault fault(const QString &name, const QString &failing_suffix = QString(),
+                  const QString &reason = QString())
+{
+    write_fault made;
+    made.name = name;
+    made.failing_suffix = failing_suffix;
+    made.reason = reason;
+    return made;
+}
+
+QVector<write_fault> make_write_faults()
+{
+    QVector<write_fault> faults{
+        fault("hard link to the input under a result name"),
+        fault("symbolic link to the input under a result name"),
+        fault("symbolic link to /dev/full under a result name"),
+        fault("disk full: a file size limit below the compilation file",
+              "_TLV_CompilationData.csv", "File too large"),
+        fault("a folder in the way of a result name", "_CationProportions.csv", "Is a directory"),
+        fault("result folder read-only", "_TLV_CompilationData.csv", "Permission denied"),
+        fault("result name too long", "_TLV_CompilationData.csv", "File name too long"),
+    };
+    // Two samples give a compilation file of 2383 bytes, the largest separate file 859.
+    faults[3].file_size_limit = 1024;
+    // 240 bytes: the input name and a few result names fit, the compilation file's does not.
+    faults[6].input_name = QString(236, 'a') + ".csv";
+    return faults;
+}
+
+} // namespace
+
+const QVector<write_fault> &write_faults()
+{
+    static const QVector<write_fault> faults = make_write_faults();
+    return faults;
+}
+
+write_fault find_write_fault(const QString &name)
+{
+    for (const write_fault &each : write_faults()) {
+        if (each.name == name)
+            return each;
+    }
+    return write_fault{};
+}
+
+QStringList result_names(const QString &input_name)
+{
+    QStringList names;
+    for (const QString &suffix : suffixes)
+        names << input_name.left(input_name.size() - 4) + suffix;
+    return names;
+}
+
+QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QString &input_name,
+                                              const QString &expected_folder)
+{
+    QMap<QString, QByteArray> earlier;
+    const QStringList names = result_names(input_name);
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].toUtf8().size() > longest_name)
+            continue;
+        const QByteArray bytes = bytes_of(expected_folder + "/spinel_analyses" + suffixes[i]);
+        QFile file(folder + "/" + names[i]);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        earlier.insert(names[i], bytes);
+    }
+    return earlier;
+}
+
+QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QString &folder,
+                                              const QString &expected_folder, QString &why_not,
+                                              bool &skip)
+{
+    skip = false;
+    QMap<QString, QByteArray> earlier;
+    const QString input = folder + "/" + fault.input_name;
+    if (!write_fault_input("two samples", input)) {
+        why_not = "cannot write the input " + input;
+        return {};
+    }
+    earlier = put_earlier_results(folder, fault.input_name, expected_folder);
+    if (earlier.isEmpty()) {
+        why_not = "cannot write the earlier results";
+        return {};
+    }
+
+    // Each fault takes over one result name at most.
+    const auto take_name = [&](const QString &suffix) {
+        const QString name = fault.input_name.left(fault.input_name.size() - 4) + suffix;
+        earlier.remove(name);
+        QFile::remove(folder + "/" + name);
+        return folder + "/" + name;
+    };
+    bool arranged = true;
+    if (fault.name == "hard link to the input under a result name") {
+        arranged = ::link(QFile::encodeName(input).constData(),
+                          QFile::encodeName(take_name("_Fe2O3.csv")).constData()) == 0;
+    } else if (fault.name == "symbolic link to the input under a result name") {
+        arranged = QFile::link(fault.input_name, take_name("_EndMembers.csv"));
+    } else if (fault.name == "symbolic link to /dev/full under a result name") {
+        if (!QFileInfo::exists("/dev/full")) {
+            skip = true;
+            why_not = "no /dev/full on this system";
+        }
+        arranged = QFile::link("/dev/full", take_name("_TLV_CompilationData.csv"));
+    } else if (fault.name == "a folder in the way of a result name") {
+        arranged = QDir().mkdir(take_name("_CationProportions.csv"));
+    } else if (fault.name == "result folder read-only") {
+        if (geteuid() == 0) {
+            skip = true;
+            why_not = "root writes into read-only folders";
+        }
+        arranged = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    } else if (fault.name != "disk full: a file size limit below the compilation file" &&
+               fault.name != "result name too long") {
+        arranged = false;
+    }
+    if (!arranged && !skip) {
+        why_not = "cannot set up the fault \"" + fault.name + "\"";
+        return {};
+    }
+    return earlier;
+}
+
+void tidy_write_fault(const write_fault &, const QString &folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList temporary_files_in(const QString &folder)
+{
+    return QDir(folder).entryList({"*.tolvane-tmp-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString write_fault_damage(const write_fault &fault, const QString &folder,
+                           const QByteArray &input_bytes,
+                           const QMap<QString, QByteArray> &earlier_results, bool succeeded)
+{
+    if (bytes_of(folder + "/" + fault.input_name) != input_bytes)
+        return "the input file changed";
+    if (!temporary_files_in(folder).isEmpty())
+        return "temporary files left: " + temporary_files_in(folder).join(", ");
+    if (succeeded) {
+        for (const QString &name : result_names(fault.input_name)) {
+            const QFileInfo info(folder + "/" + name);
+            if (info.isSymLink() || !info.isFile())
+                return name + " is not a regular file";
+            if (!complete_result_file(bytes_of(info.filePath()), 2))
+                return name + " is not whole";
+        }
+        return QString();
+    }
+    for (auto earlier = earlier_results.begin(); earlier != earlier_results.end(); ++earlier) {
+        if (bytes_of(folder + "/" + earlier.key()) != earlier.value())
+            return "the earlier result " + earlier.key() + " changed";
+    }
+    return QString();
+}
