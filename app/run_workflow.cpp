@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "app/input_folder.h"
+#include "dialogs/diagrams_window.h"
 #include "dialogs/results.h"
 #include "dialogs/select_options_dialog.h"
 #include "input/csv_reader.h"
@@ -13,6 +14,7 @@
 #include "output/output_paths.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVector>
 
@@ -104,5 +106,16 @@ void MainWindow::run_on_file(const QString &input_path)
 
     Results results;
     results.set_paths(output_folder, result_files.created_file_names());
+    // "Diagrams…" shows this run's samples in a window of their own, usable while the dialog is
+    // up and closed with it; a second click brings the open window forward.
+    QPointer<Diagrams_Window> diagrams;
+    QObject::connect(&results, &Results::diagrams_requested, &results, [&] {
+        if (!diagrams)
+            diagrams =
+                new Diagrams_Window(samples, reader.semicolon_separated(), base_path, &results);
+        diagrams->show();
+        diagrams->raise();
+        diagrams->activateWindow();
+    });
     results.exec();
 }

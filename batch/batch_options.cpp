@@ -117,12 +117,24 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("Read this worksheet of each Excel workbook FILE, by its name or its number "
                        "from 1 (default: the first)."),
         QStringLiteral("NAME|NUMBER"));
+    const QCommandLineOption indices_option(
+        QStringLiteral("indices"),
+        QStringLiteral("Also write the indices file (_Indices.csv): Cr#, Mg#, iron ratios, "
+                       "oxide total, cation sum and charge, and the Stevens and Fe-bivariate "
+                       "fields of each sample."));
+    const QCommandLineOption diagrams_option(
+        QStringLiteral("diagrams"),
+        QStringLiteral("Also draw the classification diagrams (_CrAlFe3, _FeBivariate, _CrMg) "
+                       "as svg or png files of 1600 x 1200 px. Needs no display."),
+        QStringLiteral("FORMAT"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
     parser.addOption(empty_cells_option);
     parser.addOption(xlsx_option);
     parser.addOption(sheet_option);
+    parser.addOption(indices_option);
+    parser.addOption(diagrams_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV text or Excel workbooks), "
                                                 "processed in order."),
@@ -173,6 +185,20 @@ batch_command_line parse_command_line(const QStringList &arguments)
         options.sheet = parser.value(sheet_option);
         if (options.sheet.isEmpty()) {
             command.error = QStringLiteral("Empty sheet name after --sheet.");
+            return command;
+        }
+    }
+
+    options.indices = parser.isSet(indices_option);
+    if (parser.isSet(diagrams_option)) {
+        const QString format = parser.value(diagrams_option);
+        if (format == QLatin1String("svg")) {
+            options.diagrams = batch_options::diagram_files::svg;
+        } else if (format == QLatin1String("png")) {
+            options.diagrams = batch_options::diagram_files::png;
+        } else {
+            command.error =
+                QStringLiteral("Unknown format '%1' after --diagrams; use svg or png.").arg(format);
             return command;
         }
     }

@@ -21,6 +21,11 @@ struct batch_options {
     bool xlsx = false;
     // The worksheet of each workbook to read, by name or number from 1; empty for the first.
     QString sheet;
+    // Write the indices file ("_Indices.csv") beside the other result files.
+    bool indices = false;
+    // Draw the three classification diagrams into files of this format, or none.
+    enum class diagram_files { none, svg, png };
+    diagram_files diagrams = diagram_files::none;
 };
 
 // The outcome of reading the command line.
@@ -37,9 +42,10 @@ struct batch_command_line {
 
 // Reads `arguments` (program name first):
 //   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
-//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] FILE...
-// An unknown option or item, a missing value, an empty LIST, DIR or sheet, an --empty-cells
-// other than stop or zero, or no FILE is a usage error.
+//                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
+//                 [--diagrams svg|png] FILE...
+// An unknown option, item or diagram format, a missing value, an empty LIST, DIR or sheet, an
+// --empty-cells other than stop or zero, or no FILE is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,

@@ -5,6 +5,8 @@
 #include "regular_input.h"
 #include "workbook_sheet_csv.h"
 
+#include "classification_files.h"
+
 #include "input/csv_reader.h"
 #include "input/workbook_reader.h"
 #include "output/output_file_set.h"
@@ -28,8 +30,7 @@ const char *const write_error = "Error, unable to write to output file.";
 // Shorter than the app's text for a chosen file that does not open: here the path that
 // prefixes every message already names the file.
 const char *const open_error = "cannot open for reading";
-const char *const changed_error =
-    "the file changed while it was read; no result file was replaced";
+const char *const changed_error = "the file changed while it was read; no result file was replaced";
 const char *const stream_without_folder =
     "not a regular file; give --output-dir to write its results";
 
@@ -57,8 +58,9 @@ QString entry_path(const QString &path)
 
 } // namespace
 
-batch_run::batch_run(const batch_options &options, bool show_progress)
-    : options_(options), show_progress_(show_progress)
+batch_run::batch_run(const batch_options &options, bool show_progress,
+                     diagram_module::write_diagram_function *write_diagram)
+    : options_(options), show_progress_(show_progress), write_diagram_(write_diagram)
 {
 }
 
@@ -104,6 +106,7 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
     QStringList result_paths = result_file_paths(base_path, options_.outputs);
     if (options_.xlsx)
         result_paths << results_workbook_path(base_path);
+    result_paths << classification_files::result_paths(options_, base_path);
     for (const QString &result_path : result_paths) {
         const QString result = entry_path(result_path);
         if (result.isEmpty())
@@ -112,9 +115,10 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
             if (entry_path(other_input) != result &&
                 QFileInfo(other_input).canonicalFilePath() != result)
                 continue;
-            report(input_path,
-                   QStringLiteral("not processed: its result file %1 would replace the input file %2")
-                       .arg(result_path, other_input));
+            report(
+                input_path,
+                QStringLiteral("not processed: its result file %1 would replace the input file %2")
+                    .arg(result_path, other_input));
             return false;
         }
     }
@@ -196,11 +200,13 @@ bool batch_run::run_file(const QString &input_path)
     if (options_.xlsx)
         results_workbook =
             std::make_unique<workbook_writer>(results_workbook_path(base_path), options_.outputs);
+    classification_files classification(options_, base_path, semicolon, write_diagram_);
     qint64 rows_written = 0;
     const auto write_sample = [&](const sample &specimen) {
         files.write_sample(specimen, options_.outputs, semicolon);
         if (results_workbook)
             results_workbook->write_sample(specimen);
+        classification.add_sample(specimen);
         progress.rows_written(++rows_written);
     };
     if (streamed) {
@@ -234,18 +240,33 @@ bool batch_run::run_file(const QString &input_path)
     };
     if (results_workbook && !results_workbook->finish())
         return report_workbook_error();
+    // The indices file and the diagrams too.
+    QString failed_path;
+    QString reason;
+    const auto report_classification_error = [&] {
+        report(
+            input_path,
+            QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(write_error), failed_path, reason));
+        return false;
+    };
+    if (!classification.finish_writing(failed_path, reason))
+        return report_classification_error();
     // From here an interrupt waits: the files are put in place and listed, or neither.
     const interrupts_held hold;
     if (!files.put_in_place())
         return report_write_error();
     if (results_workbook && !results_workbook->commit())
         return report_workbook_error();
+    if (!classification.put_in_place(failed_path, reason))
+        return report_classification_error();
     progress.clear();
     input_for_base_path_.insert(absolute_clean_path(base_path), absolute_clean_path(input_path));
     for (const QString &path : files.created_file_paths())
         print_line(stdout, QFile::encodeName(path));
     if (results_workbook)
         print_line(stdout, QFile::encodeName(results_workbook->path()));
+    for (const QString &path : classification.placed_paths())
+        print_line(stdout, QFile::encodeName(path));
     set_file_in_progress(QString());
     return true;
 }

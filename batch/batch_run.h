@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_options.h"
+#include "diagram_module.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +15,9 @@ class batch_run
 {
 public:
     // `show_progress`: draw a progress line on stderr for long files (only on a terminal).
-    batch_run(const batch_options &options, bool show_progress);
+    // `write_diagram`: the diagram module's drawing, needed only with --diagrams.
+    batch_run(const batch_options &options, bool show_progress,
+              diagram_module::write_diagram_function *write_diagram = nullptr);
 
     // Processes every input file in command-line order; a failing file does not stop the
     // others. Returns the exit status: 0 when every file succeeded, 1 when any failed.
@@ -40,6 +43,7 @@ private:
 
     batch_options options_;
     bool show_progress_;
+    diagram_module::write_diagram_function *write_diagram_;
     // The current file's progress line, erased before a message is printed.
     progress_line *progress_ = nullptr;
     // Absolute base path of every result set written successfully so far -> absolute path of

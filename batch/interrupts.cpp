@@ -71,8 +71,7 @@ void set_file_in_progress(const QString &input_path)
             : QFile::encodeName(input_path) + ": interrupted; no result file was replaced\n";
     const interrupts_held hold;
     // A path too long for the room is cut; the line still ends.
-    const std::size_t size =
-        std::min(std::size_t(message.size()), sizeof message_in_progress - 2);
+    const std::size_t size = std::min(std::size_t(message.size()), sizeof message_in_progress - 2);
     std::memcpy(message_in_progress, message.constData(), size);
     message_in_progress[size - 1] = '\n';
     message_in_progress[size] = '\0';

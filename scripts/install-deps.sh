@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Tolvane needs to build, test and run on Debian 12. Safe to run again.
 set -euo pipefail
-packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools libzip-dev libxlsxwriter-dev zlib1g-dev
-          xvfb xauth imagemagick fonts-crosextra-carlito desktop-file-utils)
+packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libzip-dev
+          libxlsxwriter-dev zlib1g-dev xvfb xauth imagemagick fonts-crosextra-carlito
+          fonts-dejavu-core desktop-file-utils)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

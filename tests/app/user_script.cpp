@@ -61,6 +61,9 @@ void user_script::handle_modal_window()
     QWidget *window = QApplication::activeModalWidget();
     if (!window || !window->isVisible())
         return;
+    // The Results dialog waits while with_diagram_window() plays in the window it opened.
+    if (in_diagram_window_ && qobject_cast<Results *>(window))
+        return;
     const QString action = actions_.isEmpty() ? QString("(none left)") : actions_.takeFirst();
 
     if (auto *file_dialog = qobject_cast<QFileDialog *>(window)) {
@@ -68,9 +71,12 @@ void user_script::handle_modal_window()
         file_dialog_folder_ = file_dialog->directory().absolutePath();
         file_dialog_filters_ = file_dialog->nameFilters();
         if (action == "choose") {
-            file_dialog->selectFile(input_path_);
+            // A folder dialog from getExistingDirectory() shows folders only.
+            const bool folder = file_dialog->fileMode() == QFileDialog::Directory ||
+                                file_dialog->testOption(QFileDialog::ShowDirsOnly);
+            file_dialog->selectFile(folder ? save_folder : input_path_);
             static_cast<QDialog *>(file_dialog)->accept();
-            if (after_file_chosen)
+            if (!folder && after_file_chosen)
                 after_file_chosen();
         } else if (action == "cancel") {
             file_dialog->reject();
@@ -119,6 +125,18 @@ void user_script::handle_modal_window()
             results->findChild<QDialogButtonBox *>("buttonBox")
                 ->button(QDialogButtonBox::Ok)
                 ->click();
+        if (action == "diagrams") {
+            results->findChild<QPushButton *>("diagrams_button")->click();
+            // Out of this handler, so that the windows it opens are handled in their turn.
+            if (with_diagram_window) {
+                in_diagram_window_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    with_diagram_window();
+                    in_diagram_window_ = false;
+                });
+            }
+            return;
+        }
     } else {
         seen_ << QString("unexpected ") + window->metaObject()->className();
     }

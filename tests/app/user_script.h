@@ -17,6 +17,10 @@
 //   "ok"            message box or Results dialog: OK (a message box's first button)
 //   "enter"         message box: its default button, as Enter presses it
 //   "button TEXT"   message box: the button labelled TEXT
+//   "diagrams"      Results dialog: "Diagrams…", then with_diagram_window() once the window
+//                   is up; the dialog stays open for the next action
+//
+// A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder.
 //
 // Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>"
 // (followed by " | <informative text>" when there is one, and " [<button> | <button>]" when
@@ -51,11 +55,19 @@ public:
     // for an input that vanishes or changes in that moment.
     std::function<void()> after_file_chosen;
 
+    // Called from the event loop, with the Results dialog up, after "Diagrams…" opened its
+    // window; the script goes on handling the modal windows the call opens.
+    std::function<void()> with_diagram_window;
+
+    // The folder a folder dialog chooses.
+    QString save_folder;
+
 private:
     void handle_modal_window();
 
     QString input_path_;
     QStringList actions_;
+    bool in_diagram_window_ = false;
     QStringList seen_;
     QString file_dialog_folder_;
     QStringList file_dialog_filters_;

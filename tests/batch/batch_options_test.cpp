@@ -15,6 +15,8 @@ class batch_options_test : public QObject
 private slots:
     void parse_command_line_data();
     void parse_command_line();
+    void indices_and_diagrams_data();
+    void indices_and_diagrams();
     void empty_cell_rule();
     void usage_errors_data();
     void usage_errors();
@@ -92,6 +94,37 @@ void batch_options_test::parse_command_line()
     QVERIFY(command.error.isEmpty());
 }
 
+using diagram_files = batch_options::diagram_files;
+Q_DECLARE_METATYPE(diagram_files)
+
+void batch_options_test::indices_and_diagrams_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("indices");
+    QTest::addColumn<diagram_files>("diagrams");
+
+    QTest::newRow("neither") << QStringList{"a.csv"} << false << diagram_files::none;
+    QTest::newRow("indices alone")
+        << QStringList{"--indices", "a.csv"} << true << diagram_files::none;
+    QTest::newRow("svg diagrams alone")
+        << QStringList{"--diagrams", "svg", "a.csv"} << false << diagram_files::svg;
+    QTest::newRow("both, png after =")
+        << QStringList{"a.csv", "--diagrams=png", "--indices"} << true << diagram_files::png;
+}
+
+void batch_options_test::indices_and_diagrams()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, indices);
+    QFETCH(diagram_files, diagrams);
+
+    const batch_command_line command = ::parse_command_line(QStringList{"tolvane-batch"} + options);
+    QCOMPARE(command.result, outcome::run);
+    QCOMPARE(command.options.indices, indices);
+    QCOMPARE(command.options.diagrams, diagrams);
+    QCOMPARE(command.options.input_paths, QStringList{"a.csv"});
+}
+
 void batch_options_test::empty_cell_rule()
 {
     const auto rule_of = [](const QStringList &options) {
@@ -125,6 +158,14 @@ void batch_options_test::usage_errors_data()
         << QStringList{"--separate", "a.csv"} << "Unknown option 'separate'.";
     QTest::newRow("empty output folder")
         << QStringList{"--output-dir", "", "a.csv"} << "Empty folder name after --output-dir.";
+    QTest::newRow("unknown diagram format")
+        << QStringList{"--diagrams", "pdf", "a.csv"}
+        << "Unknown format 'pdf' after --diagrams; use svg or png.";
+    QTest::newRow("diagram formats are lower case")
+        << QStringList{"--diagrams=PNG", "a.csv"}
+        << "Unknown format 'PNG' after --diagrams; use svg or png.";
+    QTest::newRow("diagrams without a format")
+        << QStringList{"a.csv", "--diagrams"} << "Missing value after '--diagrams'.";
     QTest::newRow("unknown empty-cell rule")
         << QStringList{"--empty-cells", "skip", "a.csv"}
         << "Unknown rule 'skip' after --empty-cells; use stop or zero.";

@@ -36,6 +36,7 @@ private slots:
     void open_folder_names_the_folder_shown();
     void open_folder_without_a_file_browser_gives_the_path();
     void ok_closes();
+    void diagrams_asks_the_run_and_stays_open();
 
 private:
     url_recorder browser;
@@ -124,6 +125,23 @@ void test_results::ok_closes()
             dialog.done(-1);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void test_results::diagrams_asks_the_run_and_stays_open()
+{
+    browser.opened.clear();
+    Results dialog;
+    dialog.show();
+    auto *diagrams = dialog.findChild<QPushButton *>("diagrams_button");
+    QCOMPARE(diagrams->text(), QString("Diagrams…"));
+    // Beside "Open Folder", in the folder's row.
+    QCOMPARE(diagrams->parentWidget(),
+             dialog.findChild<QPushButton *>("pushButton")->parentWidget());
+    QSignalSpy requests(&dialog, &Results::diagrams_requested);
+    diagrams->click();
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(browser.opened.isEmpty());
 }
 
 QTEST_MAIN(test_results)

@@ -1,5 +1,6 @@
 # Installs the build tree at BUILD_DIR into PREFIX as a user would, then checks what landed:
-# tolvane and tolvane-batch in PREFIX/BINDIR, both answering --version, and a desktop entry that
+# tolvane and tolvane-batch in PREFIX/BINDIR, both answering --version, the batch tool drawing a
+# diagram through its installed module, and a desktop entry that
 # desktop-file-validate passes without a word and whose Exec names the installed app.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -16,6 +17,14 @@ foreach(program tolvane tolvane-batch)
                             "output '${version}', errors '${errors}'")
     endif()
 endforeach()
+
+# The batch tool finds its diagram module in the installed tree.
+execute_process(COMMAND "${PREFIX}/${BINDIR}/tolvane-batch" --diagrams svg --items fe2o3
+                        --output-dir "${PREFIX}" "${EXAMPLE}"
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR NOT EXISTS "${PREFIX}/spinel_examples_CrMg.svg")
+    message(FATAL_ERROR "installed tolvane-batch --diagrams svg: status ${status}, errors '${errors}'")
+endif()
 
 set(entry "${PREFIX}/share/applications/tolvane.desktop")
 find_program(desktop_file_validate desktop-file-validate)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "batch_options.h"
+#include "diagram_module.h"
+
+#include "chemistry/sample.h"
+#include "diagrams/diagram_data.h"
+#include "output/byte_buffer.h"
+#include "output/result_file.h"
+#include "output/result_lines.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// The files of --indices and --diagrams for one input: the indices file, written line by line
+// as the samples stream past, and the three diagrams, drawn once every sample is in.
+//
+// They are result files of the run like the others (output/result_file.h): each is written
+// under a temporary name and synced by finish_writing(), and renamed onto its name by
+// put_in_place(), which the run calls only once every result file was written without an error.
+class classification_files
+{
+public:
+    // `write_diagram`: the diagram module's drawing; needed only when diagrams are asked for.
+    classification_files(const batch_options &options, const QString &base_path,
+                         bool semicolon_separated,
+                         diagram_module::write_diagram_function *write_diagram);
+
+    classification_files(const classification_files &) = delete;
+    classification_files &operator=(const classification_files &) = delete;
+
+    // Does nothing when neither file kind is asked for.
+    void add_sample(const sample &specimen);
+
+    // Writes out the indices file, draws the diagrams, and syncs each file. Returns false at
+    // the first file that fails, with its result path in `failed_path` and the reason in
+    // `reason`; every temporary file is then removed.
+    bool finish_writing(QString &failed_path, QString &reason);
+
+    // Renames each file onto its result name, in order; false (as above) when a rename fails.
+    bool put_in_place(QString &failed_path, QString &reason);
+
+    // The result paths of the files put in place, in order: the indices file, then the diagrams.
+    QStringList placed_paths() const { return placed_paths_; }
+
+    // The result paths that `options` asks for beside `base_path`.
+    static QStringList result_paths(const batch_options &options, const QString &base_path);
+
+private:
+    bool fail(const result_file &file, const QString &reason, QString &failed_path,
+              QString &reason_out);
+
+    diagram_module::write_diagram_function *write_diagram_;
+    line_convention convention_;
+    // The indices file first, when asked for, then one file per diagram.
+    std::vector<std::unique_ptr<result_file>> files_;
+    result_file *indices_file_ = nullptr;
+    byte_buffer pending_lines_;
+    // Empty without --diagrams; in the order of their files.
+    std::vector<diagram_data> diagrams_;
+    bool svg_ = false;
+    QStringList placed_paths_;
+};

@@ -1,0 +1,85 @@
+#include "chemistry/spinel_indices.h"
+
+#include "chemistry/oxide_table.h"
+#include "chemistry/slots.h"
+#include "chemistry/spinel_fields.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
+double ratio(double numerator, double denominator)
+{
+    if (denominator == 0.0 || std::isnan(denominator))
+        return undefined;
+    return numerator / denominator;
+}
+
+// The charge of each cation slot, read once from the oxide table.
+const std::array<double, cation_values::slot_count> &cation_charges()
+{
+    static const std::array<double, cation_values::slot_count> charges = [] {
+        const oxide_table table;
+        std::array<double, cation_values::slot_count> values{};
+        for (int i = 0; i < cation_values::slot_count; ++i)
+            values[i] = table.record(i).charge;
+        return values;
+    }();
+    return charges;
+}
+
+} // namespace
+
+spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis)
+{
+    // The cation slots are named after their oxides.
+    const double al = cations.value(Al2O3);
+    const double cr = cations.value(Cr2O3);
+    const double fe3 = cations.value(Fe2O3);
+    const double fe2 = cations.value(FeO);
+    const double mg = cations.value(MgO);
+    const double trivalent = (cr + al) + fe3;
+
+    spinel_indices indices;
+    indices.cr_number = ratio(cr, cr + al);
+    indices.mg_number = ratio(mg, mg + fe2);
+    indices.fe2_over_mg_fe2 = ratio(fe2, mg + fe2);
+    indices.fe3_over_al_fe3 = ratio(fe3, al + fe3);
+    indices.fe3_over_cr_al_fe3 = ratio(fe3, trivalent);
+    indices.fe3_over_total_fe = ratio(fe3, fe3 + fe2);
+    indices.cr_over_cr_al_fe3 = ratio(cr, trivalent);
+    indices.al_over_cr_al_fe3 = ratio(al, trivalent);
+
+    indices.oxide_total = analysis.total();
+    indices.cation_sum = cations.total();
+    const std::array<double, cation_values::slot_count> &charges = cation_charges();
+    double charge = 0.0;
+    for (int i = 0; i < cation_values::slot_count; ++i)
+        charge += cations.value(i) * charges[i];
+    indices.cation_charge = charge;
+
+    // The fields are looked up in per cent, the unit of their vertices; an undefined ratio is a
+    // NaN coordinate, which lies in no field.
+    indices.cr_al_fe3_field =
+        field_containing(field_diagram::cr_al_fe3, 100.0 * indices.cr_over_cr_al_fe3,
+                         100.0 * indices.al_over_cr_al_fe3);
+    indices.fe_bivariate_field =
+        field_containing(field_diagram::fe_bivariate, 100.0 * indices.fe2_over_mg_fe2,
+                         100.0 * indices.fe3_over_al_fe3);
+    return indices;
+}
+
+spinel_indices indices_of(const sample &specimen)
+{
+    const sample_results results = specimen.results();
+    if (!results.is_valid()) {
+        return {undefined, undefined, undefined, undefined, undefined, undefined, undefined,
+                undefined, undefined, undefined, undefined, -1,        -1};
+    }
+    return indices_of(results.cation_proportions(), specimen);
+}

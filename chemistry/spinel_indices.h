@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chemistry/cation_values.h"
+#include "chemistry/oxide_values.h"
+#include "chemistry/sample.h"
+
+// The numbers a spinel is classified by, from its cations per formula unit (3 cations,
+// 4 oxygens) and its analysis. Cation names are those of the cation slots: Fe3 is ferric and
+// Fe2 ferrous iron.
+//
+// A ratio whose denominator is zero or NaN is undefined and holds NaN; it has no value, not 0.
+struct spinel_indices {
+    double cr_number;          // Cr/(Cr + Al)
+    double mg_number;          // Mg/(Mg + Fe2)
+    double fe2_over_mg_fe2;    // Fe2/(Mg + Fe2)
+    double fe3_over_al_fe3;    // Fe3/(Al + Fe3)
+    double fe3_over_cr_al_fe3; // Fe3/(Cr + Al + Fe3)
+    double fe3_over_total_fe;  // Fe3/(Fe3 + Fe2)
+    // With fe3_over_cr_al_fe3, the place of the sample in the Cr–Al–Fe3+ triangle.
+    double cr_over_cr_al_fe3; // Cr/(Cr + Al + Fe3)
+    double al_over_cr_al_fe3; // Al/(Cr + Al + Fe3)
+
+    double oxide_total;   // of the analysis as read, wt.%
+    double cation_sum;    // p.f.u.
+    double cation_charge; // the sum of each cation times its charge: 8 when charge-balanced
+
+    // Index of the field in fields_of() (chemistry/spinel_fields.h), or -1 for none: a point
+    // outside every field, or an undefined ratio.
+    int cr_al_fe3_field;    // at (100 Cr/(Cr + Al + Fe3), 100 Al/(Cr + Al + Fe3))
+    int fe_bivariate_field; // at (100 Fe2/(Mg + Fe2), 100 Fe3/(Al + Fe3))
+};
+
+// The indices of the analysis `analysis` whose cations per formula unit are `cations`. The
+// oxide total is the analysis's total(); nothing is rounded.
+spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis);
+
+// The indices of a computed sample. A sample without results (default-constructed) gives every
+// value NaN and no field.
+spinel_indices indices_of(const sample &specimen);

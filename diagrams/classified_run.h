@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "chemistry/spinel_indices.h"
+#include "diagrams/diagram_data.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+// What a run's diagram window shows: each sample's name and indices, and the three diagrams.
+// Built once from the run's samples; it keeps no sample.
+class classified_run
+{
+public:
+    // `semicolon_separated`: the input's convention, which the indices file follows.
+    classified_run(const QVector<sample> &samples, bool semicolon_separated);
+
+    int sample_count() const { return names_.size(); }
+    const QStringList &names() const { return names_; }
+    const QVector<spinel_indices> &indices() const { return indices_; }
+    bool semicolon_separated() const { return semicolon_separated_; }
+
+    // The diagram of `kind`; its samples are numbered like names() and indices().
+    const diagram_data &diagram(diagram_kind kind) const;
+
+    // What save() did: the files written, or the file that failed and why.
+    struct save_outcome {
+        bool saved = false;
+        QStringList written_paths; // in order: the indices file, then each diagram as SVG and PNG
+        QString failed_path;
+        QString reason;
+    };
+
+    // Writes the indices file and the three diagrams as SVG and as PNG, named from `base_path`
+    // (a folder, "/", and the input's name less its last four characters). Each is written under
+    // a temporary name beside its result name, and they take their names, one after the other,
+    // only once all seven are complete: a failure while writing leaves every result name as it
+    // was. Files of the same names are replaced.
+    save_outcome save(const QString &base_path) const;
+
+private:
+    QStringList names_;
+    QVector<spinel_indices> indices_;
+    std::vector<diagram_data> diagrams_; // in all_diagram_kinds order
+    bool semicolon_separated_;
+};

@@ -1,0 +1,111 @@
+#include "diagrams/diagram_data.h"
+
+#include <cmath>
+
+namespace
+{
+
+// The height of the equilateral triangle of side 1.
+const double triangle_height = std::sqrt(3.0) / 2.0;
+
+QString percent(double fraction)
+{
+    return QString::number(100.0 * fraction, 'f', 1);
+}
+
+QString ratio(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+} // namespace
+
+QString diagram_file_suffix(diagram_kind kind)
+{
+    switch (kind) {
+    case diagram_kind::cr_al_fe3:
+        return QStringLiteral("_CrAlFe3");
+    case diagram_kind::fe_bivariate:
+        return QStringLiteral("_FeBivariate");
+    case diagram_kind::cr_mg:
+        break;
+    }
+    return QStringLiteral("_CrMg");
+}
+
+QString diagram_format_name(diagram_format format)
+{
+    return format == diagram_format::svg ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format)
+{
+    return base_path + diagram_file_suffix(kind) + QLatin1Char('.') + diagram_format_name(format);
+}
+
+QString diagram_title(diagram_kind kind)
+{
+    switch (kind) {
+    case diagram_kind::cr_al_fe3:
+        return QStringLiteral("Cr–Al–Fe³⁺ (Stevens 1944)");
+    case diagram_kind::fe_bivariate:
+        return QStringLiteral("Fe²⁺/(Mg + Fe²⁺) vs Fe³⁺/(Al + Fe³⁺) (Deer, Howie and Zussman)");
+    case diagram_kind::cr_mg:
+        break;
+    }
+    return QStringLiteral("Cr# vs Mg#");
+}
+
+QString diagram_coordinates_text(diagram_kind kind, const spinel_indices &indices)
+{
+    QPointF unused;
+    if (!plot_position(kind, indices, unused))
+        return QStringLiteral("no point (undefined ratio)");
+    switch (kind) {
+    case diagram_kind::cr_al_fe3:
+        return QStringLiteral("Cr %1 %, Al %2 %, Fe³⁺ %3 %")
+            .arg(percent(indices.cr_over_cr_al_fe3), percent(indices.al_over_cr_al_fe3),
+                 percent(indices.fe3_over_cr_al_fe3));
+    case diagram_kind::fe_bivariate:
+        return QStringLiteral("Fe²⁺/(Mg + Fe²⁺) %1 %, Fe³⁺/(Al + Fe³⁺) %2 %")
+            .arg(percent(indices.fe2_over_mg_fe2), percent(indices.fe3_over_al_fe3));
+    case diagram_kind::cr_mg:
+        break;
+    }
+    return QStringLiteral("Mg# %1, Cr# %2").arg(ratio(indices.mg_number), ratio(indices.cr_number));
+}
+
+bool plot_position(diagram_kind kind, const spinel_indices &indices, QPointF &position)
+{
+    double x = 0.0;
+    double y = 0.0;
+    switch (kind) {
+    case diagram_kind::cr_al_fe3:
+        // Barycentric to Cartesian: each corner weighted by its fraction, Al's corner at 0.
+        x = indices.fe3_over_cr_al_fe3 + indices.cr_over_cr_al_fe3 / 2.0;
+        y = indices.cr_over_cr_al_fe3 * triangle_height;
+        break;
+    case diagram_kind::fe_bivariate:
+        x = indices.fe2_over_mg_fe2;
+        y = indices.fe3_over_al_fe3;
+        break;
+    case diagram_kind::cr_mg:
+        x = indices.mg_number;
+        y = indices.cr_number;
+        break;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    position = QPointF(x, y);
+    return true;
+}
+
+void diagram_data::add_sample(const spinel_indices &indices)
+{
+    QPointF position;
+    if (plot_position(kind_, indices, position)) {
+        positions_.append(position);
+        samples_.append(sample_count_);
+    }
+    ++sample_count_;
+}

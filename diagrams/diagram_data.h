@@ -1,0 +1,72 @@
+#pragma once
+
+#include "chemistry/spinel_indices.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+// The three classification diagrams.
+//   cr_al_fe3:    the Cr–Al–Fe3+ triangle of Stevens (1944), with its fields
+//   fe_bivariate: Fe2+/(Mg + Fe2+) against Fe3+/(Al + Fe3+), with the fields of Deer, Howie and
+//                 Zussman
+//   cr_mg:        Cr# against Mg#, without fields
+enum class diagram_kind { cr_al_fe3, fe_bivariate, cr_mg };
+
+constexpr std::array<diagram_kind, 3> all_diagram_kinds = {
+    diagram_kind::cr_al_fe3, diagram_kind::fe_bivariate, diagram_kind::cr_mg};
+
+// What names the diagram's files after the base path: "_CrAlFe3", "_FeBivariate", "_CrMg".
+QString diagram_file_suffix(diagram_kind kind);
+
+enum class diagram_format { svg, png };
+
+constexpr std::array<diagram_format, 2> all_diagram_formats = {diagram_format::svg,
+                                                               diagram_format::png};
+
+// "svg" or "png".
+QString diagram_format_name(diagram_format format);
+
+// The diagram's file of the run named from `base_path`: the base path, the diagram's suffix
+// and the format's extension ("/data/run1" gives "/data/run1_CrAlFe3.svg").
+QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format);
+
+// The diagram's title, drawn above it and shown on its tab.
+QString diagram_title(diagram_kind kind);
+
+// The sample's coordinates in the diagram, as a reader of the diagram names them
+// ("Cr 50.0 %, Al 37.5 %, Fe3+ 12.5 %"); "no point (undefined ratio)" when it has none.
+QString diagram_coordinates_text(diagram_kind kind, const spinel_indices &indices);
+
+// Where the sample lies in the diagram, in plot coordinates: x to the right, y up, the axes'
+// ranges from 0 to 1. The triangle has its Al corner at (0, 0), Fe3+ at (1, 0) and Cr at
+// (1/2, √3/2). Returns false, leaving `position` alone, when a ratio it needs is undefined.
+bool plot_position(diagram_kind kind, const spinel_indices &indices, QPointF &position);
+
+// The samples of one diagram: the plot position of each sample that has one, and how many
+// samples there are in all. Samples are numbered from 0 in the order they were added.
+class diagram_data
+{
+public:
+    explicit diagram_data(diagram_kind kind) : kind_(kind) {}
+
+    // Counts the sample and keeps its position when it has one.
+    void add_sample(const spinel_indices &indices);
+
+    diagram_kind kind() const { return kind_; }
+    int sample_count() const { return sample_count_; }
+    int samples_without_point() const { return sample_count_ - positions_.size(); }
+
+    // Plot positions, in the order the samples were added.
+    const QVector<QPointF> &positions() const { return positions_; }
+    // The number of the sample at each position.
+    const QVector<int> &samples() const { return samples_; }
+
+private:
+    diagram_kind kind_;
+    int sample_count_ = 0;
+    QVector<QPointF> positions_;
+    QVector<int> samples_;
+};

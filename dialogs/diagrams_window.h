@@ -1,0 +1,64 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "diagrams/classified_run.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QSortFilterProxyModel;
+class indices_table_model;
+
+namespace Ui
+{
+class Diagrams_Window;
+}
+
+// The indices and the three classification diagrams of one run, in a resizable window of its
+// own (not modal): one tab per diagram and a tab with the indices table. Resting the pointer on
+// a marker names its sample and coordinates; clicking it selects the sample's row in the table
+// (and a row selected in the table is marked in every diagram). "Save…" writes the indices
+// file and the diagrams as SVG and PNG into a folder the user chooses.
+//
+// The window holds only what it computed from the samples it was given, and deletes itself,
+// with all of it, when it is closed.
+class Diagrams_Window : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `semicolon_separated`: the input's convention, which the table and the indices file
+    // follow. `base_path` names the run's result files: the saved files are named from its file
+    // name, and its folder is the one "Save…" offers first.
+    Diagrams_Window(const QVector<sample> &samples, bool semicolon_separated,
+                    const QString &base_path, QWidget *parent = nullptr);
+    ~Diagrams_Window() override;
+
+    // Writes the seven files into `folder` and tells the user what it wrote, or which file
+    // failed and why.
+    void save_into(const QString &folder);
+
+private slots:
+    // Asks for the folder, the result folder first, and saves into it; Cancel saves nothing.
+    void on_save_button_clicked();
+
+    // Selects the table row of `sample` and shows it.
+    void select_sample(int sample);
+
+    // Marks the sample of the selected row in every diagram.
+    void show_selected_row();
+
+private:
+    // The sample's name and its coordinates in the diagram of `kind`.
+    QString tooltip_text(diagram_kind kind, int sample) const;
+
+    Ui::Diagrams_Window *ui;
+    const classified_run run_;
+    const QString base_name_;
+    const QString result_folder_;
+    // What the selection line says while no sample is selected.
+    QString hint_;
+    indices_table_model *model_;
+    QSortFilterProxyModel *sorted_model_;
+};

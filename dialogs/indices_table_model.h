@@ -1,0 +1,28 @@
+#pragma once
+
+#include "diagrams/classified_run.h"
+
+#include <QAbstractTableModel>
+
+// The indices of a run as a table: the sample's name, then the columns of the indices file with
+// the same texts. Sorting by sort_role sorts numbers as numbers, with undefined ratios last.
+class indices_table_model : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int sort_role = Qt::UserRole;
+
+    // `run` must outlive the model.
+    explicit indices_table_model(const classified_run &run, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const classified_run &run_;
+    char decimal_mark_;
+};

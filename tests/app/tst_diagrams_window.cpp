@@ -1,0 +1,206 @@
+// The diagram window as a user meets it: a whole run from the open button, then "Diagrams…",
+// a marker hovered and clicked, the table sorted, and "Save…" into a folder; and a save that
+// cannot be written.
+
+#include "app/mainwindow.h"
+#include "diagrams/diagram_drawing.h"
+#include "dialogs/diagram_view.h"
+#include "dialogs/diagrams_window.h"
+#include "input/csv_reader.h"
+#include "user_script.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+namespace
+{
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
+    return file.readAll();
+}
+
+QStringList folder_entries(const QString &folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+// Where sample `sample` of the view's diagram is drawn in the view.
+QPoint marker_of(const diagram_view &view, diagram_kind kind, const spinel_indices &indices)
+{
+    QPointF position;
+    if (!plot_position(kind, indices, position))
+        return QPoint(-1, -1);
+    return canvas_point(kind, view.size(), position).toPoint();
+}
+
+// The lines of a table as the indices file has them: cells joined by `separator`.
+QByteArray table_text(const QTableView &table, char separator)
+{
+    const QAbstractItemModel *model = table.model();
+    QByteArray text = "sample";
+    for (int column = 1; column < model->columnCount(); ++column)
+        text += separator + model->headerData(column, Qt::Horizontal).toString().toUtf8();
+    text += '\n';
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (column > 0)
+                text += separator;
+            text += model->index(row, column).data().toString().toUtf8();
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+const QStringList saved_suffixes = {"_Indices.csv",     "_CrAlFe3.svg",     "_CrAlFe3.png",
+                                    "_FeBivariate.svg", "_FeBivariate.png", "_CrMg.svg",
+                                    "_CrMg.png"};
+
+} // namespace
+
+class tst_diagrams_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whole_run_through_diagrams_and_save();
+    void save_that_cannot_be_written_leaves_no_file();
+
+private:
+    const QString fixtures = QFINDTESTDATA("../fixtures");
+};
+
+void tst_diagrams_window::whole_run_through_diagrams_and_save()
+{
+    QTemporaryDir work;
+    const QString input = work.filePath("spinels.csv");
+    QVERIFY(QFile::copy(fixtures + "/spinel_analyses.csv", input));
+    QVERIFY(QDir(work.path()).mkdir("saved"));
+    const QString saved = work.filePath("saved");
+    csv_reader reader(fixtures + "/spinel_analyses.csv");
+    QVERIFY(reader.read());
+    const QVector<sample> samples = reader.samples();
+
+    MainWindow window;
+    window.show();
+    user_script script(input, {"choose", "ok 111111", "diagrams", "choose", "ok", "ok"});
+    script.save_folder = saved;
+    QPointer<Diagrams_Window> diagrams;
+    bool checked = false;
+    script.with_diagram_window = [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<Diagrams_Window *>(top); found && found->isVisible())
+                diagrams = found;
+        }
+        QVERIFY(diagrams);
+        QVERIFY(!diagrams->isModal());
+        auto *tabs = diagrams->findChild<QTabWidget *>("tabWidget");
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->tabText(3), QString("Indices"));
+
+        // The table holds the texts of the indices file, in the file's order.
+        auto *table = diagrams->findChild<QTableView *>("indices_table");
+        QCOMPARE(table_text(*table, ','),
+                 file_bytes(fixtures + "/expected/spinel_analyses_Indices.csv"));
+
+        // Hover: the tooltip names the sample and its place in the diagram.
+        tabs->setCurrentIndex(1);
+        auto *view = diagrams->findChild<diagram_view *>("feBivariate_view");
+        QVERIFY(QTest::qWaitForWindowExposed(diagrams));
+        const int hovered = 4; // OK19-Mt1
+        const QPoint marker =
+            marker_of(*view, diagram_kind::fe_bivariate, indices_of(samples[hovered]));
+        QHelpEvent hover(QEvent::ToolTip, marker, view->mapToGlobal(marker));
+        QApplication::sendEvent(view, &hover);
+        QTRY_COMPARE(QToolTip::text(),
+                     QString("OK19-Mt1\nFe²⁺/(Mg + Fe²⁺) 99.7 %, Fe³⁺/(Al + Fe³⁺) 99.2 %"));
+        QHelpEvent off_marker(QEvent::ToolTip, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view, &off_marker);
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // Click, through the window system as the pointer does, with the Results dialog still
+        // modal: the sample's row is selected, in the sorted table too, and marked.
+        auto *header = table->horizontalHeader();
+        header->setSortIndicator(2, Qt::DescendingOrder); // Mg#, highest first
+        const QPoint in_window = view->mapTo(diagrams, marker);
+        QTest::mouseClick(diagrams->windowHandle(), Qt::LeftButton, {}, in_window);
+        QCOMPARE(view->selected_sample(), hovered);
+        const QModelIndexList rows = table->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().data().toString(), QString("OK19-Mt1"));
+        QCOMPARE(rows.first().row(), 6); // the lowest Mg# of the seven
+        QCOMPARE(diagrams->findChild<QLabel *>("label_selection")->text(),
+                 QString("Selected: OK19-Mt1"));
+
+        // Save: the folder dialog and the message that says what was written.
+        diagrams->findChild<QPushButton *>("save_button")->click();
+        checked = true;
+    };
+    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+
+    QVERIFY(checked);
+    QStringList expected_files;
+    for (const QString &suffix : saved_suffixes)
+        expected_files << "spinels" + suffix;
+    // The message names the folder, and lists the files under it.
+    const QString saved_message =
+        "message over a window: Saved 7 files in " + saved + " | " + expected_files.join('\n');
+    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "file dialog",
+                                saved_message, "results"}));
+    expected_files.sort();
+    QCOMPARE(folder_entries(saved), expected_files);
+    QCOMPARE(file_bytes(saved + "/spinels_Indices.csv"),
+             file_bytes(fixtures + "/expected/spinel_analyses_Indices.csv"));
+    QCOMPARE(file_bytes(saved + "/spinels_CrMg.svg").count("<circle"), 7);
+    QCOMPARE(QImage(saved + "/spinels_CrAlFe3.png").size(), QSize(1600, 1200));
+    // The window went with the run.
+    QVERIFY(diagrams.isNull());
+}
+
+// A folder in the way of the last file: the user is told which file and why, and no file of the
+// seven takes its name.
+void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
+{
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkdir("run1_CrMg.png"));
+    csv_reader reader(fixtures + "/spinel_analyses.csv");
+    QVERIFY(reader.read());
+    Diagrams_Window diagrams(reader.samples(), false, work.filePath("run1"));
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QString text;
+    QString informative;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        informative = box->informativeText();
+        box->accept();
+    });
+    diagrams.save_into(work.path());
+    QCOMPARE(text, QString("Error, unable to write to output file."));
+    QCOMPARE(informative, work.filePath("run1_CrMg.png") +
+                              ": Filename refers to a directory. No file was saved.");
+    QCOMPARE(folder_entries(work.path()), QStringList{"run1_CrMg.png"});
+}
+
+QTEST_MAIN(tst_diagrams_window)
+#include "tst_diagrams_window.moc"

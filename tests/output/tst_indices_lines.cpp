@@ -1,0 +1,158 @@
+#include "chemistry/sample.h"
+#include "chemistry/slots.h"
+#include "chemistry/spinel_indices.h"
+#include "output/indices_file.h"
+#include "output/indices_lines.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+// The text of the indices file: its header, its data lines in both conventions, and the writer
+// that puts them into a file.
+class tst_indices_lines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_lines();
+    void data_lines_data();
+    void data_lines();
+    void table_cells_are_the_file_cells();
+    void writer_gathers_the_whole_file();
+    void writer_reports_a_failed_write();
+};
+
+namespace
+{
+
+// One formula unit of each oxide as wt.%; the chemistry normalises the cations.
+sample analysed(const QString &name, std::initializer_list<std::pair<int, double>> contents)
+{
+    oxide_values analysis;
+    analysis.name = name;
+    double values[oxide_values::slot_count] = {};
+    for (const auto &content : contents)
+        values[content.first] = content.second;
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        analysis.set_value(i, values[i]);
+    return sample(analysis);
+}
+
+QByteArray line_of(const sample &specimen, const line_convention &convention)
+{
+    byte_buffer line;
+    append_indices_line(line, specimen.name, indices_of(specimen), convention);
+    return QByteArray(line.data(), int(line.size()));
+}
+
+const line_convention comma{',', '.'};
+const line_convention semicolon{';', ','};
+
+} // namespace
+
+Q_DECLARE_METATYPE(sample)
+
+void tst_indices_lines::header_lines()
+{
+    QCOMPARE(indices_header_line(','),
+             QByteArray("sample,Cr#,Mg#,Fe2/(Mg+Fe2),Fe3/(Al+Fe3),Fe3/(Cr+Al+Fe3),Fe3/(Fe3+Fe2),"
+                        "Oxide total (wt.%),Cation sum (p.f.u.),Cation charge,Stevens field,"
+                        "Fe-bivariate field\n"));
+    QCOMPARE(indices_header_line(';'),
+             QByteArray("sample;Cr#;Mg#;Fe2/(Mg+Fe2);Fe3/(Al+Fe3);Fe3/(Cr+Al+Fe3);Fe3/(Fe3+Fe2);"
+                        "Oxide total (wt.%);Cation sum (p.f.u.);Cation charge;Stevens field;"
+                        "Fe-bivariate field\n"));
+}
+
+void tst_indices_lines::data_lines_data()
+{
+    QTest::addColumn<sample>("specimen");
+    QTest::addColumn<bool>("semicolon_separated");
+    QTest::addColumn<QByteArray>("line");
+
+    const sample chromite = analysed("Chr 1.2", {{FeO, 71.8464}, {Cr2O3, 151.9902}});
+    // Cr# undefined without Cr and Al; Fe3/(Al+Fe3) undefined without ferric iron.
+    QTest::newRow("chromite, comma: Fe3/(Al+Fe3) empty, no bivariate field")
+        << chromite << false
+        << QByteArray("Chr 1.2,1.000,0.000,1.000,,0.000,0.000,223.837,3.000,8.000,Chromite,\n");
+    QTest::newRow("chromite, semicolon: decimal commas, the name's point kept")
+        << chromite << true
+        << QByteArray("Chr 1.2;1,000;0,000;1,000;;0,000;0,000;223,837;3,000;8,000;Chromite;\n");
+    QTest::newRow("worked example spinel, comma")
+        << analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}}) << false
+        << QByteArray("Sp-1,0.000,0.538,0.462,0.041,0.041,0.149,100.480,3.000,8.000,Hercynite,"
+                      "Pleonaste\n");
+    QTest::newRow("name with the separator is quoted, its quotes doubled")
+        << analysed("a;b \"c\"", {{MgO, 40.3044}, {Al2O3, 101.96128}}) << true
+        << QByteArray("\"a;b \"\"c\"\"\";0,000;1,000;0,000;0,000;0,000;;142,266;3,000;8,000;"
+                      "Hercynite;Spinel\n");
+    QTest::newRow("name with a semicolon in a comma file stays as read")
+        << analysed("a;b", {{MgO, 40.3044}, {Al2O3, 101.96128}}) << false
+        << QByteArray("a;b,0.000,1.000,0.000,0.000,0.000,,142.266,3.000,8.000,Hercynite,"
+                      "Spinel\n");
+    // Nothing to recalculate: the cations are NaN, every ratio undefined, the sums written as the
+    // other result files write them.
+    QTest::newRow("empty analysis: empty ratios, nan sums")
+        << analysed(QString::fromUtf8("Géo-0"), {}) << false
+        << QByteArray("G\xc3\xa9o-0,,,,,,,0.000,nan,nan,,\n");
+}
+
+void tst_indices_lines::data_lines()
+{
+    QFETCH(sample, specimen);
+    QFETCH(bool, semicolon_separated);
+    QFETCH(QByteArray, line);
+
+    QCOMPARE(line_of(specimen, semicolon_separated ? semicolon : comma), line);
+}
+
+void tst_indices_lines::table_cells_are_the_file_cells()
+{
+    const sample specimen = analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {MgO, 13.7}});
+    const spinel_indices indices = indices_of(specimen);
+    QStringList cells{specimen.name};
+    for (int column = 0; column < indices_column_count; ++column)
+        cells << indices_cell_text(indices, column, ',');
+    QCOMPARE(cells.join(';') + '\n', QString::fromUtf8(line_of(specimen, semicolon)));
+    QCOMPARE(indices_cell_text(indices, indices_column_count, '.'), QString());
+    QCOMPARE(indices_column_label(-1), QString());
+}
+
+void tst_indices_lines::writer_gathers_the_whole_file()
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    indices_writer writer(file, false);
+    const sample first = analysed("Sp-1", {{MgO, 40.3044}, {Al2O3, 101.96128}});
+    const sample second = analysed("Chr-1", {{FeO, 71.8464}, {Cr2O3, 151.9902}});
+    // Enough lines to pass the writer's block size several times.
+    QByteArray expected = indices_header_line(',');
+    for (int i = 0; i < 30000; ++i) {
+        const sample &specimen = i % 2 ? second : first;
+        writer.write_sample(specimen.name, indices_of(specimen));
+        expected += line_of(specimen, comma);
+    }
+    QVERIFY(writer.finish());
+    QCOMPARE(file.data().size(), expected.size());
+    QVERIFY(file.data() == expected);
+
+    // With no sample at all, the file still gets its header.
+    QBuffer empty;
+    empty.open(QIODevice::WriteOnly);
+    indices_writer empty_writer(empty, true);
+    QVERIFY(empty_writer.finish());
+    QCOMPARE(empty.data(), indices_header_line(';'));
+}
+
+void tst_indices_lines::writer_reports_a_failed_write()
+{
+    QBuffer closed; // never opened: every write fails
+    indices_writer writer(closed, false);
+    writer.write_sample("Sp-1", indices_of(analysed("Sp-1", {{MgO, 1.0}})));
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
+    QVERIFY(!writer.finish());
+    QCOMPARE(indices_file_path("/data/run1"), QString("/data/run1_Indices.csv"));
+}
+
+QTEST_APPLESS_MAIN(tst_indices_lines)
+#include "tst_indices_lines.moc"
