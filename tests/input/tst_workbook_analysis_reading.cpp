@@ -4,6 +4,7 @@
 // reason.
 
 #include "input/csv_reader.h"
+#include "tests/support/workbook_files.h"
 
 #include <QtTest>
 
@@ -119,6 +120,7 @@ private slots:
     void sheet_reads_as_its_csv();
     void workbook_refusals_say_why_data();
     void workbook_refusals_say_why();
+    void cells_no_text_line_could_hold();
 };
 
 void tst_workbook_analysis_reading::sheet_reads_as_its_csv_data()
@@ -258,6 +260,38 @@ void tst_workbook_analysis_reading::workbook_refusals_say_why()
     QVERIFY(reader.read());
     QCOMPARE(reader.failure_reason(), QString());
     QCOMPARE(reader.samples().size(), 1);
+}
+
+// A workbook cell is one cell whatever it holds: a ";", a line break and a leading quote are
+// part of a name, a "," in a text cell is a decimal comma; and an error value stays no number
+// even when its text reads as one.
+void tst_workbook_analysis_reading::cells_no_text_line_could_hold()
+{
+    const QByteArray sheet =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Sample</t></is></c>"
+        "<c r=\"B1\" t=\"inlineStr\"><is><t>SiO2</t></is></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><is><t>MgO</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>\"Sp;1\nrim</t></is></c>"
+        "<c r=\"B2\" t=\"e\"><v>1</v></c>"
+        "<c r=\"C2\" t=\"inlineStr\"><is><t>12,5</t></is></c></row>"
+        "</sheetData></worksheet>";
+    QTemporaryDir folder;
+    QFile file(folder.filePath("run1.xlsx"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(zip_archive(minimal_workbook_parts(sheet)));
+    file.close();
+
+    QStringList messages;
+    csv_reader reader(file.fileName(), [&messages](const QString &text) { messages << text; });
+    QVERIFY2(reader.read(), qPrintable(reader.failure_reason()));
+    QCOMPARE(reader.samples().size(), 1);
+    const sample &specimen = reader.samples().first();
+    QCOMPARE(specimen.name, QString("\"Sp;1\nrim"));
+    QCOMPARE(specimen.value(SiO2), 0.0);
+    QCOMPARE(specimen.value(MgO), 12.5);
+    QCOMPARE(messages.last(), QString("Warning: 1 cell(s) that are not numbers were read as 0, "
+                                      "the first at line 2 in column SiO2 (\"1\")."));
 }
 
 QTEST_GUILESS_MAIN(tst_workbook_analysis_reading)
