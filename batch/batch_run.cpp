@@ -3,12 +3,10 @@
 #include "interrupts.h"
 #include "progress_line.h"
 #include "regular_input.h"
-#include "workbook_sheet_csv.h"
 
 #include "classification_files.h"
 
 #include "input/csv_reader.h"
-#include "input/workbook_reader.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
 #include "output/workbook_writer.h"
@@ -132,22 +130,14 @@ bool batch_run::run_file(const QString &input_path)
     progress_ = &progress;
     const auto forget_progress = qScopeGuard([this] { progress_ = nullptr; });
 
-    // A workbook is told by its content, not its name; its sheet reaches the reader as a
-    // temporary text file for now.
-    const bool workbook = workbook_reader::is_zip_archive(input_path);
-    std::unique_ptr<QTemporaryFile> sheet_text;
-    if (workbook) {
-        QString reason;
-        sheet_text = workbook_sheet_as_csv(input_path, options_.sheet, reason);
-        if (!sheet_text) {
-            report_format_error(input_path, reason);
-            return false;
-        }
-    } else if (!options_.sheet.isEmpty()) {
-        report(input_path, QStringLiteral("not an Excel workbook: read as text, without --sheet"));
-    }
-    csv_reader reader(workbook ? sheet_text->fileName() : input_path,
+    csv_reader reader(input_path,
                       [this, &input_path](const QString &text) { report(input_path, text); });
+    // A workbook is told by its content, not its name.
+    const bool workbook = reader.is_workbook();
+    if (workbook)
+        reader.set_sheet(options_.sheet);
+    else if (!options_.sheet.isEmpty())
+        report(input_path, QStringLiteral("not an Excel workbook: read as text, without --sheet"));
     if (!reader.is_open()) {
         report(input_path, QString::fromLatin1(open_error));
         return false;
@@ -166,8 +156,9 @@ bool batch_run::run_file(const QString &input_path)
 
     // A regular file is streamed: a cheap first pass settles the output convention, then each
     // sample is computed and written in turn, so memory does not grow with the file. A stream
-    // cannot be read twice; it is read into memory first, as the app reads every file.
-    const bool streamed = workbook || regular;
+    // cannot be read twice; it is read into memory first, as the app reads every file. (A
+    // workbook is a regular file; the reader holds its sheet's cells, not the samples.)
+    const bool streamed = regular;
     QVector<sample> samples;
     qint64 expected_rows = 0;
     if (streamed) {
@@ -191,9 +182,8 @@ bool batch_run::run_file(const QString &input_path)
         }
         expected_rows = samples.size();
     }
-    // Taken now: a streaming pass changes the flag row by row while it reads. A workbook has
-    // no separator of its own; its results use commas.
-    const bool semicolon = !workbook && reader.semicolon_separated();
+    // Taken now: a streaming pass changes the flag row by row while it reads.
+    const bool semicolon = reader.semicolon_separated();
 
     output_file_set files(base_path, options_.outputs);
     std::unique_ptr<workbook_writer> results_workbook;

@@ -10,9 +10,17 @@
 //   - the rows come in order, numbered from 1 without a gap;
 //   - no row is wider than a sheet, and no row ends in an empty cell;
 //   - the cells kept stay within the cap.
+// A sheet that reads is then read as an analysis table, by the rules every input goes through:
+//   - a pass that reads no analysis says why;
+//   - the silent first pass (the one that settles the output convention) and the pass that
+//     tells the user read as many analyses;
+//   - answering the empty-cell question with "read as 0" never reads fewer analyses;
+//   - a workbook's results use commas.
 
+#include "input/analysis_reading.h"
 #include "input/workbook_limits.h"
 #include "input/workbook_reader.h"
+#include "input/workbook_rows.h"
 #include "tests/support/workbook_files.h"
 
 #include <QByteArray>
@@ -46,6 +54,38 @@ QByteArray workbook_of(const QList<QByteArray> &parts)
     return zip_archive(archive_parts);
 }
 
+// The number of analyses one pass over `rows` reads.
+qint64 analyses_read(workbook_rows &rows, bool tell_user, bool read_empty_as_zero)
+{
+    qint64 messages = 0;
+    analysis_reading reading([&messages](const QString &) { ++messages; });
+    if (read_empty_as_zero)
+        reading.set_empty_cell_question([](qint64, const QString &) { return true; });
+    qint64 count = 0;
+    const bool any = reading.read_rows(
+        rows, [&count](const oxide_values &) { ++count; }, tell_user);
+    if (any != (count > 0))
+        fail("a pass's result disagrees with its analyses");
+    if (!any && reading.failure_reason().isEmpty())
+        fail("a pass read no analysis without a reason");
+    if (!tell_user && messages > 0)
+        fail("a silent pass told the user");
+    if (reading.semicolon_separated())
+        fail("a workbook's results follow the semicolon convention");
+    return count;
+}
+
+void check_analyses(QVector<workbook_row> rows)
+{
+    workbook_rows source(std::move(rows));
+    const qint64 silent = analyses_read(source, false, false);
+    const qint64 told = analyses_read(source, true, false);
+    if (silent != told)
+        fail("the first pass and the second read different analyses");
+    if (analyses_read(source, true, true) < told)
+        fail("reading empty cells as 0 read fewer analyses");
+}
+
 void check_sheet(workbook_reader &reader, int index)
 {
     QVector<workbook_row> rows;
@@ -69,6 +109,7 @@ void check_sheet(workbook_reader &reader, int index)
     }
     if (cells > workbook_limit::cells)
         fail("more cells than the cap");
+    check_analyses(std::move(rows));
 }
 
 } // namespace

@@ -183,8 +183,9 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
         const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
         if (row.separator == cell_separator::tab && !comma_in_oxide_cell)
             comma_in_oxide_cell = cell.text.contains(QLatin1Char(','));
-        bool is_number = true;
-        const double weight_percent = parse_cell_number(cell.text, comma_is_decimal, is_number);
+        bool is_number = false;
+        const double weight_percent =
+            cell.not_a_number ? 0.0 : parse_cell_number(cell.text, comma_is_decimal, is_number);
         if (weight_percent == missing_value_marker) {
             failure_ = failure::missing_value_marker;
             failed_slot_ = slot;

@@ -12,12 +12,18 @@
 enum class cell_separator { comma, semicolon, tab };
 
 // One cell of a row: its text as read (a quoted cell without its quotes), and whether it was
-// quoted. In a comma row a "," can only be a decimal comma inside a quoted cell.
+// quoted. In a comma row a "," can only be a decimal comma inside a quoted cell. A cell whose
+// source says it holds no number (a workbook's date or boolean) is `not_a_number` whatever its
+// text: it reads 0.0 and counts among the cells that are not numbers.
 struct row_cell {
-    row_cell(QStringView cell_text, bool was_quoted) : text(cell_text), quoted(was_quoted) {}
+    row_cell(QStringView cell_text, bool was_quoted, bool holds_no_number = false)
+        : text(cell_text), quoted(was_quoted), not_a_number(holds_no_number)
+    {
+    }
 
     QStringView text;
     bool quoted;
+    bool not_a_number;
 };
 
 // One row of an analysis table as a source hands it to the reading rules (analysis_columns):

@@ -1,6 +1,8 @@
 #include "input/csv_reader.h"
 
 #include "input/text_rows.h"
+#include "input/workbook_reader.h"
+#include "input/workbook_rows.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,11 +12,58 @@ csv_reader::csv_reader(const QString &path, message_callback on_message)
 {
     // No text-mode translation: a CR before the LF is left for the line stripping.
     open_ = !path.isEmpty() && file_.open(QIODevice::ReadOnly);
+    workbook_ = open_ && workbook_reader::is_zip_archive(path);
 }
+
+// Here, where the workbook classes are complete.
+csv_reader::~csv_reader() = default;
 
 bool csv_reader::is_open() const
 {
     return open_;
+}
+
+QStringList csv_reader::sheet_names()
+{
+    if (!workbook_ || !open_workbook())
+        return QStringList();
+    return workbook_reader_->sheet_names();
+}
+
+void csv_reader::set_sheet(const QString &name_or_number)
+{
+    if (name_or_number == sheet_)
+        return;
+    sheet_ = name_or_number;
+    sheet_rows_.reset();
+    sheet_error_.clear();
+}
+
+bool csv_reader::open_workbook()
+{
+    if (!workbook_reader_) {
+        workbook_reader_ = std::make_unique<workbook_reader>();
+        if (!workbook_reader_->open(file_.fileName()))
+            workbook_error_ = workbook_reader_->error();
+    }
+    return workbook_error_.isEmpty();
+}
+
+bool csv_reader::load_sheet()
+{
+    if (sheet_rows_)
+        return true;
+    // A sheet that cannot be read is not read again for the second pass.
+    if (!sheet_error_.isEmpty() || !open_workbook())
+        return false;
+    const int index = workbook_reader_->find_sheet(sheet_);
+    QVector<workbook_row> rows;
+    if (index < 0 || !workbook_reader_->read_sheet(index, rows)) {
+        sheet_error_ = workbook_reader_->error();
+        return false;
+    }
+    sheet_rows_ = std::make_unique<workbook_rows>(std::move(rows));
+    return true;
 }
 
 void csv_reader::set_empty_cells(empty_cells mode)
@@ -33,7 +82,8 @@ bool csv_reader::read()
     // Room for every row at once: grown sample by sample, the list would copy all its samples
     // at each step and leave the freed blocks to fragment the heap that the samples' results
     // are allocated from. The lines are counted on the bytes, far faster than they are parsed.
-    const qint64 line_count = count_lines();
+    const qint64 line_count =
+        workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
     if (line_count > 0 && line_count < std::numeric_limits<int>::max())
         samples_.reserve(int(line_count));
     return read_each([this](const sample &specimen) { samples_.append(specimen); });
@@ -74,16 +124,22 @@ bool csv_reader::close()
         return false;
     file_.close();
     open_ = false;
+    sheet_rows_.reset();
+    workbook_reader_.reset();
     return true;
 }
 
 bool csv_reader::semicolon_separated() const
 {
-    return reading_.semicolon_separated();
+    return !workbook_ && reading_.semicolon_separated();
 }
 
 QString csv_reader::failure_reason() const
 {
+    if (!workbook_error_.isEmpty())
+        return workbook_error_;
+    if (!sheet_error_.isEmpty())
+        return sheet_error_;
     return reading_.failure_reason();
 }
 
@@ -92,6 +148,13 @@ bool csv_reader::read_rows(const analysis_reading::row_callback &on_row, bool te
     if (!open_) {
         reading_.clear();
         return false;
+    }
+    if (workbook_) {
+        if (!load_sheet()) {
+            reading_.clear();
+            return false;
+        }
+        return reading_.read_rows(*sheet_rows_, on_row, tell_user);
     }
     QIODevice *device = &file_;
     // The header row may only be known at the end of the input, and the question on empty

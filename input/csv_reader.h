@@ -8,15 +8,20 @@
 #include <QBuffer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 #include <memory>
 
-// Reads an analysis file, a text table of one analysis per row, and builds one computed sample
-// per data row: the lines as analysis_lines decodes them, split into cells by cell_splitter,
-// read by the rules of analysis_reading (the header row, the column names, empty cells, the
-// messages).
+class workbook_reader;
+class workbook_rows;
+
+// Reads an analysis file, a table of one analysis per row, and builds one computed sample per
+// data row. A text file's lines are decoded by analysis_lines and split into cells by
+// cell_splitter; an Excel workbook (told by its content, see workbook_reader::is_zip_archive)
+// gives the rows of one worksheet (workbook_rows). Both are read by the same rules,
+// analysis_reading's: the header row, the column names, empty cells, the messages.
 class csv_reader
 {
 public:
@@ -27,10 +32,26 @@ public:
     // folder only leaves is_open() false. Messages for the user go to `on_message`.
     explicit csv_reader(const QString &path, message_callback on_message = {});
 
+    ~csv_reader();
+
     csv_reader(const csv_reader &) = delete;
     csv_reader &operator=(const csv_reader &) = delete;
 
     bool is_open() const;
+
+    // Whether the open file is an Excel workbook (a ZIP archive); false for a text file, a pipe
+    // and a file that is not open.
+    bool is_workbook() const { return workbook_; }
+
+    // A workbook's worksheet names in tab order, to choose from; empty for a text file, and
+    // for a workbook that cannot be read, with the reason in failure_reason().
+    QStringList sheet_names();
+
+    // The worksheet of a workbook to read: a sheet of exactly that name, else, when it is a
+    // number from 1, the sheet in that place (see workbook_reader::find_sheet); empty, the
+    // default, is the first sheet. Set before reading; a text file ignores it. A sheet that
+    // does not exist makes every read fail, with the sheets there are in failure_reason().
+    void set_sheet(const QString &name_or_number);
 
     // What an empty oxide cell means; empty_cells::stop unless set. Set before reading.
     void set_empty_cells(empty_cells mode);
@@ -52,7 +73,8 @@ public:
     // the first line is written: parses the rows as read() would, without computing any sample,
     // without messages and without the question, and settles semicolon_separated() to what
     // read() will leave. Returns the number of samples read() would build (0 when it would
-    // return false).
+    // return false). A workbook's sheet is read into memory once, on the first pass, and every
+    // later pass reads it there.
     qint64 scan();
 
     QVector<sample> samples() const { return samples_; }
@@ -62,11 +84,13 @@ public:
 
     // Whether the last accepted data row follows the semicolon convention (";" between cells,
     // or a tab row with decimal commas): the input's convention, which the result files follow.
-    // False before any row is accepted.
+    // False before any row is accepted, and always for a workbook: its results use commas and
+    // decimal points.
     bool semicolon_separated() const;
 
     // Why the last read built no sample ("the file is empty", "line 4: the MnO cell is
-    // empty"); empty after a read that built one, and when the file is not open.
+    // empty", a damaged workbook or a missing sheet, in a workbook line N is row N); empty
+    // after a read that built one, and when the file is not open.
     QString failure_reason() const;
 
 private:
@@ -77,10 +101,25 @@ private:
     // again from its start. Leaves the file at its end.
     qint64 count_lines();
 
+    // Opens the workbook once; false, with workbook_error_ set, when it cannot be read.
+    bool open_workbook();
+    // Reads the chosen sheet into sheet_rows_ once; false, with workbook_error_ or sheet_error_
+    // set, when the workbook or the sheet cannot be read.
+    bool load_sheet();
+
     QFile file_;
     bool open_ = false;
     // A pipe cannot be read twice: its bytes are kept here on the first pass.
     std::unique_ptr<QBuffer> piped_bytes_;
     analysis_reading reading_;
     QVector<sample> samples_;
+
+    bool workbook_ = false;
+    QString sheet_;
+    std::unique_ptr<workbook_reader> workbook_reader_;
+    std::unique_ptr<workbook_rows> sheet_rows_;
+    // Why the workbook cannot be read, or the chosen sheet; each stands for every read that
+    // follows (the sheet's until another sheet is chosen).
+    QString workbook_error_;
+    QString sheet_error_;
 };
