@@ -286,7 +286,7 @@ void tst_workbook_analysis_reading::cells_no_text_line_could_hold()
     csv_reader reader(file.fileName(), [&messages](const QString &text) { messages << text; });
     QVERIFY2(reader.read(), qPrintable(reader.failure_reason()));
     QCOMPARE(reader.samples().size(), 1);
-    const sample &specimen = reader.samples().first();
+    const sample specimen = reader.samples().first(); // samples() returns a copy
     QCOMPARE(specimen.name, QString("\"Sp;1\nrim"));
     QCOMPARE(specimen.value(SiO2), 0.0);
     QCOMPARE(specimen.value(MgO), 12.5);
