@@ -109,6 +109,7 @@ private slots:
     void chosen_sheet_gives_the_results_of_the_same_sheet_as_csv();
     void cancelled_sheet_question_writes_nothing();
     void results_workbook_holds_the_compilation();
+    void results_workbook_that_cannot_be_written_is_named();
 };
 
 void tst_workbook_runs::chosen_sheet_gives_the_results_of_the_same_sheet_as_csv_data()
@@ -193,6 +194,29 @@ void tst_workbook_runs::results_workbook_holds_the_compilation()
         QVERIFY2(results.read_sheet(sheet, rows), qPrintable(results.error()));
         QCOMPARE(rows.size(), 8);
     }
+}
+
+void tst_workbook_runs::results_workbook_that_cannot_be_written_is_named()
+{
+    workbook_folder folder;
+    QVERIFY(folder.ready(false));
+    // A folder of the workbook's name is in the way: the finished workbook cannot take its name.
+    const QString in_the_way = folder.temporary.filePath("spinel_analyses_TLV_Results.xlsx");
+    QVERIFY(QDir().mkdir(in_the_way));
+    MainWindow window;
+    window.show();
+    window.findChild<QAction *>("actionWrite_workbook")->setChecked(true);
+
+    user_script script(folder.input(), {"choose", "ok 100000", "ok"});
+    const QStringList seen = run_once(window, script);
+    QCOMPARE(seen.size(), 3);
+    const QString failure =
+        "message: Error, unable to write to output file. | " + in_the_way + ": ";
+    QVERIFY2(seen.at(2).startsWith(failure) && seen.at(2).size() > failure.size(),
+             qPrintable(seen.at(2)));
+    // Found before any file is put in place: none is, and no part of a workbook is left.
+    QVERIFY(QDir(in_the_way).isEmpty());
+    QCOMPARE(folder.entries(), QStringList{"spinel_analyses.xlsx"});
 }
 
 QTEST_MAIN(tst_workbook_runs)
