@@ -141,7 +141,8 @@ void MainWindow::run_on_file(const QString &input_path)
         for (const sample &specimen : samples)
             results_workbook->write_sample(specimen);
     }
-    // Every file is written in full before any is put in place: all of them, or none.
+    // Every file is written in full before any is put in place, so that a full disk or a name in
+    // the way leaves none of them; only a rename failing in the last step leaves those before it.
     const auto workbook_failed = [&] {
         show_write_error(results_workbook->path(), results_workbook->error());
     };
