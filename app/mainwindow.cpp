@@ -28,9 +28,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::on_openFile_button_clicked()
 {
-    const QString input_path =
-        QFileDialog::getOpenFileName(this, QString(), input_folder_to_offer(),
-                                     tr("CSV (*.csv);;Text (*.txt *.tsv);;All files (*)"));
+    const QString input_path = QFileDialog::getOpenFileName(
+        this, QString(), input_folder_to_offer(),
+        tr("CSV (*.csv);;Text (*.txt *.tsv);;Excel workbooks (*.xlsx);;All files (*)"));
     if (input_path.isEmpty())
         return;
     run_on_file(input_path);
@@ -75,4 +75,9 @@ void MainWindow::on_actionAbout_TLV_triggered()
 {
     AboutUs about;
     about.exec();
+}
+
+bool MainWindow::write_results_workbook() const
+{
+    return ui->actionWrite_workbook->isChecked();
 }

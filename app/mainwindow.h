@@ -7,9 +7,10 @@ namespace Ui
 class MainWindow;
 }
 
-// The one window of the app: a welcome banner, the open button that starts a run, and the
-// "Help" menu with the About dialog. A run starts from the open button, Ctrl+O, a file dropped
-// on the window or the command line; it keeps nothing in the window.
+// The one window of the app: a welcome banner, the open button that starts a run, the "Results"
+// menu (whether runs also write an Excel workbook) and the "Help" menu with the About dialog. A
+// run starts from the open button, Ctrl+O, a file dropped on the window or the command line; it
+// keeps nothing in the window but that one choice.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -40,5 +41,9 @@ private slots:
     void on_actionAbout_TLV_triggered();
 
 private:
+    // Whether a run also writes its results as one Excel workbook ("Also write an Excel
+    // workbook" in the Results menu); it stays as the user left it for every run that follows.
+    bool write_results_workbook() const;
+
     Ui::MainWindow *ui;
 };

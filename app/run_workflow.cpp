@@ -12,11 +12,16 @@
 #include "output/output_file_set.h"
 #include "output/output_options.h"
 #include "output/output_paths.h"
+#include "output/workbook_writer.h"
 
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVector>
+
+#include <memory>
 
 namespace
 {
@@ -39,6 +44,22 @@ bool ask_about_empty_cells(qint64 line_number, const QString &column_name)
     question.setEscapeButton(stop);
     question.exec();
     return question.clickedButton() == read_as_zero;
+}
+
+// The worksheet of a workbook to read: asked for only when there is more than one, the first
+// offered. False when the user cancels.
+bool choose_sheet(const QStringList &sheet_names, QString &chosen)
+{
+    if (sheet_names.size() < 2) {
+        chosen.clear();
+        return true;
+    }
+    bool accepted = false;
+    chosen = QInputDialog::getItem(
+        nullptr, QStringLiteral("Choose a worksheet"),
+        QStringLiteral("The workbook has %1 worksheets. Read:").arg(sheet_names.size()),
+        sheet_names, 0, false, &accepted);
+    return accepted;
 }
 
 } // namespace
@@ -68,6 +89,17 @@ void MainWindow::run_on_file(const QString &input_path)
             show_message(QStringLiteral("Error, the input file cannot be opened for reading."));
         return;
     }
+    // A workbook is told by its content, not its name. A workbook that cannot be read lists no
+    // sheet and fails below with the reason.
+    const bool workbook = reader.is_workbook();
+    if (workbook) {
+        QString sheet;
+        if (!choose_sheet(reader.sheet_names(), sheet)) {
+            show_message(QStringLiteral("Error: Process Failed - Aborted By User."));
+            return;
+        }
+        reader.set_sheet(sheet);
+    }
     reader.set_empty_cell_question(ask_about_empty_cells);
     if (!reader.read()) {
         // The fixed text, and below it why the file was refused.
@@ -91,21 +123,43 @@ void MainWindow::run_on_file(const QString &input_path)
         show_message(QStringLiteral("Error: At least one item must be selected."));
     }
 
-    const QString base_path = base_path_for(input_path);
+    const QString base_path =
+        workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
     const QString output_folder = output_folder_for(base_path);
 
+    // Which file failed and the system's reason, under the fixed text.
+    const auto show_write_error = [&](const QString &failed_path, const QString &reason) {
+        message_box.setInformativeText(failed_path + QStringLiteral(": ") + reason);
+        show_message(QStringLiteral("Error, unable to write to output file."));
+    };
     output_file_set result_files(base_path, options);
     result_files.write(samples, options, reader.semicolon_separated());
-    if (!result_files.close_all()) {
-        // Which file failed and the system's reason, under the fixed text.
-        message_box.setInformativeText(result_files.failed_path() + QStringLiteral(": ") +
-                                       result_files.failure_reason());
-        show_message(QStringLiteral("Error, unable to write to output file."));
-        return;
+    std::unique_ptr<workbook_writer> results_workbook;
+    if (write_results_workbook()) {
+        results_workbook =
+            std::make_unique<workbook_writer>(results_workbook_path(base_path), options);
+        for (const sample &specimen : samples)
+            results_workbook->write_sample(specimen);
     }
+    // Every file is written in full before any is put in place, so that a full disk or a name in
+    // the way leaves none of them; only a rename failing in the last step leaves those before it.
+    const auto workbook_failed = [&] {
+        show_write_error(results_workbook->path(), results_workbook->error());
+    };
+    if (!result_files.finish_writing())
+        return show_write_error(result_files.failed_path(), result_files.failure_reason());
+    if (results_workbook && !results_workbook->finish())
+        return workbook_failed();
+    if (!result_files.put_in_place())
+        return show_write_error(result_files.failed_path(), result_files.failure_reason());
+    if (results_workbook && !results_workbook->commit())
+        return workbook_failed();
+    QString created_file_names = result_files.created_file_names();
+    if (results_workbook)
+        created_file_names += QFileInfo(results_workbook->path()).fileName() + QLatin1Char('\n');
 
     Results results;
-    results.set_paths(output_folder, result_files.created_file_names());
+    results.set_paths(output_folder, created_file_names);
     // "Diagrams…" shows this run's samples in a window of their own, usable while the dialog is
     // up and closed with it; a second click brings the open window forward.
     QPointer<Diagrams_Window> diagrams;

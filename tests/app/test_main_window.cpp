@@ -59,7 +59,14 @@ void test_main_window::menus()
     QStringList titles;
     for (QAction *action : window.menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"Help", "CiteUs"}));
+    QCOMPARE(titles, (QStringList{"Results", "Help", "CiteUs"}));
+
+    // One choice kept for the runs that follow, off at start.
+    const auto *results = window.findChild<QMenu *>("menuResults");
+    QCOMPARE(results->actions().size(), 1);
+    QCOMPARE(results->actions().first()->text(), QString("Also write an Excel workbook"));
+    QVERIFY(results->actions().first()->isCheckable());
+    QVERIFY(!results->actions().first()->isChecked());
 
     const auto *help = window.findChild<QMenu *>("menuAbout_US");
     QCOMPARE(help->actions().size(), 1);

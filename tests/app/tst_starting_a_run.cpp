@@ -19,7 +19,8 @@
 namespace
 {
 
-const QStringList offered_filters = {"CSV (*.csv)", "Text (*.txt *.tsv)", "All files (*)"};
+const QStringList offered_filters = {"CSV (*.csv)", "Text (*.txt *.tsv)",
+                                    "Excel workbooks (*.xlsx)", "All files (*)"};
 const QString aborted = "message: Error: Process Failed - Aborted By User.";
 
 QStringList folder_entries(const QString &folder)

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,6 +117,15 @@ void user_script::handle_modal_window()
                 if (button->text() == action.mid(7))
                     button->click();
             }
+        }
+    } else if (auto *question = qobject_cast<QInputDialog *>(window)) {
+        seen_ << "sheet question: " + question->comboBoxItems().join(" | ") + " [" +
+                     question->textValue() + "]";
+        if (action.startsWith("sheet ")) {
+            question->setTextValue(action.mid(6));
+            question->accept();
+        } else if (action == "cancel") {
+            question->reject();
         }
     } else if (auto *results = qobject_cast<Results *>(window)) {
         seen_ << "results";

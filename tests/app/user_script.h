@@ -12,7 +12,8 @@
 // it writes one line about it to seen() and handles it with the next action of the script:
 //
 //   "choose"        file dialog: pick the input file
-//   "cancel"        file dialog or options dialog: Cancel
+//   "cancel"        file dialog, sheet question or options dialog: Cancel
+//   "sheet NAME"    sheet question: choose the worksheet NAME and OK
 //   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
 //   "ok"            message box or Results dialog: OK (a message box's first button)
 //   "enter"         message box: its default button, as Enter presses it
@@ -22,7 +23,8 @@
 //
 // A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder.
 //
-// Lines of seen(): "file dialog", "options TTTTTT" (the ticks as shown), "message: <text>"
+// Lines of seen(): "file dialog", "sheet question: A | B [A]" (the sheets offered and the one
+// chosen when it appeared), "options TTTTTT" (the ticks as shown), "message: <text>"
 // (followed by " | <informative text>" when there is one, and " [<button> | <button>]" when
 // there are several buttons), "results". A window the script has no action for is recorded and
 // closed, so a wrong run fails its comparison instead of hanging.
