@@ -213,20 +213,21 @@ bool batch_run::run_file(const QString &input_path)
         report(input_path, QString::fromLatin1(changed_error));
         return false;
     }
-    const auto report_write_error = [&] {
-        report(input_path, QStringLiteral("%1 %2: %3")
-                               .arg(QString::fromLatin1(write_error), files.failed_path(),
-                                    files.failure_reason()));
+    // Every result file that fails is reported alike: which file, and the system's reason.
+    const auto report_write_failure = [&](const QString &failed_path, const QString &reason) {
+        report(
+            input_path,
+            QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(write_error), failed_path, reason));
         return false;
+    };
+    const auto report_write_error = [&] {
+        return report_write_failure(files.failed_path(), files.failure_reason());
     };
     if (!files.finish_writing())
         return report_write_error();
     // The workbook is written whole or not at all, like the other result files.
     const auto report_workbook_error = [&] {
-        report(input_path, QStringLiteral("%1 %2: %3")
-                               .arg(QString::fromLatin1(write_error), results_workbook->path(),
-                                    results_workbook->error()));
-        return false;
+        return report_write_failure(results_workbook->path(), results_workbook->error());
     };
     if (results_workbook && !results_workbook->finish())
         return report_workbook_error();
@@ -234,10 +235,7 @@ bool batch_run::run_file(const QString &input_path)
     QString failed_path;
     QString reason;
     const auto report_classification_error = [&] {
-        report(
-            input_path,
-            QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(write_error), failed_path, reason));
-        return false;
+        return report_write_failure(failed_path, reason);
     };
     if (!classification.finish_writing(failed_path, reason))
         return report_classification_error();

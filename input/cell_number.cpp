@@ -23,6 +23,15 @@ bool is_ascii_space(char16_t c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
+// Moves `begin` and `end` inward past the ASCII blanks at both ends of [begin, end).
+void trim_ascii_spaces(const char16_t *&begin, const char16_t *&end)
+{
+    while (begin != end && is_ascii_space(*begin))
+        ++begin;
+    while (end != begin && is_ascii_space(end[-1]))
+        --end;
+}
+
 bool is_digit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
@@ -49,10 +58,7 @@ bool convert_plain_decimal(QStringView text, bool comma_is_point, double &value)
 {
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
-    while (p != end && is_ascii_space(*p))
-        ++p;
-    while (end != p && is_ascii_space(end[-1]))
-        --end;
+    trim_ascii_spaces(p, end);
 
     const bool negative = p != end && *p == u'-';
     if (p != end && (*p == u'-' || *p == u'+'))
@@ -100,10 +106,7 @@ bool is_number_too_small(QStringView text)
 {
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
-    while (p != end && is_ascii_space(*p))
-        ++p;
-    while (end != p && is_ascii_space(end[-1]))
-        --end;
+    trim_ascii_spaces(p, end);
     if (p != end && (*p == u'-' || *p == u'+'))
         ++p;
     std::uint64_t ignored = 0;
