@@ -8,20 +8,16 @@
 #include "dialogs/diagrams_window.h"
 #include "dialogs/results.h"
 #include "dialogs/select_options_dialog.h"
-#include "input/csv_reader.h"
-#include "output/output_file_set.h"
 #include "output/output_options.h"
 #include "output/output_paths.h"
-#include "output/workbook_writer.h"
+#include "run/analysis_run.h"
+#include "run/run_texts.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QVector>
-
-#include <memory>
 
 namespace
 {
@@ -75,98 +71,77 @@ void MainWindow::run_on_file(const QString &input_path)
         message_box.setText(text);
         message_box.exec();
     };
+    // The fixed text, and below it what failed and why.
+    const auto show_failure = [&](const char *text, const QString &informative_text) {
+        message_box.setInformativeText(informative_text);
+        show_message(QString::fromLatin1(text));
+    };
 
     // Kept for the whole run, so that a refused empty choice shows the dialog again with the
     // ticks the user left.
     Select_Options_Dialog options_dialog;
 
-    // A chosen file can still fail to open (deleted, replaced by a folder or made unreadable
-    // since it was listed); ending without a word would leave the user waiting for a run that
-    // never happened.
-    csv_reader reader(input_path, show_message);
-    if (!reader.is_open()) {
+    run_request request;
+    request.input_path = input_path;
+    request.results_workbook = write_results_workbook();
+    request.keep_analyses = true;
+    run_steps steps;
+    steps.on_message = show_message;
+    steps.choose_sheet = choose_sheet;
+    steps.ask_about_empty_cells = ask_about_empty_cells;
+    steps.choose_items = [&](output_options &items) {
+        for (;;) {
+            if (options_dialog.exec() != QDialog::Accepted)
+                return false;
+            items = options_dialog.output_flags();
+            // "Generate Separate Files" alone is a mode without anything to write.
+            if (any_item_selected(items))
+                return true;
+            show_message(QString::fromLatin1(run_texts::no_item_selected));
+        }
+    };
+
+    const run_outcome outcome = run_analysis_file(request, steps);
+    switch (outcome.status) {
+    case run_status::written:
+        break;
+    case run_status::cannot_open:
+        // A chosen file can still fail to open (deleted, replaced by a folder or made
+        // unreadable since it was listed); ending without a word would leave the user waiting
+        // for a run that never happened.
         if (!input_path.isEmpty())
-            show_message(QStringLiteral("Error, the input file cannot be opened for reading."));
+            show_message(QString::fromLatin1(run_texts::cannot_open));
         return;
-    }
-    // A workbook is told by its content, not its name. A workbook that cannot be read lists no
-    // sheet and fails below with the reason.
-    const bool workbook = reader.is_workbook();
-    if (workbook) {
-        QString sheet;
-        if (!choose_sheet(reader.sheet_names(), sheet)) {
-            show_message(QStringLiteral("Error: Process Failed - Aborted By User."));
-            return;
-        }
-        reader.set_sheet(sheet);
-    }
-    reader.set_empty_cell_question(ask_about_empty_cells);
-    if (!reader.read()) {
-        // The fixed text, and below it why the file was refused.
-        message_box.setInformativeText(reader.failure_reason());
-        show_message(QStringLiteral("Error, the format file is invalid or unsupported"));
+    case run_status::stream_without_folder:
+        return show_failure(run_texts::cannot_open,
+                            QString::fromLatin1(run_texts::no_folder_for_results));
+    case run_status::sheet_cancelled:
+    case run_status::items_cancelled:
+    case run_status::refused:
+        show_message(QString::fromLatin1(run_texts::aborted_by_user));
         return;
-    }
-    const QVector<sample> samples = reader.samples();
-    reader.close();
-
-    output_options options;
-    for (;;) {
-        if (options_dialog.exec() != QDialog::Accepted) {
-            show_message(QStringLiteral("Error: Process Failed - Aborted By User."));
-            return;
-        }
-        options = options_dialog.output_flags();
-        // "Generate Separate Files" alone is a mode without anything to write.
-        if (any_item_selected(options))
-            break;
-        show_message(QStringLiteral("Error: At least one item must be selected."));
+    case run_status::format_error:
+        return show_failure(run_texts::format_error, outcome.reason);
+    case run_status::changed_while_read:
+        return show_failure(run_texts::format_error,
+                            QString::fromLatin1(run_texts::changed_while_read));
+    case run_status::write_error:
+        return show_failure(run_texts::write_error,
+                            outcome.failed_path + QStringLiteral(": ") + outcome.reason);
     }
 
-    const QString base_path =
-        workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
-    const QString output_folder = output_folder_for(base_path);
-
-    // Which file failed and the system's reason, under the fixed text.
-    const auto show_write_error = [&](const QString &failed_path, const QString &reason) {
-        message_box.setInformativeText(failed_path + QStringLiteral(": ") + reason);
-        show_message(QStringLiteral("Error, unable to write to output file."));
-    };
-    output_file_set result_files(base_path, options);
-    result_files.write(samples, options, reader.semicolon_separated());
-    std::unique_ptr<workbook_writer> results_workbook;
-    if (write_results_workbook()) {
-        results_workbook =
-            std::make_unique<workbook_writer>(results_workbook_path(base_path), options);
-        for (const sample &specimen : samples)
-            results_workbook->write_sample(specimen);
-    }
-    // Every file is written in full before any is put in place, so that a full disk or a name in
-    // the way leaves none of them; only a rename failing in the last step leaves those before it.
-    const auto workbook_failed = [&] {
-        show_write_error(results_workbook->path(), results_workbook->error());
-    };
-    if (!result_files.finish_writing())
-        return show_write_error(result_files.failed_path(), result_files.failure_reason());
-    if (results_workbook && !results_workbook->finish())
-        return workbook_failed();
-    if (!result_files.put_in_place())
-        return show_write_error(result_files.failed_path(), result_files.failure_reason());
-    if (results_workbook && !results_workbook->commit())
-        return workbook_failed();
-    QString created_file_names = result_files.created_file_names();
-    if (results_workbook)
-        created_file_names += QFileInfo(results_workbook->path()).fileName() + QLatin1Char('\n');
-
+    QString created_file_names;
+    for (const QString &path : outcome.written_paths)
+        created_file_names += QFileInfo(path).fileName() + QLatin1Char('\n');
     Results results;
-    results.set_paths(output_folder, created_file_names);
+    results.set_paths(output_folder_for(outcome.base_path), created_file_names);
     // "Diagrams…" shows this run's samples in a window of their own, usable while the dialog is
     // up and closed with it; a second click brings the open window forward.
     QPointer<Diagrams_Window> diagrams;
     QObject::connect(&results, &Results::diagrams_requested, &results, [&] {
         if (!diagrams)
-            diagrams =
-                new Diagrams_Window(samples, reader.semicolon_separated(), base_path, &results);
+            diagrams = new Diagrams_Window(outcome.analyses, outcome.semicolon_separated,
+                                           outcome.base_path, &results);
         diagrams->show();
         diagrams->raise();
         diagrams->activateWindow();

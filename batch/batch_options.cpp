@@ -65,18 +65,6 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     return true;
 }
 
-QString result_base_path(const QString &input_path, const QString &output_dir, bool workbook)
-{
-    if (output_dir.isEmpty())
-        return workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
-    const QString file_name = QFileInfo(input_path).fileName();
-    const QString base_name =
-        workbook ? workbook_base_path_for(file_name) : base_path_for(file_name);
-    // "out/" and "out" name the same folder; keep the listed paths free of "//".
-    const QString separator =
-        output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-    return output_dir + separator + base_name;
-}
 
 batch_command_line parse_command_line(const QStringList &arguments)
 {

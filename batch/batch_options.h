@@ -53,9 +53,3 @@ batch_command_line parse_command_line(const QStringList &arguments);
 // in `error` when LIST is empty or names anything else, an empty name between commas included.
 bool add_items(const QString &list, output_options &outputs, QString &error);
 
-// The base path that names the result files of `input_path`: the path less its last four
-// characters, as the app names them, or, when `output_dir` is not empty, the folder followed by
-// "/" and the file name less its last four characters. For a `workbook`, the extension goes
-// instead (workbook_base_path_for()).
-QString result_base_path(const QString &input_path, const QString &output_dir,
-                         bool workbook = false);

@@ -30,9 +30,6 @@ private:
     // Prints "input_path: text" on stderr, on a line of its own.
     void report(const QString &input_path, const QString &text);
 
-    // "input_path: Error, the format file is invalid or unsupported: reason".
-    void report_format_error(const QString &input_path, const QString &reason);
-
     // False (and says so) when `base_path` names the result files that another input file of
     // this invocation has written successfully: they would be silently replaced.
     bool base_path_is_free(const QString &input_path, const QString &base_path);

@@ -3,6 +3,7 @@
 #include "chemistry/spinel_indices.h"
 #include "output/indices_file.h"
 #include "output/indices_lines.h"
+#include "run/run_texts.h"
 
 #include <QBuffer>
 
@@ -70,7 +71,7 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
         QBuffer drawing;
         drawing.open(QIODevice::WriteOnly);
         if (!write_diagram_ || !write_diagram_(&drawing, &diagrams_[i], svg_))
-            return fail(file, QStringLiteral("the diagram could not be drawn"), failed_path,
+            return fail(file, QString::fromLatin1(run_texts::diagram_not_drawn), failed_path,
                         reason);
         file.write(drawing.data().constData(), std::size_t(drawing.data().size()), false);
     }

@@ -7,6 +7,7 @@
 #include "diagrams/diagram_data.h"
 #include "output/byte_buffer.h"
 #include "output/result_file.h"
+#include "output/result_group.h"
 #include "output/result_lines.h"
 
 #include <QString>
@@ -21,7 +22,7 @@
 // They are result files of the run like the others (output/result_file.h): each is written
 // under a temporary name and synced by finish_writing(), and renamed onto its name by
 // put_in_place(), which the run calls only once every result file was written without an error.
-class classification_files
+class classification_files : public result_group
 {
 public:
     // `write_diagram`: the diagram module's drawing; needed only when diagrams are asked for.
@@ -33,18 +34,15 @@ public:
     classification_files &operator=(const classification_files &) = delete;
 
     // Does nothing when neither file kind is asked for.
-    void add_sample(const sample &specimen);
+    void add_sample(const sample &specimen) override;
 
-    // Writes out the indices file, draws the diagrams, and syncs each file. Returns false at
-    // the first file that fails, with its result path in `failed_path` and the reason in
-    // `reason`; every temporary file is then removed.
-    bool finish_writing(QString &failed_path, QString &reason);
+    // Writes out the indices file, draws the diagrams, and syncs each file.
+    bool finish_writing(QString &failed_path, QString &reason) override;
 
-    // Renames each file onto its result name, in order; false (as above) when a rename fails.
-    bool put_in_place(QString &failed_path, QString &reason);
+    bool put_in_place(QString &failed_path, QString &reason) override;
 
-    // The result paths of the files put in place, in order: the indices file, then the diagrams.
-    QStringList placed_paths() const { return placed_paths_; }
+    // The indices file, then the diagrams.
+    QStringList placed_paths() const override { return placed_paths_; }
 
     // The result paths that `options` asks for beside `base_path`.
     static QStringList result_paths(const batch_options &options, const QString &base_path);

@@ -1,11 +1,10 @@
-// The desktop app's run without its dialogs: the same core calls in the same order, so the
-// benchmark can time and measure what a GUI run holds in memory.
+// The desktop app's run without its dialogs: the same run, reading the whole file into memory and
+// keeping the analyses as the app does for its diagram window, so the benchmark can time and
+// measure what a GUI run holds in memory.
 //
 //   app_path FILE   (writes every result with separate files, beside FILE)
 
-#include "input/csv_reader.h"
-#include "output/output_file_set.h"
-#include "output/output_paths.h"
+#include "run/analysis_run.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -21,24 +20,15 @@ int main(int argc, char **argv)
     }
     const QString path = arguments.at(1);
 
-    csv_reader reader(path, [&err, &path](const QString &text) { err << path << ": " << text << "\n"; });
-    if (!reader.is_open()) {
-        err << path << ": cannot open for reading\n";
-        return 1;
-    }
-    if (!reader.read()) {
-        err << path << ": Error, the format file is invalid or unsupported\n";
-        return 1;
-    }
-    // The app keeps every sample while the options dialog is shown.
-    const QVector<sample> samples = reader.samples();
-    reader.close();
-
-    const output_options options{true, true, true, true, true, true};
-    output_file_set files(base_path_for(path), options);
-    files.write(samples, options, reader.semicolon_separated());
-    if (!files.close_all()) {
-        err << path << ": Error, unable to write to output file.\n";
+    run_request request;
+    request.input_path = path;
+    request.items = output_options{true, true, true, true, true, true};
+    request.keep_analyses = true;
+    run_steps steps;
+    steps.on_message = [&err, &path](const QString &text) { err << path << ": " << text << "\n"; };
+    const run_outcome outcome = run_analysis_file(request, steps);
+    if (outcome.status != run_status::written) {
+        err << path << ": run failed " << outcome.failed_path << " " << outcome.reason << "\n";
         return 1;
     }
     return 0;

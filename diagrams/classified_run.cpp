@@ -1,22 +1,24 @@
 #include "diagrams/classified_run.h"
 
+#include "chemistry/sample.h"
 #include "diagrams/diagram_files.h"
 #include "output/indices_file.h"
+#include "run/run_texts.h"
 
 #include <QSaveFile>
 
 #include <memory>
 
-classified_run::classified_run(const QVector<sample> &samples, bool semicolon_separated)
+classified_run::classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated)
     : semicolon_separated_(semicolon_separated)
 {
-    names_.reserve(samples.size());
-    indices_.reserve(samples.size());
+    names_.reserve(analyses.size());
+    indices_.reserve(analyses.size());
     for (const diagram_kind kind : all_diagram_kinds)
         diagrams_.emplace_back(kind);
-    for (const sample &specimen : samples) {
-        const spinel_indices indices = indices_of(specimen);
-        names_ << specimen.name;
+    for (const oxide_values &analysis : analyses) {
+        const spinel_indices indices = indices_of(sample(analysis));
+        names_ << analysis.name;
         indices_ << indices;
         for (diagram_data &diagram : diagrams_)
             diagram.add_sample(indices);
@@ -63,7 +65,7 @@ classified_run::save_outcome classified_run::save(const QString &base_path) cons
                 return outcome;
             if (!write_diagram(*files.back(), diagram, format)) {
                 outcome.failed_path = path;
-                outcome.reason = QStringLiteral("the diagram could not be drawn");
+                outcome.reason = QString::fromLatin1(run_texts::diagram_not_drawn);
                 return outcome;
             }
         }

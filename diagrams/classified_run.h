@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chemistry/sample.h"
+#include "chemistry/oxide_values.h"
 #include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_data.h"
 
@@ -11,12 +11,12 @@
 #include <vector>
 
 // What a run's diagram window shows: each sample's name and indices, and the three diagrams.
-// Built once from the run's samples; it keeps no sample.
+// Built once from the run's analyses, each computed in turn; it keeps no sample.
 class classified_run
 {
 public:
     // `semicolon_separated`: the input's convention, which the indices file follows.
-    classified_run(const QVector<sample> &samples, bool semicolon_separated);
+    classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated);
 
     int sample_count() const { return names_.size(); }
     const QStringList &names() const { return names_; }

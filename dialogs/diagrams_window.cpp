@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 
-Diagrams_Window::Diagrams_Window(const QVector<sample> &samples, bool semicolon_separated,
+Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
                                  const QString &base_path, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(new Ui::Diagrams_Window), run_(samples, semicolon_separated),
+    : QWidget(parent, Qt::Window), ui(new Ui::Diagrams_Window), run_(analyses, semicolon_separated),
       base_name_(QFileInfo(base_path).fileName()), result_folder_(output_folder_for(base_path))
 {
     ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chemistry/sample.h"
+#include "chemistry/oxide_values.h"
 #include "diagrams/classified_run.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ class Diagrams_Window;
 // (and a row selected in the table is marked in every diagram). "Save…" writes the indices
 // file and the diagrams as SVG and PNG into a folder the user chooses.
 //
-// The window holds only what it computed from the samples it was given, and deletes itself,
+// The window holds only what it computed from the analyses it was given, and deletes itself,
 // with all of it, when it is closed.
 class Diagrams_Window : public QWidget
 {
@@ -31,7 +31,7 @@ public:
     // `semicolon_separated`: the input's convention, which the table and the indices file
     // follow. `base_path` names the run's result files: the saved files are named from its file
     // name, and its folder is the one "Save…" offers first.
-    Diagrams_Window(const QVector<sample> &samples, bool semicolon_separated,
+    Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
                     const QString &base_path, QWidget *parent = nullptr);
     ~Diagrams_Window() override;
 

@@ -1,16 +1,16 @@
 // Feeds arbitrary bytes through the whole path of a run: read the bytes as an analysis file,
-// compute every sample, build the lines and write every result file into a scratch folder.
+// compute every sample, build the lines and write every result file into a scratch folder; the
+// desktop app's way (read whole, analyses kept) and tolvane-batch's (streamed) in turn.
 // Besides surviving, the run must keep its promises:
-//   - read() succeeds exactly when it built at least one sample;
-//   - every result file holds one header line and one line per sample, nothing else;
+//   - it writes the result files, or refuses the file as not readable, nothing else;
+//   - every result file holds one header line and one line per sample (at least one), nothing
+//     else;
 //   - every line of a result file has as many fields as its header line (a name that holds the
 //     separator or a quote is written quoted);
 //   - the result files are valid UTF-8 whenever the input was;
 //   - nothing but the input and the result files is left in the folder (no temporary file).
 
-#include "input/csv_reader.h"
-#include "output/output_file_set.h"
-#include "output/output_options.h"
+#include "run/analysis_run.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -115,34 +115,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("cannot write the input");
     }
 
-    csv_reader reader(place.input_path(), [](const QString &) {});
-    if (!reader.is_open())
-        fail("input not open");
-    const bool read_ok = reader.read();
-    const QVector<sample> samples = reader.samples();
-    reader.close();
-    if (read_ok != !samples.isEmpty())
-        fail("read() result disagrees with the samples built");
-    if (!read_ok)
+    // Each input takes one of the two ways, the same one on every replay.
+    const bool streamed = size % 2 == 1;
+    run_request request;
+    request.input_path = place.input_path();
+    request.items = output_options{true, true, true, true, true, true};
+    request.streamed = streamed;
+    request.keep_analyses = !streamed;
+    const run_outcome outcome = run_analysis_file(request, run_steps());
+    if (outcome.status == run_status::format_error)
         return 0;
-
-    const bool semicolon = reader.semicolon_separated();
-    const output_options options{true, true, true, true, true, true};
-    QStringList paths;
-    {
-        output_file_set files(place.base_path(), options);
-        files.write(samples, options, semicolon);
-        if (!files.close_all())
-            fail("writing into the scratch folder failed");
-        paths = files.created_file_paths();
-    }
+    if (outcome.status != run_status::written)
+        fail("the run neither wrote its result files nor refused the file");
+    const QStringList &paths = outcome.written_paths;
     if (paths.size() != 6)
         fail("not six result files");
     if (QDir(place.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() != 7)
         fail("a temporary file is left beside the result files");
 
+    const bool semicolon = outcome.semicolon_separated;
     const char separator = semicolon ? ';' : ',';
     const bool input_utf8 = valid_utf8(input);
+    // Known from the analyses kept; taken from the first file when streamed.
+    int sample_count = streamed ? -1 : outcome.analyses.size();
 
     for (const QString &path : paths) {
         QFile file(path);
@@ -154,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!bytes.endsWith('\n'))
             fail("result file does not end with a line end");
         const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
-        if (lines.size() != samples.size() + 1)
+        if (sample_count < 0)
+            sample_count = lines.size() - 1;
+        if (sample_count < 1 || lines.size() != sample_count + 1)
             fail("result file does not hold one header line plus one line per sample");
         const int fields = field_count(lines.first(), separator);
         for (const QByteArray &line : lines)

@@ -82,8 +82,7 @@ bool csv_reader::read()
     // Room for every row at once: grown sample by sample, the list would copy all its samples
     // at each step and leave the freed blocks to fragment the heap that the samples' results
     // are allocated from. The lines are counted on the bytes, far faster than they are parsed.
-    const qint64 line_count =
-        workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
+    const qint64 line_count = row_count_hint();
     if (line_count > 0 && line_count < std::numeric_limits<int>::max())
         samples_.reserve(int(line_count));
     return read_each([this](const sample &specimen) { samples_.append(specimen); });
@@ -109,6 +108,16 @@ qint64 csv_reader::count_lines()
 bool csv_reader::read_each(const sample_callback &on_sample)
 {
     return read_rows([&on_sample](const oxide_values &row) { on_sample(sample(row)); }, true);
+}
+
+bool csv_reader::read_each_analysis(const analysis_callback &on_analysis)
+{
+    return read_rows(on_analysis, true);
+}
+
+qint64 csv_reader::row_count_hint()
+{
+    return workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
 }
 
 qint64 csv_reader::scan()

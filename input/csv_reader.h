@@ -27,6 +27,8 @@ class csv_reader
 public:
     // Receives each computed sample of a streaming read, in file order.
     using sample_callback = std::function<void(const sample &specimen)>;
+    // Receives each analysis of a streaming read as read, before any calculation.
+    using analysis_callback = std::function<void(const oxide_values &analysis)>;
 
     // Opens `path` read-only. Never fails: an empty path, a missing or unreadable file or a
     // folder only leaves is_open() false. Messages for the user go to `on_message`.
@@ -68,6 +70,15 @@ public:
     // keeps none of them, so memory does not grow with the file. Same result and same messages
     // at the same points as read(). Reads from the start of the file, so it may follow scan().
     bool read_each(const sample_callback &on_sample);
+
+    // read_each() without the calculation: hands each analysis to `on_analysis` as read, so that
+    // the caller computes it where and when it wants.
+    bool read_each_analysis(const analysis_callback &on_analysis);
+
+    // The number of rows of the file, at most one too many: room to reserve before a read that
+    // keeps its rows. Counted on the bytes (a workbook's sheet is loaded), far faster than
+    // parsing; 0 when unknown.
+    qint64 row_count_hint();
 
     // A cheap first pass for streaming writers, which must know the output convention before
     // the first line is written: parses the rows as read() would, without computing any sample,

@@ -1,5 +1,7 @@
 #include "output/output_paths.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -60,4 +62,17 @@ QStringList result_file_paths(const QString &base_path, const output_options &op
             paths << separate_file_path(base_path, item);
     }
     return paths;
+}
+
+QString result_base_path(const QString &input_path, const QString &output_dir, bool workbook)
+{
+    if (output_dir.isEmpty())
+        return workbook ? workbook_base_path_for(input_path) : base_path_for(input_path);
+    const QString file_name = QFileInfo(input_path).fileName();
+    const QString base_name =
+        workbook ? workbook_base_path_for(file_name) : base_path_for(file_name);
+    // "out/" and "out" name the same folder; keep the listed paths free of "//".
+    const QString separator =
+        output_dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    return output_dir + separator + base_name;
 }

@@ -15,6 +15,13 @@ QString base_path_for(const QString &input_path);
 // name without "." is kept whole.
 QString workbook_base_path_for(const QString &input_path);
 
+// The base path that names the result files of `input_path`: the path less its last four
+// characters, base_path_for(), or, when `output_dir` is not empty, the folder followed by
+// "/" and the file name less its last four characters. For a `workbook`, the extension goes
+// instead (workbook_base_path_for()).
+QString result_base_path(const QString &input_path, const QString &output_dir,
+                         bool workbook = false);
+
 // The output folder shown to the user: the base path cut after its last "/", the "/" kept;
 // empty when the base path has no "/".
 QString output_folder_for(const QString &base_path);

@@ -182,8 +182,9 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkdir("run1_CrMg.png"));
     csv_reader reader(fixtures + "/spinel_analyses.csv");
-    QVERIFY(reader.read());
-    Diagrams_Window diagrams(reader.samples(), false, work.filePath("run1"));
+    QVector<oxide_values> analyses;
+    QVERIFY(reader.read_each_analysis([&](const oxide_values &row) { analyses << row; }));
+    Diagrams_Window diagrams(analyses, false, work.filePath("run1"));
     diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
 
     QString text;

@@ -2,6 +2,7 @@
 // how the result files are named from them.
 
 #include "batch/batch_options.h"
+#include "output/output_paths.h"
 
 #include <QtTest>
 

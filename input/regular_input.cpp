@@ -1,4 +1,4 @@
-#include "regular_input.h"
+#include "input/regular_input.h"
 
 #include <QFileInfo>
 

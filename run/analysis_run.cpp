@@ -1,0 +1,206 @@
+#include "run/analysis_run.h"
+
+#include "run/run_texts.h"
+
+#include "chemistry/sample.h"
+#include "input/csv_reader.h"
+#include "input/regular_input.h"
+#include "output/output_file_set.h"
+#include "output/output_paths.h"
+#include "output/workbook_writer.h"
+
+#include <QScopeGuard>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+// Every result file of one run: the CSV files, the results workbook when asked for, and the
+// front end's own. Each kind keeps its own rules; this only walks them in one order, and keeps
+// the first failure.
+class result_writers
+{
+public:
+    result_writers(const run_request &request, const run_steps &steps, const QString &base_path,
+                   const output_options &items, bool semicolon_separated)
+        : items_(items), semicolon_separated_(semicolon_separated), files_(base_path, items)
+    {
+        if (request.results_workbook)
+            workbook_ = std::make_unique<workbook_writer>(results_workbook_path(base_path), items);
+        if (steps.more_result_files)
+            more_ = steps.more_result_files(base_path, semicolon_separated);
+    }
+
+    void add_sample(const sample &specimen)
+    {
+        files_.write_sample(specimen, items_, semicolon_separated_);
+        if (workbook_)
+            workbook_->write_sample(specimen);
+        if (more_)
+            more_->add_sample(specimen);
+    }
+
+    // Every file is written in full before any is put in place, so that a full disk or a name in
+    // the way leaves none of them; only a rename failing in the last step leaves those before it.
+    bool finish_writing(run_outcome &outcome)
+    {
+        if (!files_.finish_writing())
+            return files_failed(outcome);
+        if (workbook_ && !workbook_->finish())
+            return workbook_failed(outcome);
+        return !more_ || more_->finish_writing(outcome.failed_path, outcome.reason);
+    }
+
+    bool put_in_place(run_outcome &outcome)
+    {
+        if (!files_.put_in_place())
+            return files_failed(outcome);
+        if (workbook_ && !workbook_->commit())
+            return workbook_failed(outcome);
+        if (more_ && !more_->put_in_place(outcome.failed_path, outcome.reason))
+            return false;
+        outcome.written_paths = files_.created_file_paths();
+        if (workbook_)
+            outcome.written_paths << workbook_->path();
+        if (more_)
+            outcome.written_paths << more_->placed_paths();
+        return true;
+    }
+
+private:
+    bool files_failed(run_outcome &outcome)
+    {
+        outcome.failed_path = files_.failed_path();
+        outcome.reason = files_.failure_reason();
+        return false;
+    }
+
+    bool workbook_failed(run_outcome &outcome)
+    {
+        outcome.failed_path = workbook_->path();
+        outcome.reason = workbook_->error();
+        return false;
+    }
+
+    const output_options items_;
+    const bool semicolon_separated_;
+    output_file_set files_;
+    std::unique_ptr<workbook_writer> workbook_;
+    std::unique_ptr<result_group> more_;
+};
+
+run_outcome ended(run_outcome outcome, run_status status)
+{
+    outcome.status = status;
+    return outcome;
+}
+
+} // namespace
+
+run_outcome run_analysis_file(const run_request &request, const run_steps &steps)
+{
+    run_outcome outcome;
+    outcome.items = request.items;
+
+    csv_reader reader(request.input_path, steps.on_message);
+    // A workbook is told by its content, not its name. A workbook that cannot be read lists no
+    // sheet and fails below with the reason.
+    const bool workbook = reader.is_workbook();
+    if (workbook) {
+        QString sheet = request.sheet;
+        if (steps.choose_sheet && !steps.choose_sheet(reader.sheet_names(), sheet))
+            return ended(outcome, run_status::sheet_cancelled);
+        reader.set_sheet(sheet);
+    } else if (!request.sheet.isEmpty() && steps.on_message) {
+        steps.on_message(QString::fromLatin1(run_texts::sheet_of_a_text_file));
+    }
+    if (!reader.is_open())
+        return ended(outcome, run_status::cannot_open);
+    const bool regular = is_regular_input_file(request.input_path);
+    if (!regular && request.output_dir.isEmpty())
+        return ended(outcome, run_status::stream_without_folder);
+    reader.set_empty_cells(request.empty_cell_rule);
+    if (steps.ask_about_empty_cells)
+        reader.set_empty_cell_question(steps.ask_about_empty_cells);
+    outcome.base_path = result_base_path(request.input_path, request.output_dir, workbook);
+    if (steps.may_write && !steps.may_write(outcome.base_path))
+        return ended(outcome, run_status::refused);
+
+    // A stream cannot be read twice: it is read into memory first, as is any file whose
+    // results are chosen only once it is read. (A workbook is a regular file; the reader holds
+    // its sheet's cells, not the analyses.)
+    const bool streamed = request.streamed && regular && !steps.choose_items;
+    QVector<oxide_values> analyses;
+    qint64 expected_rows = 0;
+    if (streamed) {
+        expected_rows = reader.scan();
+        if (expected_rows == 0) {
+            // Read once more with the messages on: the user sees the missing-columns warning
+            // before the file is refused.
+            reader.read_each_analysis([](const oxide_values &) {});
+            outcome.reason = reader.failure_reason();
+            return ended(outcome, run_status::format_error);
+        }
+    } else {
+        const qint64 room = reader.row_count_hint();
+        if (room > 0 && room < std::numeric_limits<int>::max())
+            analyses.reserve(int(room));
+        const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
+            analyses.append(analysis);
+            if (steps.rows_read)
+                steps.rows_read(analyses.size());
+        });
+        reader.close();
+        if (!read_ok) {
+            outcome.reason = reader.failure_reason();
+            return ended(outcome, run_status::format_error);
+        }
+        expected_rows = analyses.size();
+    }
+    // Taken now: a streaming pass changes the flag row by row while it reads.
+    outcome.semicolon_separated = reader.semicolon_separated();
+
+    if (steps.choose_items && !steps.choose_items(outcome.items))
+        return ended(outcome, run_status::items_cancelled);
+
+    result_writers writers(request, steps, outcome.base_path, outcome.items,
+                           outcome.semicolon_separated);
+    qint64 rows_written = 0;
+    const auto write_analysis = [&](const oxide_values &analysis) {
+        writers.add_sample(sample(analysis));
+        ++rows_written;
+        if (steps.rows_written)
+            steps.rows_written(rows_written);
+    };
+    if (streamed) {
+        reader.read_each_analysis(write_analysis);
+        reader.close();
+    } else {
+        for (const oxide_values &analysis : analyses)
+            write_analysis(analysis);
+    }
+    // Only when the file was rewritten between the two passes, as by an instrument still
+    // exporting to it: the results would not match any one state of the file. They are
+    // dropped with the writers.
+    if (rows_written != expected_rows)
+        return ended(outcome, run_status::changed_while_read);
+    if (!writers.finish_writing(outcome))
+        return ended(outcome, run_status::write_error);
+
+    if (steps.placing_begins)
+        steps.placing_begins();
+    const auto end_placing = qScopeGuard([&steps] {
+        if (steps.placing_ends)
+            steps.placing_ends();
+    });
+    if (!writers.put_in_place(outcome))
+        return ended(outcome, run_status::write_error);
+    if (steps.on_placed)
+        steps.on_placed(outcome.written_paths);
+    if (request.keep_analyses)
+        outcome.analyses = std::move(analyses);
+    return ended(outcome, run_status::written);
+}

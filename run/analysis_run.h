@@ -1,0 +1,103 @@
+#pragma once
+
+#include "chemistry/oxide_values.h"
+#include "input/analysis_reading.h"
+#include "input/message_callback.h"
+#include "output/output_options.h"
+#include "output/result_group.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+// One run on one analysis file: read it, compute every sample, write the result files, and put
+// them in place whole or not at all. The desktop app and tolvane-batch both run a file through
+// run_analysis_file(); what differs between them is decided by the request and asked through
+// the steps.
+
+// What the front end has decided before the run.
+struct run_request {
+    QString input_path;
+    // Where the result files go; empty: beside the input. Needed for an input that is not a
+    // regular file (a pipe, /dev/stdin), which has no folder of its own to write beside.
+    QString output_dir;
+    // A workbook's worksheet, by name or number (empty: the first); used when the steps do not
+    // ask for it.
+    QString sheet;
+    empty_cells empty_cell_rule = empty_cells::stop;
+    // Which results to write; asked for instead when the steps have choose_items.
+    output_options items;
+    // Also BASE_TLV_Results.xlsx.
+    bool results_workbook = false;
+    // A regular file is read twice, a cheap first pass settling the output convention and then
+    // each sample computed and written in turn, so that memory does not grow with the file.
+    // Otherwise (and always for a stream) the analyses are read into memory first.
+    bool streamed = false;
+    // Hands back the analyses read (run_outcome::analyses); only without streaming.
+    bool keep_analyses = false;
+};
+
+// What the run asks or tells the front end while it works. Every member may be left empty.
+struct run_steps {
+    // The reader's messages: the missing-columns warning, the column-name notes, rows not read.
+    message_callback on_message;
+    // Which worksheet of a workbook to read, given its sheet names; false when the user cancels.
+    std::function<bool(const QStringList &sheet_names, QString &chosen)> choose_sheet;
+    // Asked while reading with empty_cells::stop when the data would end at an empty cell.
+    analysis_reading::empty_cell_question ask_about_empty_cells;
+    // Which results to write, asked once the file is read; false when the user cancels.
+    std::function<bool(output_options &items)> choose_items;
+    // Last word before anything is written, given the base path of the result files; false
+    // stops the run (the front end has said why).
+    std::function<bool(const QString &base_path)> may_write;
+    // More result files of the run, made once the output convention is known.
+    std::function<std::unique_ptr<result_group>(const QString &base_path,
+                                                bool semicolon_separated)>
+        more_result_files;
+    // Progress counts.
+    std::function<void(qint64 rows)> rows_read;
+    std::function<void(qint64 rows)> rows_written;
+    // Called before the result files are renamed onto their names, and after they are renamed
+    // and on_placed has listed them (or a rename failed): a front end that must not be cut
+    // short in between holds its signals there.
+    std::function<void()> placing_begins;
+    std::function<void()> placing_ends;
+    // The paths of the result files put in place, in order, called between placing_begins and
+    // placing_ends.
+    std::function<void(const QStringList &written_paths)> on_placed;
+};
+
+// How a run ended.
+enum class run_status {
+    written,            // every result file in place
+    cannot_open,        // the input does not open for reading
+    stream_without_folder, // a stream, and no output folder was given
+    sheet_cancelled,    // the user cancelled the choice of a worksheet
+    format_error,       // no sample could be read; see reason
+    items_cancelled,    // the user cancelled the choice of results
+    refused,            // may_write said no
+    changed_while_read, // a streamed file changed between its two passes
+    write_error,        // a result file failed; see failed_path and reason
+};
+
+struct run_outcome {
+    run_status status = run_status::cannot_open;
+    // The file a write_error concerns, and why (the system's words); why a format_error.
+    QString failed_path;
+    QString reason;
+    // Known once the file is read: the base path of the result files and the input's
+    // convention, which they follow.
+    QString base_path;
+    bool semicolon_separated = false;
+    // The results written, as chosen.
+    output_options items;
+    // The result files put in place, in order.
+    QStringList written_paths;
+    // The analyses read, with run_request::keep_analyses.
+    QVector<oxide_values> analyses;
+};
+
+run_outcome run_analysis_file(const run_request &request, const run_steps &steps);

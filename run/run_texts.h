@@ -1,0 +1,40 @@
+#pragma once
+
+// The fixed texts a run shows the user, each written once. The desktop app shows them in a
+// message box; tolvane-batch prints them after the input file's path ("FILE: text"), followed
+// by ": " and the reason where there is one.
+namespace run_texts
+{
+
+// The app's own texts, word for word.
+inline constexpr char cannot_open[] = "Error, the input file cannot be opened for reading.";
+inline constexpr char format_error[] = "Error, the format file is invalid or unsupported";
+inline constexpr char write_error[] = "Error, unable to write to output file.";
+inline constexpr char aborted_by_user[] = "Error: Process Failed - Aborted By User.";
+inline constexpr char no_item_selected[] = "Error: At least one item must be selected.";
+
+// tolvane-batch's shorter text for a file that does not open: there the path that prefixes
+// every message already names the file.
+inline constexpr char cannot_open_for_reading[] = "cannot open for reading";
+
+// A stream has no folder to write beside, and a name like /dev/stdin would put the result files
+// among the system's devices.
+inline constexpr char not_a_regular_file[] =
+    "not a regular file; give --output-dir to write its results";
+
+// The app's reason for not reading such a file.
+inline constexpr char no_folder_for_results[] =
+    "not a regular file: its results have no folder to go to";
+
+// The file was rewritten between the two passes of a streaming run.
+inline constexpr char changed_while_read[] =
+    "the file changed while it was read; no result file was replaced";
+
+// --sheet given for a file that is not a workbook.
+inline constexpr char sheet_of_a_text_file[] =
+    "not an Excel workbook: read as text, without --sheet";
+
+// A diagram the drawing could not produce.
+inline constexpr char diagram_not_drawn[] = "the diagram could not be drawn";
+
+} // namespace run_texts
