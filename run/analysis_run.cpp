@@ -1,6 +1,7 @@
 #include "run/analysis_run.h"
 
 #include "run/run_texts.h"
+#include "run/sample_pipeline.h"
 
 #include "chemistry/sample.h"
 #include "input/csv_reader.h"
@@ -168,9 +169,12 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
 
     result_writers writers(request, steps, outcome.base_path, outcome.items,
                            outcome.semicolon_separated);
+    // Computed here, written on a second thread, in file order. The messages of a streaming
+    // pass and the progress counts stay on this thread.
+    sample_pipeline pipeline([&writers](const sample &specimen) { writers.add_sample(specimen); });
     qint64 rows_written = 0;
     const auto write_analysis = [&](const oxide_values &analysis) {
-        writers.add_sample(sample(analysis));
+        pipeline.add(analysis);
         ++rows_written;
         if (steps.rows_written)
             steps.rows_written(rows_written);
@@ -182,6 +186,7 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         for (const oxide_values &analysis : analyses)
             write_analysis(analysis);
     }
+    pipeline.finish();
     // Only when the file was rewritten between the two passes, as by an instrument still
     // exporting to it: the results would not match any one state of the file. They are
     // dropped with the writers.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chemistry/sample.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Computes samples on the calling thread and writes them on a second one, so that the two cores
+// of a desktop machine share a run: one reads and computes while the other formats and writes.
+// Samples travel in blocks through a short queue, and one thread takes them all, so they are
+// written in the order they were added, whatever the timing: the result files are the same
+// bytes as without the second thread.
+class sample_pipeline
+{
+public:
+    using sample_writer = std::function<void(const sample &specimen)>;
+
+    // Starts the writing thread; `write` is called there, for each sample in turn.
+    explicit sample_pipeline(sample_writer write);
+
+    // Waits for the writing thread (finish()).
+    ~sample_pipeline();
+
+    sample_pipeline(const sample_pipeline &) = delete;
+    sample_pipeline &operator=(const sample_pipeline &) = delete;
+
+    // Computes `analysis` and queues its sample; waits while the queue is full, so that memory
+    // stays bounded when writing is the slower side.
+    void add(const oxide_values &analysis);
+
+    // Hands on the last block and returns once every sample is written.
+    void finish();
+
+private:
+    void send_block();
+    void write_blocks();
+
+    sample_writer write_;
+    std::vector<sample> filling_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<sample>> queue_;
+    bool finished_ = false;
+    std::thread writer_;
+};
