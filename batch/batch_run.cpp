@@ -74,7 +74,7 @@ bool batch_run::base_path_is_free(const QString &input_path, const QString &base
         return true;
     report(
         input_path,
-        QStringLiteral("not processed: its result files would replace those of %1").arg(*earlier));
+        QString::fromLatin1(run_texts::would_replace_results_of).arg(*earlier));
     return false;
 }
 
@@ -97,7 +97,7 @@ bool batch_run::spares_every_input(const QString &input_path, const QString &bas
                 continue;
             report(
                 input_path,
-                QStringLiteral("not processed: its result file %1 would replace the input file %2")
+                QString::fromLatin1(run_texts::would_replace_input)
                     .arg(result_path, other_input));
             return false;
         }

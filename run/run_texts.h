@@ -34,6 +34,16 @@ inline constexpr char changed_while_read[] =
 inline constexpr char sheet_of_a_text_file[] =
     "not an Excel workbook: read as text, without --sheet";
 
+// tolvane-batch's refusals before a file is read: %1 the input file of the earlier results, or
+// %1 the result file and %2 the input file it would replace.
+inline constexpr char would_replace_results_of[] =
+    "not processed: its result files would replace those of %1";
+inline constexpr char would_replace_input[] =
+    "not processed: its result file %1 would replace the input file %2";
+
+// After Ctrl+C or a termination request, with the input file's path before it.
+inline constexpr char interrupted[] = "interrupted; no result file was replaced";
+
 // A diagram the drawing could not produce.
 inline constexpr char diagram_not_drawn[] = "the diagram could not be drawn";
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
-# whole test suite on it; any report fails the run.
+# whole test suite on it; then builds the core, tolvane-batch and their tests with
+# ThreadSanitizer, for the run's second thread, and runs those tests and a batch run on
+# generated analyses. Any report fails the run.
 #   bash scripts/sanitized-tests.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,3 +14,18 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure
+
+# ThreadSanitizer: the GUI is left out (Qt's own libraries are not built for it), the run's
+# threaded path is not.
+build=build-tsan
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE_THREADS=ON -DTOLVANE_BUILD_GUI=OFF \
+    -DTOLVANE_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+ctest --test-dir "$build" --output-on-failure -R "run|batch|output_file_set|result_files"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/generate_analyses" 20000 semicolon >"$work/analyses.csv"
+"$build/batch/tolvane-batch" --items all --indices --xlsx "$work/analyses.csv" >/dev/null
+mkdir "$work/piped"
+"$build/batch/tolvane-batch" --output-dir "$work/piped" /dev/stdin <"$work/analyses.csv" >/dev/null

@@ -1,0 +1,176 @@
+// The run every front end calls: whichever way it reads (whole or streamed), it writes the bytes
+// the result files get from the writer alone, in file order, across the blocks that the second
+// thread takes; and each way it can end leaves the result names as they were.
+
+#include "input/csv_reader.h"
+#include "output/output_file_set.h"
+#include "output/output_paths.h"
+#include "run/analysis_run.h"
+
+#include <QtTest>
+
+namespace
+{
+
+const output_options everything{true, true, true, true, true, true};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+void put_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// `rows` analyses cycling through the fixture's rows, each named by its place in the file, so
+// that a sample written out of order shows.
+QByteArray many_analyses(int rows)
+{
+    QFile fixture(QStringLiteral("../fixtures/spinel_analyses.csv"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QList<QByteArray> lines = fixture.readAll().trimmed().split('\n');
+    QByteArray file = lines.takeFirst() + '\n';
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray &line = lines.at(row % lines.size());
+        file += "S-" + QByteArray::number(row) + line.mid(line.indexOf(',')) + '\n';
+    }
+    return file;
+}
+
+QStringList files_in(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class tst_analysis_run : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void both_ways_write_what_the_writer_writes_data();
+    void both_ways_write_what_the_writer_writes();
+    void ends_without_writing_data();
+    void ends_without_writing();
+};
+
+void tst_analysis_run::both_ways_write_what_the_writer_writes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("streamed");
+    // One sample; a block and one more; many blocks with the queue full and a partial block.
+    for (const int rows : {1, 513, 5000}) {
+        QTest::addRow("%d rows, read whole", rows) << rows << false;
+        QTest::addRow("%d rows, streamed", rows) << rows << true;
+    }
+}
+
+void tst_analysis_run::both_ways_write_what_the_writer_writes()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, streamed);
+    QTemporaryDir work;
+    const QString input = work.filePath("run1.csv");
+    put_file(input, many_analyses(rows));
+
+    // What the result files must hold: every sample computed and written in order on one thread.
+    QTemporaryDir expected_folder;
+    {
+        csv_reader reader(input);
+        QVERIFY(reader.read());
+        output_file_set files(expected_folder.filePath("run1"), everything);
+        files.write(reader.samples(), everything, reader.semicolon_separated());
+        QVERIFY(files.close_all());
+    }
+
+    run_request request;
+    request.input_path = input;
+    request.items = everything;
+    request.streamed = streamed;
+    request.keep_analyses = true;
+    qint64 last_count = 0;
+    run_steps steps;
+    steps.rows_written = [&](qint64 count) { last_count = count; };
+    const run_outcome outcome = run_analysis_file(request, steps);
+
+    QCOMPARE(int(outcome.status), int(run_status::written));
+    QCOMPARE(last_count, qint64(rows));
+    QCOMPARE(outcome.base_path, work.filePath("run1"));
+    QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, everything));
+    for (const QString &path : outcome.written_paths)
+        QCOMPARE(contents(path), contents(expected_folder.filePath(QFileInfo(path).fileName())));
+    // The analyses are handed back only when the file was read whole.
+    QCOMPARE(outcome.analyses.size(), streamed ? 0 : rows);
+    if (!streamed)
+        QCOMPARE(outcome.analyses.last().name, QStringLiteral("S-%1").arg(rows - 1));
+}
+
+void tst_analysis_run::ends_without_writing_data()
+{
+    QTest::addColumn<QString>("input_name");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("status");
+
+    const QByteArray good = many_analyses(3);
+    QTest::newRow("missing file") << "absent.csv" << QByteArray() << "none"
+                                  << int(run_status::cannot_open);
+    QTest::newRow("no oxide column") << "run1.csv" << QByteArray("Sample,Weight\nA,1\n") << "none"
+                                     << int(run_status::format_error);
+    QTest::newRow("results not chosen") << "run1.csv" << good << "cancel items"
+                                        << int(run_status::items_cancelled);
+    QTest::newRow("front end says no") << "run1.csv" << good << "refuse"
+                                       << int(run_status::refused);
+    QTest::newRow("a device without an output folder")
+        << "/dev/null" << QByteArray() << "none" << int(run_status::stream_without_folder);
+}
+
+void tst_analysis_run::ends_without_writing()
+{
+    QFETCH(QString, input_name);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, ending);
+    QFETCH(int, status);
+    QTemporaryDir work;
+    const QString input_path =
+        input_name.startsWith('/') ? input_name : work.filePath(input_name);
+    if (!input.isEmpty())
+        put_file(input_path, input);
+    // An earlier result file keeps its bytes.
+    put_file(work.filePath("run1_TLV_CompilationData.csv"), "earlier results\n");
+
+    run_request request;
+    request.input_path = input_path;
+    request.items = everything;
+    run_steps steps;
+    if (ending == "cancel items")
+        steps.choose_items = [](output_options &) { return false; };
+    else if (ending == "refuse")
+        steps.may_write = [](const QString &) { return false; };
+    else
+        QCOMPARE(ending, QStringLiteral("none"));
+    const run_outcome outcome = run_analysis_file(request, steps);
+
+    QCOMPARE(int(outcome.status), status);
+    QVERIFY(outcome.written_paths.isEmpty());
+    if (outcome.status == run_status::format_error)
+        QVERIFY(!outcome.reason.isEmpty());
+    QCOMPARE(contents(work.filePath("run1_TLV_CompilationData.csv")),
+             QByteArray("earlier results\n"));
+    QStringList expected_files{QStringLiteral("run1_TLV_CompilationData.csv")};
+    if (!input.isEmpty())
+        expected_files.prepend(QStringLiteral("run1.csv"));
+    QCOMPARE(files_in(work.path()), expected_files);
+}
+
+QTEST_GUILESS_MAIN(tst_analysis_run)
+#include "tst_analysis_run.moc"
