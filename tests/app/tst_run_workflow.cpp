@@ -64,7 +64,7 @@ const QString write_error = "message: Error, unable to write to output file.";
 
 } // namespace
 
-class test_run_workflow : public QObject
+class tst_run_workflow : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private slots:
     void second_run_starts_from_the_default_ticks();
 };
 
-void test_run_workflow::whole_run_writes_the_expected_files_data()
+void tst_run_workflow::whole_run_writes_the_expected_files_data()
 {
     // An input fixture and the folder holding the result files a run on it must write, each
     // named from the input's base name.
@@ -97,7 +97,7 @@ void test_run_workflow::whole_run_writes_the_expected_files_data()
         << "../fixtures/expected";
 }
 
-void test_run_workflow::whole_run_writes_the_expected_files()
+void tst_run_workflow::whole_run_writes_the_expected_files()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, expected_folder);
@@ -144,11 +144,11 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_run_workflow::runs_that_end_early_or_go_round_data()
+void tst_run_workflow::runs_that_end_early_or_go_round_data()
 {
     QTest::addColumn<QByteArray>("input_bytes");
     // What the test does to the folder: "" or "folder removed before OK". The faults of the
-    // result folder are in test_run_faults.
+    // result folder are in tst_run_workflow_faults.
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("expected_seen");
@@ -224,7 +224,7 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
         << QStringList{};
 }
 
-void test_run_workflow::runs_that_end_early_or_go_round()
+void tst_run_workflow::runs_that_end_early_or_go_round()
 {
     QFETCH(QByteArray, input_bytes);
     QFETCH(QString, fault);
@@ -255,7 +255,7 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_run_workflow::result_names_drop_the_last_four_characters()
+void tst_run_workflow::result_names_drop_the_last_four_characters()
 {
     // The user may type any name in the file dialog; "xlsx" loses "xlsx", not ".xlsx".
     QTemporaryDir folder;
@@ -274,7 +274,7 @@ void test_run_workflow::result_names_drop_the_last_four_characters()
                           "run1._TLV_CompilationData.csv", "run1.xlsx"}));
 }
 
-void test_run_workflow::second_run_starts_from_the_default_ticks()
+void tst_run_workflow::second_run_starts_from_the_default_ticks()
 {
     QTemporaryDir folder;
     const QString input = folder.filePath("b.csv");
@@ -290,5 +290,5 @@ void test_run_workflow::second_run_starts_from_the_default_ticks()
     QCOMPARE(run_once(window, second), (QStringList{"file dialog", "options 000001", aborted}));
 }
 
-QTEST_MAIN(test_run_workflow)
-#include "test_run_workflow.moc"
+QTEST_MAIN(tst_run_workflow)
+#include "tst_run_workflow.moc"

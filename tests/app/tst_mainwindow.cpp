@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class test_main_window : public QObject
+class tst_mainwindow : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void about_opens_and_closes();
 };
 
-void test_main_window::window_as_the_user_sees_it()
+void tst_mainwindow::window_as_the_user_sees_it()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QString("Tolvane"));
@@ -39,7 +39,7 @@ void test_main_window::window_as_the_user_sees_it()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_main_window::cannot_grow_beyond_its_size()
+void tst_mainwindow::cannot_grow_beyond_its_size()
 {
     MainWindow window;
     window.show();
@@ -53,7 +53,7 @@ void test_main_window::cannot_grow_beyond_its_size()
     QCOMPARE(window.size(), before);
 }
 
-void test_main_window::menus()
+void tst_mainwindow::menus()
 {
     MainWindow window;
     QStringList titles;
@@ -74,7 +74,7 @@ void test_main_window::menus()
     QVERIFY(window.findChild<QMenu *>("menuCiteUs")->actions().isEmpty());
 }
 
-void test_main_window::about_opens_and_closes()
+void tst_mainwindow::about_opens_and_closes()
 {
     MainWindow window;
     window.show();
@@ -92,5 +92,5 @@ void test_main_window::about_opens_and_closes()
     QVERIFY(window.isVisible());
 }
 
-QTEST_MAIN(test_main_window)
-#include "test_main_window.moc"
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

@@ -27,7 +27,7 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
-class result_files_test : public QObject
+class tst_fixture_results : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void fixtures();
 };
 
-void result_files_test::fixtures_data()
+void tst_fixture_results::fixtures_data()
 {
     QTest::addColumn<QString>("input_name");
     QTest::addColumn<bool>("streaming");
@@ -49,7 +49,7 @@ void result_files_test::fixtures_data()
     }
 }
 
-void result_files_test::fixtures()
+void tst_fixture_results::fixtures()
 {
     QFETCH(QString, input_name);
     QFETCH(bool, streaming);
@@ -89,5 +89,5 @@ void result_files_test::fixtures()
     QCOMPARE(files.created_file_names(), created);
 }
 
-QTEST_GUILESS_MAIN(result_files_test)
-#include "result_files_test.moc"
+QTEST_GUILESS_MAIN(tst_fixture_results)
+#include "tst_fixture_results.moc"

@@ -32,7 +32,7 @@ const char *const format_error = "Error, the format file is invalid or unsupport
 
 } // namespace
 
-class batch_run_test : public QObject
+class tst_batch_run : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private:
     QString expected(const QString &name) const { return fixtures + "/expected/" + name; }
 };
 
-void batch_run_test::same_bytes_as_the_app_data()
+void tst_batch_run::same_bytes_as_the_app_data()
 {
     QTest::addColumn<QString>("input_name");
     QTest::newRow("comma input") << "spinel_analyses";
@@ -72,7 +72,7 @@ void batch_run_test::same_bytes_as_the_app_data()
 
 // The result files of the app's run with every item and separate files, byte for byte, and the
 // analysis file left as it was.
-void batch_run_test::same_bytes_as_the_app()
+void tst_batch_run::same_bytes_as_the_app()
 {
     QFETCH(QString, input_name);
 
@@ -91,7 +91,7 @@ void batch_run_test::same_bytes_as_the_app()
     QCOMPARE(file_checksum(work.filePath(input_name + ".csv")), input_checksum);
 }
 
-void batch_run_test::items_data()
+void tst_batch_run::items_data()
 {
     QTest::addColumn<QString>("items");
     QTest::addColumn<QStringList>("expected_suffixes");
@@ -121,7 +121,7 @@ void batch_run_test::items_data()
 
 // Each item writes its own file and its section in the compilation file, and nothing else; a
 // separate file holds the same bytes whatever else was chosen.
-void batch_run_test::items()
+void tst_batch_run::items()
 {
     QFETCH(QString, items);
     QFETCH(QStringList, expected_suffixes);
@@ -153,7 +153,7 @@ void batch_run_test::items()
         QCOMPARE(compilation_header.contains(title), expected_titles.contains(title));
 }
 
-void batch_run_test::without_separate_files()
+void tst_batch_run::without_separate_files()
 {
     QTemporaryDir compilation_only;
     QVERIFY(copy_fixture(spinels, compilation_only.filePath("spinels.csv")));
@@ -166,7 +166,7 @@ void batch_run_test::without_separate_files()
              file_bytes(expected("spinel_analyses_TLV_CompilationData.csv")));
 }
 
-void batch_run_test::into_output_folder()
+void tst_batch_run::into_output_folder()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session 12/spinels.csv")));
@@ -183,7 +183,7 @@ void batch_run_test::into_output_folder()
 }
 
 // One failing file is reported and the others are still written; the status tells of the failure.
-void batch_run_test::bad_file_among_good_ones()
+void tst_batch_run::bad_file_among_good_ones()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("first.csv")));
@@ -206,7 +206,7 @@ void batch_run_test::bad_file_among_good_ones()
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
 }
 
-void batch_run_test::published_files_as_published_data()
+void tst_batch_run::published_files_as_published_data()
 {
     QTest::addColumn<QString>("published");
     QTest::addColumn<QStringList>("options");
@@ -244,7 +244,7 @@ void batch_run_test::published_files_as_published_data()
 
 // A published table read as it is gives the result files of a copy whose headers, quotes and
 // empty cells were put right by hand (V2O5 converted to V2O3 the same way), byte for byte.
-void batch_run_test::published_files_as_published()
+void tst_batch_run::published_files_as_published()
 {
     QFETCH(QString, published);
     QFETCH(QStringList, options);
@@ -266,7 +266,7 @@ void batch_run_test::published_files_as_published()
     }
 }
 
-void batch_run_test::missing_columns_warning()
+void tst_batch_run::missing_columns_warning()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"), work.filePath("a1.csv")));
@@ -282,7 +282,7 @@ void batch_run_test::missing_columns_warning()
     QCOMPARE(run.out, lines({"a1_TLV_CompilationData.csv"}));
 }
 
-void batch_run_test::usage_errors_data()
+void tst_batch_run::usage_errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected_reason");
@@ -298,7 +298,7 @@ void batch_run_test::usage_errors_data()
 }
 
 // A usage error writes nothing at all, not even for the files that were named correctly.
-void batch_run_test::usage_errors()
+void tst_batch_run::usage_errors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected_reason);
@@ -314,7 +314,7 @@ void batch_run_test::usage_errors()
     QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"spinels.csv"});
 }
 
-void batch_run_test::help_and_version()
+void tst_batch_run::help_and_version()
 {
     const tool_run help = run_tool({"--help"}, QDir::currentPath());
     QCOMPARE(help.exit_code, 0);
@@ -328,8 +328,8 @@ void batch_run_test::help_and_version()
 }
 
 // A disk that fills up must not pass for success under the list of result files on stdout
-// either (full disks under the result files: batch_fault_test).
-void batch_run_test::list_of_results_on_full_device()
+// either (full disks under the result files: tst_batch_run_faults).
+void tst_batch_run::list_of_results_on_full_device()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
@@ -346,7 +346,7 @@ void batch_run_test::list_of_results_on_full_device()
         QByteArray("tolvane-batch: cannot write the list of result files to standard output\n"));
 }
 
-void batch_run_test::output_folder_missing()
+void tst_batch_run::output_folder_missing()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
@@ -361,7 +361,7 @@ void batch_run_test::output_folder_missing()
 
 // Two analysis files of the same name from different sessions, sent to one output folder: the
 // second must not silently replace the results of the first.
-void batch_run_test::same_result_names_twice()
+void tst_batch_run::same_result_names_twice()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session1/run.csv")));
@@ -383,7 +383,7 @@ void batch_run_test::same_result_names_twice()
 
 // "a.csv a_Fe2O3.csv": the results of the first would be written over the second input before
 // it is read. The first file is refused and the second input stays as it was.
-void batch_run_test::input_never_written_over()
+void tst_batch_run::input_never_written_over()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("a.csv")));
@@ -400,7 +400,7 @@ void batch_run_test::input_never_written_over()
 
 // A pipe has no folder to write beside: it is refused without --output-dir, before it is read.
 // With it, the pipe is read once, its analyses held in memory, and gives the same result files.
-void batch_run_test::analysis_from_a_pipe()
+void tst_batch_run::analysis_from_a_pipe()
 {
     QTemporaryDir work;
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
@@ -450,5 +450,5 @@ void batch_run_test::analysis_from_a_pipe()
     }
 }
 
-QTEST_GUILESS_MAIN(batch_run_test)
-#include "batch_run_test.moc"
+QTEST_GUILESS_MAIN(tst_batch_run)
+#include "tst_batch_run.moc"

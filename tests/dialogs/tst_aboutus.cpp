@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class test_aboutus : public QObject
+class tst_aboutus : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void ways_to_close();
 };
 
-void test_aboutus::fixed_size_and_texts()
+void tst_aboutus::fixed_size_and_texts()
 {
     AboutUs dialog;
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
@@ -30,7 +30,7 @@ void test_aboutus::fixed_size_and_texts()
     QVERIFY(dialog.findChild<QLabel *>("label_2")->text().contains("the Tolvane developers"));
 }
 
-void test_aboutus::logos_come_from_the_compiled_in_images()
+void tst_aboutus::logos_come_from_the_compiled_in_images()
 {
     // A null pixmap here means the images were not linked in and registered before main().
     AboutUs dialog;
@@ -42,7 +42,7 @@ void test_aboutus::logos_come_from_the_compiled_in_images()
     QCOMPARE(collaborators.size(), QSize(50, 52));
 }
 
-void test_aboutus::ways_to_close_data()
+void tst_aboutus::ways_to_close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Close button") << "Close";
@@ -50,7 +50,7 @@ void test_aboutus::ways_to_close_data()
     QTest::newRow("window close button") << "close";
 }
 
-void test_aboutus::ways_to_close()
+void tst_aboutus::ways_to_close()
 {
     QFETCH(QString, how);
 
@@ -72,5 +72,5 @@ void test_aboutus::ways_to_close()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(test_aboutus)
-#include "test_aboutus.moc"
+QTEST_MAIN(tst_aboutus)
+#include "tst_aboutus.moc"

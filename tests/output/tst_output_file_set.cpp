@@ -75,7 +75,7 @@ private:
 
 } // namespace
 
-class output_file_set_test : public QObject
+class tst_output_file_set : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ private slots:
     void failed_write_is_reported();
 };
 
-void output_file_set_test::creates_files_by_options_data()
+void tst_output_file_set::creates_files_by_options_data()
 {
     QTest::addColumn<output_options>("options");
     QTest::addColumn<QString>("created_names");
@@ -118,7 +118,7 @@ void output_file_set_test::creates_files_by_options_data()
         << output_options{true, true, true, true, true, false} << "run1_TLV_CompilationData.csv\n";
 }
 
-void output_file_set_test::creates_files_by_options()
+void tst_output_file_set::creates_files_by_options()
 {
     QFETCH(output_options, options);
     QFETCH(QString, created_names);
@@ -141,7 +141,7 @@ void output_file_set_test::creates_files_by_options()
         QCOMPARE(contents(path).count('\n'), 2);
 }
 
-void output_file_set_test::sp_1_files_follow_the_input_convention_data()
+void tst_output_file_set::sp_1_files_follow_the_input_convention_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("fe2o3_file");
@@ -169,7 +169,7 @@ void output_file_set_test::sp_1_files_follow_the_input_convention_data()
 }
 
 // The whole road: analysis file, reader, file set, bytes on disk.
-void output_file_set_test::sp_1_files_follow_the_input_convention()
+void tst_output_file_set::sp_1_files_follow_the_input_convention()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, fe2o3_file);
@@ -190,7 +190,7 @@ void output_file_set_test::sp_1_files_follow_the_input_convention()
     QCOMPARE(contents(base_path + "_PrismsEndMembers.csv"), prism_file);
 }
 
-void output_file_set_test::sample_name_is_written_as_read()
+void tst_output_file_set::sample_name_is_written_as_read()
 {
     QTemporaryDir folder;
     const output_options oxides_only{true, false, false, false, false, true};
@@ -206,7 +206,7 @@ void output_file_set_test::sample_name_is_written_as_read()
                 .startsWith("GR-1.2;0,000;0,000;61,990;"));
 }
 
-void output_file_set_test::one_header_then_one_line_per_sample()
+void tst_output_file_set::one_header_then_one_line_per_sample()
 {
     QTemporaryDir folder;
     const output_options options{false, false, true, false, false, true};
@@ -230,7 +230,7 @@ void output_file_set_test::one_header_then_one_line_per_sample()
     QCOMPARE(contents(folder.filePath("none_CationProportions.csv")), QByteArray());
 }
 
-void output_file_set_test::existing_file_is_replaced()
+void tst_output_file_set::existing_file_is_replaced()
 {
     QTemporaryDir folder;
     const QString compilation = folder.filePath("run_TLV_CompilationData.csv");
@@ -247,7 +247,7 @@ void output_file_set_test::existing_file_is_replaced()
 
 // Lines gather in a buffer per file and go out in blocks: thousands of samples cross several
 // blocks in the compilation file, while the smaller files are written only at close_all().
-void output_file_set_test::many_samples_pass_through_the_write_buffers()
+void tst_output_file_set::many_samples_pass_through_the_write_buffers()
 {
     QTemporaryDir folder;
     output_file_set one(folder.filePath("one"), everything);
@@ -286,7 +286,7 @@ void output_file_set_test::many_samples_pass_through_the_write_buffers()
 
 // While it is written, a result file has a name of its own that says what it is, and the
 // result name is not touched; a signal handler can remove every such file at once.
-void output_file_set_test::written_under_temporary_names_until_closed()
+void tst_output_file_set::written_under_temporary_names_until_closed()
 {
     QTemporaryDir folder;
     const output_options oxides{true, false, false, false, false, true};
@@ -323,7 +323,7 @@ void output_file_set_test::written_under_temporary_names_until_closed()
 
 // A run that ends without close_all() (an early return) leaves no trace: the earlier files
 // stay as they were and no temporary file is left.
-void output_file_set_test::set_never_closed_leaves_every_name_as_it_was()
+void tst_output_file_set::set_never_closed_leaves_every_name_as_it_was()
 {
     QTemporaryDir folder;
     put_file(folder.filePath("left_Fe2O3.csv"), "earlier results\n");
@@ -336,7 +336,7 @@ void output_file_set_test::set_never_closed_leaves_every_name_as_it_was()
     QCOMPARE(contents(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
 }
 
-void output_file_set_test::links_are_replaced_not_written_through_data()
+void tst_output_file_set::links_are_replaced_not_written_through_data()
 {
     QTest::addColumn<QString>("link_kind");
     QTest::addColumn<QString>("target");
@@ -348,7 +348,7 @@ void output_file_set_test::links_are_replaced_not_written_through_data()
 
 // A link under a result name gives way to the result file; the file it leads to is never
 // opened, so it keeps its bytes, and a link into /dev/full is no longer a full disk.
-void output_file_set_test::links_are_replaced_not_written_through()
+void tst_output_file_set::links_are_replaced_not_written_through()
 {
     QFETCH(QString, link_kind);
     QFETCH(QString, target);
@@ -386,7 +386,7 @@ void output_file_set_test::links_are_replaced_not_written_through()
     QCOMPARE(target_state(), target_bytes);
 }
 
-void output_file_set_test::close_all_twice()
+void tst_output_file_set::close_all_twice()
 {
     QTemporaryDir folder;
     output_file_set files(folder.filePath("twice"), everything);
@@ -396,7 +396,7 @@ void output_file_set_test::close_all_twice()
 
 // One result file that cannot be had fails the whole set: no result name is touched, nothing
 // is listed as created, and the failure names the file and the reason.
-void output_file_set_test::failed_opening_stops_creating_files()
+void tst_output_file_set::failed_opening_stops_creating_files()
 {
     QTemporaryDir folder;
     // A folder in the way of the cation proportions file: it cannot be replaced, as root too.
@@ -419,7 +419,7 @@ void output_file_set_test::failed_opening_stops_creating_files()
     QCOMPARE(nowhere.failure_reason(), QString("No such file or directory"));
 }
 
-void output_file_set_test::read_only_folder()
+void tst_output_file_set::read_only_folder()
 {
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders");
@@ -434,7 +434,7 @@ void output_file_set_test::read_only_folder()
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void output_file_set_test::failed_write_is_reported_data()
+void tst_output_file_set::failed_write_is_reported_data()
 {
     QTest::addColumn<int>("sample_count");
     QTest::addColumn<int>("size_limit");
@@ -447,7 +447,7 @@ void output_file_set_test::failed_write_is_reported_data()
 
 // A full disk must not pass for success, nor cost the earlier results: the set fails with the
 // file and the system's reason, and every result name keeps what it held.
-void output_file_set_test::failed_write_is_reported()
+void tst_output_file_set::failed_write_is_reported()
 {
     QFETCH(int, sample_count);
     QFETCH(int, size_limit);
@@ -469,5 +469,5 @@ void output_file_set_test::failed_write_is_reported()
         QCOMPARE(contents(folder.filePath(name)), QByteArray("earlier results\n"));
 }
 
-QTEST_GUILESS_MAIN(output_file_set_test)
-#include "output_file_set_test.moc"
+QTEST_GUILESS_MAIN(tst_output_file_set)
+#include "tst_output_file_set.moc"

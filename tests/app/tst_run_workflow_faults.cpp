@@ -55,7 +55,7 @@ const QString all_listed =
 
 } // namespace
 
-class test_run_faults : public QObject
+class tst_run_workflow_faults : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void write_faults_lose_nothing();
 };
 
-void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
+void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
 {
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
@@ -137,7 +137,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{} << 0;
 }
 
-void test_run_faults::faults_end_with_a_message_and_lose_nothing()
+void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
 {
     QFETCH(QString, input_kind);
     QFETCH(QString, fault);
@@ -211,7 +211,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
         QCOMPARE(file_checksum(input), input_checksum);
 }
 
-void test_run_faults::write_faults_lose_nothing_data()
+void tst_run_workflow_faults::write_faults_lose_nothing_data()
 {
     QTest::addColumn<QString>("fault_name");
     for (const write_fault &fault : write_faults())
@@ -220,7 +220,7 @@ void test_run_faults::write_faults_lose_nothing_data()
 
 // Every result name holds the earlier run's file or a whole new one, and a failure shows the
 // fixed text with the file and the system's reason under it.
-void test_run_faults::write_faults_lose_nothing()
+void tst_run_workflow_faults::write_faults_lose_nothing()
 {
     QFETCH(QString, fault_name);
     const write_fault fault = find_write_fault(fault_name);
@@ -269,5 +269,5 @@ void test_run_faults::write_faults_lose_nothing()
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
-QTEST_MAIN(test_run_faults)
-#include "test_run_faults.moc"
+QTEST_MAIN(tst_run_workflow_faults)
+#include "tst_run_workflow_faults.moc"

@@ -40,7 +40,7 @@ int exec_and(QDialog &dialog, std::function<void(QDialog &)> press)
 
 } // namespace
 
-class test_select_options_dialog : public QObject
+class tst_select_options_dialog : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private slots:
     void ticks_survive_a_second_showing();
 };
 
-void test_select_options_dialog::form_as_the_user_sees_it()
+void tst_select_options_dialog::form_as_the_user_sees_it()
 {
     Select_Options_Dialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Select the output data"));
@@ -86,7 +86,7 @@ void test_select_options_dialog::form_as_the_user_sees_it()
     QCOMPARE(box(dialog, "nem_checkbox")->nextInFocusChain(), box(dialog, "pem_checkbox"));
 }
 
-void test_select_options_dialog::output_flags_follow_the_ticks_data()
+void tst_select_options_dialog::output_flags_follow_the_ticks_data()
 {
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<output_options>("expected");
@@ -105,7 +105,7 @@ void test_select_options_dialog::output_flags_follow_the_ticks_data()
     QTest::newRow("nothing at all") << QStringList{} << output_options(6, false);
 }
 
-void test_select_options_dialog::output_flags_follow_the_ticks()
+void tst_select_options_dialog::output_flags_follow_the_ticks()
 {
     QFETCH(QStringList, ticked);
     QFETCH(output_options, expected);
@@ -118,7 +118,7 @@ void test_select_options_dialog::output_flags_follow_the_ticks()
     QCOMPARE(dialog.output_flags(), expected);
 }
 
-void test_select_options_dialog::ways_to_close_data()
+void tst_select_options_dialog::ways_to_close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("expected");
@@ -129,7 +129,7 @@ void test_select_options_dialog::ways_to_close_data()
     QTest::newRow("window close button") << "close" << int(QDialog::Rejected);
 }
 
-void test_select_options_dialog::ways_to_close()
+void tst_select_options_dialog::ways_to_close()
 {
     QFETCH(QString, how);
     QFETCH(int, expected);
@@ -150,7 +150,7 @@ void test_select_options_dialog::ways_to_close()
     QVERIFY(!dialog.isVisible());
 }
 
-void test_select_options_dialog::ticks_survive_a_second_showing()
+void tst_select_options_dialog::ticks_survive_a_second_showing()
 {
     Select_Options_Dialog dialog;
     const int first = exec_and(dialog, [](QDialog &shown) {
@@ -168,5 +168,5 @@ void test_select_options_dialog::ticks_survive_a_second_showing()
     QCOMPARE(seen_again, (output_options{false, false, false, true, false, false}));
 }
 
-QTEST_MAIN(test_select_options_dialog)
-#include "test_select_options_dialog.moc"
+QTEST_MAIN(tst_select_options_dialog)
+#include "tst_select_options_dialog.moc"

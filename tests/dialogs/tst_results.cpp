@@ -22,7 +22,7 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-class test_results : public QObject
+class tst_results : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     url_recorder browser;
 };
 
-void test_results::form_as_the_user_sees_it()
+void tst_results::form_as_the_user_sees_it()
 {
     Results dialog;
     QCOMPARE(dialog.windowTitle(), QString("Results"));
@@ -56,7 +56,7 @@ void test_results::form_as_the_user_sees_it()
              QDialogButtonBox::Ok);
 }
 
-void test_results::shows_the_paths_unchanged()
+void tst_results::shows_the_paths_unchanged()
 {
     Results dialog;
     const QString names = "run1_TLV_CompilationData.csv\nrun1_Fe2O3.csv\nrun1_EndMembers.csv\n";
@@ -66,7 +66,7 @@ void test_results::shows_the_paths_unchanged()
     QCOMPARE(dialog.findChild<QLabel *>("label_createdFiles")->text(), names);
 }
 
-void test_results::open_folder_names_the_folder_shown_data()
+void tst_results::open_folder_names_the_folder_shown_data()
 {
     QTest::addColumn<QString>("folder");
 
@@ -75,7 +75,7 @@ void test_results::open_folder_names_the_folder_shown_data()
     QTest::newRow("hash and percent, which a URL would read as syntax") << "/srv/run #3 50%/";
 }
 
-void test_results::open_folder_names_the_folder_shown()
+void tst_results::open_folder_names_the_folder_shown()
 {
     QFETCH(QString, folder);
 
@@ -95,7 +95,7 @@ void test_results::open_folder_names_the_folder_shown()
     QVERIFY(dialog.isVisible());
 }
 
-void test_results::open_folder_without_a_file_browser_gives_the_path()
+void tst_results::open_folder_without_a_file_browser_gives_the_path()
 {
     // The offscreen platform has no desktop services: no file browser can be started.
     QDesktopServices::unsetUrlHandler("file");
@@ -115,7 +115,7 @@ void test_results::open_folder_without_a_file_browser_gives_the_path()
     QVERIFY(dialog.isVisible());
 }
 
-void test_results::ok_closes()
+void tst_results::ok_closes()
 {
     Results dialog;
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -127,7 +127,7 @@ void test_results::ok_closes()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 
-void test_results::diagrams_asks_the_run_and_stays_open()
+void tst_results::diagrams_asks_the_run_and_stays_open()
 {
     browser.opened.clear();
     Results dialog;
@@ -144,5 +144,5 @@ void test_results::diagrams_asks_the_run_and_stays_open()
     QVERIFY(browser.opened.isEmpty());
 }
 
-QTEST_MAIN(test_results)
-#include "test_results.moc"
+QTEST_MAIN(tst_results)
+#include "tst_results.moc"
