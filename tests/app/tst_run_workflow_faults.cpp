@@ -5,10 +5,9 @@
 #include "app/mainwindow.h"
 #include "user_script.h"
 
-#include "../batch/fault_inputs.h"
-#include "../batch/write_faults.h"
-
+#include "tests/support/fault_inputs.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/write_faults.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // with a message on stderr and a failing status, or with its result files listed on stdout; the
 // files listed are whole, nothing else is listed, and the input file is left as it was.
 
-#include "fault_inputs.h"
 #include "tool_process.h"
-#include "write_faults.h"
 
+#include "tests/support/fault_inputs.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/write_faults.h"
 
 #include <QtTest>
 

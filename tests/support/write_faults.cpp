@@ -1,6 +1,6 @@
-#include "write_faults.h"
+#include "tests/support/write_faults.h"
 
-#include "fault_inputs.h"
+#include "tests/support/fault_inputs.h"
 
 #include <QDir>
 #include <QFile>
