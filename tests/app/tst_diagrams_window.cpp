@@ -9,6 +9,8 @@
 #include "input/csv_reader.h"
 #include "user_script.h"
 
+#include "tests/support/modal_windows.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -188,12 +190,10 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
 
     QString text;
     QString informative;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        informative = box->informativeText();
-        box->accept();
+    handle_next_modal_window<QMessageBox>(&diagrams, [&](QMessageBox &box) {
+        text = box.text();
+        informative = box.informativeText();
+        box.accept();
     });
     diagrams.save_into(work.path());
     QCOMPARE(text, QString("Error, unable to write to output file."));

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "tests/support/modal_windows.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -8,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtTest>
 
 class tst_mainwindow : public QObject
@@ -79,12 +80,10 @@ void tst_mainwindow::about_opens_and_closes()
     MainWindow window;
     window.show();
     QString shown_title;
-    QTimer::singleShot(0, &window, [&shown_title] {
-        auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(about);
-        QCOMPARE(about->metaObject()->className(), "AboutUs");
-        shown_title = about->windowTitle();
-        about->reject();
+    handle_next_modal_window<QDialog>(&window, [&shown_title](QDialog &about) {
+        QCOMPARE(about.metaObject()->className(), "AboutUs");
+        shown_title = about.windowTitle();
+        about.reject();
     });
     window.findChild<QAction *>("actionAbout_TLV")->trigger();
     QCOMPARE(shown_title, QString("Dialog"));

@@ -1,10 +1,10 @@
 #include "dialogs/aboutus.h"
 
-#include <QApplication>
+#include "tests/support/modal_windows.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 class tst_aboutus : public QObject
@@ -55,20 +55,17 @@ void tst_aboutus::ways_to_close()
     QFETCH(QString, how);
 
     AboutUs dialog;
-    QTimer::singleShot(0, &dialog, [&dialog, how] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    const int result = exec_and(dialog, [how](QDialog &shown) {
         if (how == "Close")
-            dialog.findChild<QDialogButtonBox *>("buttonBox")
+            shown.findChild<QDialogButtonBox *>("buttonBox")
                 ->button(QDialogButtonBox::Close)
                 ->click();
         else if (how == "Escape")
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(&shown, Qt::Key_Escape);
         else
-            dialog.close();
-        if (dialog.isVisible())
-            dialog.done(-1);
+            shown.close();
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/results.h"
 
-#include <QApplication>
+#include "tests/support/modal_windows.h"
+
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -103,11 +103,9 @@ void tst_results::open_folder_without_a_file_browser_gives_the_path()
     dialog.set_paths("/data/microprobe 2024/", "x_TLV_CompilationData.csv\n");
     dialog.show();
     QString shown;
-    QTimer::singleShot(0, &dialog, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown = box->text();
-        box->buttons().first()->click();
+    handle_next_modal_window<QMessageBox>(&dialog, [&shown](QMessageBox &box) {
+        shown = box.text();
+        box.buttons().first()->click();
     });
     dialog.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(shown, QString("Error, no file browser could be started to open the output folder:\n"
@@ -118,13 +116,10 @@ void tst_results::open_folder_without_a_file_browser_gives_the_path()
 void tst_results::ok_closes()
 {
     Results dialog;
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-        dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-        if (dialog.isVisible())
-            dialog.done(-1);
+    const int result = exec_and(dialog, [](QDialog &shown) {
+        shown.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(result, int(QDialog::Accepted));
 }
 
 void tst_results::diagrams_asks_the_run_and_stays_open()

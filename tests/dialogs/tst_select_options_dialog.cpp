@@ -1,15 +1,13 @@
 #include "dialogs/select_options_dialog.h"
 
-#include <QApplication>
+#include "tests/support/modal_windows.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <functional>
 
 Q_DECLARE_METATYPE(output_options)
 
@@ -23,19 +21,6 @@ const QStringList flag_boxes = {"no_checkBox",  "nem_checkbox", "n3c4c_checkbox"
 QCheckBox *box(const QDialog &dialog, const QString &name)
 {
     return dialog.findChild<QCheckBox *>(name);
-}
-
-// Runs `press` on the dialog once exec() has shown it; returns what exec() returned, or -1
-// when the press left the dialog open.
-int exec_and(QDialog &dialog, std::function<void(QDialog &)> press)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, press] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-        press(dialog);
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
 }
 
 } // namespace
