@@ -9,6 +9,7 @@
 #include "input/csv_reader.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/modal_windows.h"
 
 #include <QApplication>
@@ -28,14 +29,6 @@
 
 namespace
 {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
 
 QStringList folder_entries(const QString &folder)
 {

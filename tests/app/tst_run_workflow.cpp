@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
 
 #include <QDir>
@@ -14,14 +15,6 @@
 
 namespace
 {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
 
 bool write_file(const QString &path, const QByteArray &bytes)
 {

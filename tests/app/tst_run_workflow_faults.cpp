@@ -6,6 +6,7 @@
 #include "user_script.h"
 
 #include "tests/support/fault_inputs.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
 #include "tests/support/write_faults.h"
 
@@ -23,14 +24,6 @@
 
 namespace
 {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
 
 // The regular files of `folder` other than the input "a.csv", sorted; a link a test put there
 // is not a result.

@@ -6,6 +6,8 @@
 #include "input/workbook_reader.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -59,14 +61,6 @@ bool write_workbook(const QString &path, const QVector<QPair<QString, sheet_cell
         }
     }
     return workbook_close(workbook) == LXW_NO_ERROR;
-}
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
 }
 
 const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",

@@ -51,14 +51,6 @@ tool_run run_tool(const QStringList &arguments, const QString &working_dir,
     return result;
 }
 
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
-
 QStringList result_paths(const QString &base_path, const QStringList &suffixes)
 {
     QStringList paths;

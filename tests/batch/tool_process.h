@@ -19,9 +19,6 @@ struct tool_run {
 tool_run run_tool(const QStringList &arguments, const QString &working_dir,
                   qint64 file_size_limit = 0);
 
-// The bytes of a file, or a text saying it cannot be opened (which no expected file holds).
-QByteArray file_bytes(const QString &path);
-
 // The suffixes of a run's result files, in the order the tool lists the files.
 const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
                                "_EndMembers.csv",          "_CationProportions.csv",

@@ -3,6 +3,8 @@
 
 #include "tool_process.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <QtTest>
 
 namespace

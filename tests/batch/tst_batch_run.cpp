@@ -3,6 +3,7 @@
 
 #include "tool_process.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
 
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "tool_process.h"
 
 #include "tests/support/fault_inputs.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
 #include "tests/support/write_faults.h"
 

@@ -5,6 +5,7 @@
 #include "tool_process.h"
 
 #include "input/workbook_reader.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
 #include "tests/support/workbook_files.h"
 

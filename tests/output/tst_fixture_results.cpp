@@ -7,6 +7,8 @@
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <QtTest>
 
 namespace {
@@ -16,14 +18,6 @@ const output_options everything{true, true, true, true, true, true};
 const QStringList suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
                            "_EndMembers.csv",          "_CationProportions.csv",
                            "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
 
 } // namespace
 
@@ -84,7 +78,7 @@ void tst_fixture_results::fixtures()
     for (const QString &suffix : suffixes) {
         const QString name = input_name + suffix;
         created += name + "\n";
-        QCOMPARE(contents(folder.filePath(name)), contents(expected_folder + name));
+        QCOMPARE(file_bytes(folder.filePath(name)), file_bytes(expected_folder + name));
     }
     QCOMPARE(files.created_file_names(), created);
 }

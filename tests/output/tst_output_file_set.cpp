@@ -7,6 +7,8 @@
 #include "output/output_paths.h"
 #include "output/temporary_files.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -27,14 +29,6 @@ sample specimen(const QString &name)
     for (int slot = 0; slot < 14; ++slot)
         analysis.set_value(slot, weight_percent[slot]);
     return sample(analysis);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open>");
-    return file.readAll();
 }
 
 void put_file(const QString &path, const QByteArray &bytes)
@@ -138,7 +132,7 @@ void tst_output_file_set::creates_files_by_options()
     QCOMPARE(files_in(folder), expected);
     // Every file holds its header line and one data line.
     for (const QString &path : paths)
-        QCOMPARE(contents(path).count('\n'), 2);
+        QCOMPARE(file_bytes(path).count('\n'), 2);
 }
 
 void tst_output_file_set::sp_1_files_follow_the_input_convention_data()
@@ -186,8 +180,8 @@ void tst_output_file_set::sp_1_files_follow_the_input_convention()
     output_file_set files(base_path, everything);
     files.write(reader.samples(), everything, reader.semicolon_separated());
     QVERIFY(files.close_all());
-    QCOMPARE(contents(base_path + "_Fe2O3.csv"), fe2o3_file);
-    QCOMPARE(contents(base_path + "_PrismsEndMembers.csv"), prism_file);
+    QCOMPARE(file_bytes(base_path + "_Fe2O3.csv"), fe2o3_file);
+    QCOMPARE(file_bytes(base_path + "_PrismsEndMembers.csv"), prism_file);
 }
 
 void tst_output_file_set::sample_name_is_written_as_read()
@@ -197,10 +191,10 @@ void tst_output_file_set::sample_name_is_written_as_read()
     output_file_set files(folder.filePath("names"), oxides_only);
     files.write({specimen("GR-1.2")}, oxides_only, true);
     QVERIFY(files.close_all());
-    QCOMPARE(contents(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
+    QCOMPARE(file_bytes(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
              QByteArray("GR-1.2;;0,000;0,000;61,990;0,000;0,000;4,099;20,992;0,110;13,700;0,000;"
                         "0,000;0,000;0,000;0,000;"));
-    QVERIFY(contents(folder.filePath("names_TLV_CompilationData.csv"))
+    QVERIFY(file_bytes(folder.filePath("names_TLV_CompilationData.csv"))
                 .split('\n')
                 .value(1)
                 .startsWith("GR-1.2;0,000;0,000;61,990;"));
@@ -214,7 +208,7 @@ void tst_output_file_set::one_header_then_one_line_per_sample()
     files.write({specimen("A"), specimen("B"), specimen("C")}, options, false);
     QVERIFY(files.close_all());
     const QList<QByteArray> lines =
-        contents(folder.filePath("three_CationProportions.csv")).split('\n');
+        file_bytes(folder.filePath("three_CationProportions.csv")).split('\n');
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[0].startsWith("sample,,Si,"));
     QVERIFY(lines[1].startsWith("A,,"));
@@ -226,8 +220,8 @@ void tst_output_file_set::one_header_then_one_line_per_sample()
     output_file_set empty(folder.filePath("none"), options);
     empty.write({}, options, false);
     QVERIFY(empty.close_all());
-    QCOMPARE(contents(folder.filePath("none_TLV_CompilationData.csv")), QByteArray());
-    QCOMPARE(contents(folder.filePath("none_CationProportions.csv")), QByteArray());
+    QCOMPARE(file_bytes(folder.filePath("none_TLV_CompilationData.csv")), QByteArray());
+    QCOMPARE(file_bytes(folder.filePath("none_CationProportions.csv")), QByteArray());
 }
 
 void tst_output_file_set::existing_file_is_replaced()
@@ -239,7 +233,7 @@ void tst_output_file_set::existing_file_is_replaced()
     output_file_set files(folder.filePath("run"), oxides);
     files.write({specimen("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
-    const QByteArray written = contents(compilation);
+    const QByteArray written = file_bytes(compilation);
     QVERIFY(written.startsWith("sample,SiO2,"));
     QVERIFY(!written.contains("xx"));
     QCOMPARE(written.count('\n'), 2);
@@ -266,11 +260,11 @@ void tst_output_file_set::many_samples_pass_through_the_write_buffers()
          {"_TLV_CompilationData.csv", "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv",
           "_PrismsEndMembers.csv", "_DataValidation.csv"}) {
         const QList<QByteArray> single =
-            contents(folder.filePath(QStringLiteral("one") + suffix)).split('\n');
+            file_bytes(folder.filePath(QStringLiteral("one") + suffix)).split('\n');
         QCOMPARE(single.size(), 3);
         const QByteArray tail = single[1].mid(1); // after the name "S"
         const QList<QByteArray> lines =
-            contents(folder.filePath(QStringLiteral("many") + suffix)).split('\n');
+            file_bytes(folder.filePath(QStringLiteral("many") + suffix)).split('\n');
         QCOMPARE(lines.size(), sample_count + 2);
         QCOMPARE(lines.first(), single.first());
         for (int i = 1; i <= sample_count; ++i) {
@@ -309,7 +303,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
     QVERIFY(QFileInfo::exists(folder.filePath(long_base + "_TLV_CompilationData.csv")));
 
     // What Ctrl+C in tolvane-batch does: the temporary files go, the result names stay.
-    const QByteArray earlier = contents(folder.filePath(long_base + "_Fe2O3.csv"));
+    const QByteArray earlier = file_bytes(folder.filePath(long_base + "_Fe2O3.csv"));
     const QStringList before = files_in(folder);
     output_file_set interrupted(folder.filePath(long_base), oxides);
     interrupted.write({specimen("Sp-2")}, oxides, false);
@@ -318,7 +312,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
     QCOMPARE(files_in(folder), before);
     QVERIFY(!interrupted.close_all());
     QCOMPARE(interrupted.failure_reason(), QString("No such file or directory"));
-    QCOMPARE(contents(folder.filePath(long_base + "_Fe2O3.csv")), earlier);
+    QCOMPARE(file_bytes(folder.filePath(long_base + "_Fe2O3.csv")), earlier);
 }
 
 // A run that ends without close_all() (an early return) leaves no trace: the earlier files
@@ -333,7 +327,7 @@ void tst_output_file_set::set_never_closed_leaves_every_name_as_it_was()
         QVERIFY(files.finish_writing());
     }
     QCOMPARE(files_in(folder), QStringList{"left_Fe2O3.csv"});
-    QCOMPARE(contents(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
+    QCOMPARE(file_bytes(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
 }
 
 void tst_output_file_set::links_are_replaced_not_written_through_data()
@@ -361,7 +355,7 @@ void tst_output_file_set::links_are_replaced_not_written_through()
         put_file(target_path, "Sample,FeO\nA,1\n");
     // Read only when a regular file: /dev/full reads as endless zeros.
     const auto target_state = [&] {
-        return QFileInfo(target_path).isFile() ? contents(target_path)
+        return QFileInfo(target_path).isFile() ? file_bytes(target_path)
                                                : QByteArray(QFileInfo::exists(target_path)
                                                                 ? "<not a regular file>"
                                                                 : "<missing>");
@@ -382,7 +376,7 @@ void tst_output_file_set::links_are_replaced_not_written_through()
     files.write({specimen("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(contents(link).count('\n'), 2);
+    QCOMPARE(file_bytes(link).count('\n'), 2);
     QCOMPARE(target_state(), target_bytes);
 }
 
@@ -410,7 +404,7 @@ void tst_output_file_set::failed_opening_stops_creating_files()
     QCOMPARE(files.created_file_names(), QString());
     QCOMPARE(files.created_file_paths(), QStringList());
     QCOMPARE(files_in(folder), QStringList{"run_Fe2O3.csv"});
-    QCOMPARE(contents(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
+    QCOMPARE(file_bytes(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
 
     output_file_set nowhere(folder.filePath("absent/run"), everything);
     nowhere.write({specimen("Sp-1")}, everything, false);
@@ -466,7 +460,7 @@ void tst_output_file_set::failed_write_is_reported()
     QCOMPARE(files.failure_reason(), QString("File too large"));
     QCOMPARE(files_in(folder), earlier_files);
     for (const QString &name : earlier_files)
-        QCOMPARE(contents(folder.filePath(name)), QByteArray("earlier results\n"));
+        QCOMPARE(file_bytes(folder.filePath(name)), QByteArray("earlier results\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_output_file_set)

@@ -6,6 +6,8 @@
 #include "input/workbook_reader.h"
 #include "output/workbook_writer.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <QtTest>
 
 namespace
@@ -21,12 +23,6 @@ sample specimen(const QString &name)
     for (int slot = 0; slot < 14; ++slot)
         analysis.set_value(slot, weight_percent[slot]);
     return sample(analysis);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot open>");
 }
 
 QStringList files_in(const QTemporaryDir &folder)
@@ -83,7 +79,7 @@ void tst_workbook_writer::replaces_an_older_workbook_when_whole()
     writer.write_sample(specimen("Sp-1"));
     QVERIFY2(writer.finish(), qPrintable(writer.error()));
     // Finished but not committed: the older file is still there, the new one beside it.
-    QCOMPARE(contents(path), QByteArray("an older workbook"));
+    QCOMPARE(file_bytes(path), QByteArray("an older workbook"));
     QCOMPARE(files_in(folder).size(), 2);
     QVERIFY2(writer.commit(), qPrintable(writer.error()));
     QCOMPARE(files_in(folder), QStringList{"run1_TLV_Results.xlsx"});
@@ -114,7 +110,7 @@ void tst_workbook_writer::failure_leaves_the_older_workbook()
             QString("a sample name is longer than the 32767 characters a workbook cell holds"));
         QVERIFY(!writer.commit());
     }
-    QCOMPARE(contents(path), QByteArray("an older workbook"));
+    QCOMPARE(file_bytes(path), QByteArray("an older workbook"));
     QCOMPARE(files_in(folder), QStringList{"run1_TLV_Results.xlsx"});
 
     // Dropped unfinished (the run failed elsewhere): nothing is left behind.
