@@ -8,6 +8,7 @@
 #include "output/temporary_files.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/worked_example.h"
 
 #include <QtTest>
 
@@ -20,16 +21,6 @@ namespace
 {
 
 const output_options everything{true, true, true, true, true, true};
-
-sample specimen(const QString &name)
-{
-    oxide_values analysis;
-    analysis.name = name;
-    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 14; ++slot)
-        analysis.set_value(slot, weight_percent[slot]);
-    return sample(analysis);
-}
 
 void put_file(const QString &path, const QByteArray &bytes)
 {
@@ -119,7 +110,7 @@ void tst_output_file_set::creates_files_by_options()
 
     QTemporaryDir folder;
     output_file_set files(folder.filePath("run1"), options);
-    files.write({specimen("Sp-1")}, options, false);
+    files.write({worked_example_sample("Sp-1")}, options, false);
     QVERIFY(files.close_all());
     QCOMPARE(files.created_file_names(), created_names);
 
@@ -189,7 +180,7 @@ void tst_output_file_set::sample_name_is_written_as_read()
     QTemporaryDir folder;
     const output_options oxides_only{true, false, false, false, false, true};
     output_file_set files(folder.filePath("names"), oxides_only);
-    files.write({specimen("GR-1.2")}, oxides_only, true);
+    files.write({worked_example_sample("GR-1.2")}, oxides_only, true);
     QVERIFY(files.close_all());
     QCOMPARE(file_bytes(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
              QByteArray("GR-1.2;;0,000;0,000;61,990;0,000;0,000;4,099;20,992;0,110;13,700;0,000;"
@@ -205,7 +196,9 @@ void tst_output_file_set::one_header_then_one_line_per_sample()
     QTemporaryDir folder;
     const output_options options{false, false, true, false, false, true};
     output_file_set files(folder.filePath("three"), options);
-    files.write({specimen("A"), specimen("B"), specimen("C")}, options, false);
+    files.write(
+        {worked_example_sample("A"), worked_example_sample("B"), worked_example_sample("C")},
+        options, false);
     QVERIFY(files.close_all());
     const QList<QByteArray> lines =
         file_bytes(folder.filePath("three_CationProportions.csv")).split('\n');
@@ -231,7 +224,7 @@ void tst_output_file_set::existing_file_is_replaced()
     put_file(compilation, QByteArray(100000, 'x'));
     const output_options oxides{true, false, false, false, false, false};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
     const QByteArray written = file_bytes(compilation);
     QVERIFY(written.startsWith("sample,SiO2,"));
@@ -245,13 +238,13 @@ void tst_output_file_set::many_samples_pass_through_the_write_buffers()
 {
     QTemporaryDir folder;
     output_file_set one(folder.filePath("one"), everything);
-    one.write({specimen("S")}, everything, true);
+    one.write({worked_example_sample("S")}, everything, true);
     QVERIFY(one.close_all());
 
     constexpr int sample_count = 3000;
     QVector<sample> samples;
     for (int i = 1; i <= sample_count; ++i)
-        samples << specimen(QStringLiteral("S%1").arg(i));
+        samples << worked_example_sample(QStringLiteral("S%1").arg(i));
     output_file_set many(folder.filePath("many"), everything);
     many.write(samples, everything, true);
     QVERIFY(many.close_all());
@@ -285,7 +278,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
     QTemporaryDir folder;
     const output_options oxides{true, false, false, false, false, true};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     const QRegularExpression temporary_name(
         "^\\.run_(TLV_CompilationData|Fe2O3)\\.csv\\.tolvane-tmp-[A-Za-z0-9]{6}$");
     QCOMPARE(files_in(folder).size(), 2);
@@ -297,7 +290,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
     // A result name near the system's limit of 255 bytes: its temporary name is cut to fit.
     const QString long_base = QString(230, 'l');
     output_file_set long_named(folder.filePath(long_base), oxides);
-    long_named.write({specimen("Sp-1")}, oxides, false);
+    long_named.write({worked_example_sample("Sp-1")}, oxides, false);
     QCOMPARE(files_in(folder).filter(".tolvane-tmp-").size(), 2);
     QVERIFY(long_named.close_all());
     QVERIFY(QFileInfo::exists(folder.filePath(long_base + "_TLV_CompilationData.csv")));
@@ -306,7 +299,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
     const QByteArray earlier = file_bytes(folder.filePath(long_base + "_Fe2O3.csv"));
     const QStringList before = files_in(folder);
     output_file_set interrupted(folder.filePath(long_base), oxides);
-    interrupted.write({specimen("Sp-2")}, oxides, false);
+    interrupted.write({worked_example_sample("Sp-2")}, oxides, false);
     QCOMPARE(files_in(folder).size(), before.size() + 2);
     remove_listed_temporary_files();
     QCOMPARE(files_in(folder), before);
@@ -323,7 +316,7 @@ void tst_output_file_set::set_never_closed_leaves_every_name_as_it_was()
     put_file(folder.filePath("left_Fe2O3.csv"), "earlier results\n");
     {
         output_file_set files(folder.filePath("left"), everything);
-        files.write({specimen("A"), specimen("B")}, everything, false);
+        files.write({worked_example_sample("A"), worked_example_sample("B")}, everything, false);
         QVERIFY(files.finish_writing());
     }
     QCOMPARE(files_in(folder), QStringList{"left_Fe2O3.csv"});
@@ -373,7 +366,7 @@ void tst_output_file_set::links_are_replaced_not_written_through()
 
     const output_options oxides{true, false, false, false, false, true};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
     QVERIFY(!QFileInfo(link).isSymLink());
     QCOMPARE(file_bytes(link).count('\n'), 2);
@@ -397,7 +390,7 @@ void tst_output_file_set::failed_opening_stops_creating_files()
     QVERIFY(QDir(folder.path()).mkdir("run_CationProportions.csv"));
     put_file(folder.filePath("run_Fe2O3.csv"), "earlier results\n");
     output_file_set files(folder.filePath("run"), everything);
-    files.write({specimen("Sp-1")}, everything, false);
+    files.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
     QCOMPARE(files.failed_path(), folder.filePath("run_CationProportions.csv"));
     QCOMPARE(files.failure_reason(), QString("Is a directory"));
@@ -407,7 +400,7 @@ void tst_output_file_set::failed_opening_stops_creating_files()
     QCOMPARE(file_bytes(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
 
     output_file_set nowhere(folder.filePath("absent/run"), everything);
-    nowhere.write({specimen("Sp-1")}, everything, false);
+    nowhere.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!nowhere.close_all());
     QCOMPARE(nowhere.failed_path(), folder.filePath("absent/run_TLV_CompilationData.csv"));
     QCOMPARE(nowhere.failure_reason(), QString("No such file or directory"));
@@ -420,7 +413,7 @@ void tst_output_file_set::read_only_folder()
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     output_file_set files(folder.filePath("run"), everything);
-    files.write({specimen("Sp-1")}, everything, false);
+    files.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
     QCOMPARE(files.failure_reason(), QString("Permission denied"));
     QCOMPARE(files.created_file_names(), QString());
@@ -453,7 +446,8 @@ void tst_output_file_set::failed_write_is_reported()
     output_file_set files(folder.filePath("run"), everything);
     {
         const file_size_limit limit{rlim_t(size_limit)};
-        files.write(QVector<sample>(sample_count, specimen("Sp-1")), everything, false);
+        files.write(QVector<sample>(sample_count, worked_example_sample("Sp-1")), everything,
+                    false);
         QVERIFY(!files.close_all());
     }
     QCOMPARE(files.failed_path(), folder.filePath("run_TLV_CompilationData.csv"));

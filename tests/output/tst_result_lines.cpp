@@ -2,6 +2,8 @@
 
 #include "output/result_lines.h"
 
+#include "tests/support/worked_example.h"
+
 #include <QtTest>
 
 #include <array>
@@ -9,17 +11,6 @@
 
 namespace
 {
-
-// The spinel of the worked example: Al2O3 61.99, FeO 24.68, MnO 0.11, MgO 13.7 wt.%.
-sample sp_1()
-{
-    oxide_values analysis;
-    analysis.name = QStringLiteral("Sp-1");
-    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 14; ++slot)
-        analysis.set_value(slot, weight_percent[slot]);
-    return sample(analysis);
-}
 
 const output_options everything{true, true, true, true, true, true};
 
@@ -102,7 +93,7 @@ void tst_result_lines::compilation_header_with_oxides_only()
 
 void tst_result_lines::sp_1_data_lines()
 {
-    const line_set data = data_lines(sp_1(), everything);
+    const line_set data = data_lines(worked_example_sample("Sp-1"), everything);
     const QString line_0 = "Sp-1;;0.000;0.000;61.990;0.000;0.000;4.099;20.992;0.110;13.700;0.000;"
                            "0.000;0.000;0.000;0.000;\n";
     const QString line_1 = "Sp-1;;4.118;3.539;0.019;0.000;0.174;0.149;0.001;0.000;0.000;0.000;"
@@ -139,20 +130,20 @@ void tst_result_lines::without_separate_files_only_the_compilation_line_has_sect
 {
     const output_options no_separate{true, true, true, true, true, false};
     const line_set header = header_lines(no_separate);
-    const line_set data = data_lines(sp_1(), no_separate);
+    const line_set data = data_lines(worked_example_sample("Sp-1"), no_separate);
     for (int item = 0; item < 5; ++item) {
         QCOMPARE(header.lines[item], QString("sample;\n"));
         QCOMPARE(data.lines[item], QString("Sp-1;\n"));
     }
     QCOMPARE(header.lines[5], header_lines(everything).lines[5]);
-    QCOMPARE(data.lines[5], data_lines(sp_1(), everything).lines[5]);
+    QCOMPARE(data.lines[5], data_lines(worked_example_sample("Sp-1"), everything).lines[5]);
 }
 
 void tst_result_lines::oxides_and_validation_only()
 {
     const output_options options{true, false, false, false, true, false};
     const QString header = header_lines(options).lines[5];
-    const QString data = data_lines(sp_1(), options).lines[5];
+    const QString data = data_lines(worked_example_sample("Sp-1"), options).lines[5];
     QVERIFY(header.contains("Na2O;K2O;;Oxides Normalization (wt.%);SiO2;"));
     QVERIFY(header.contains("Na2O;K2O;;Data Validation;FeAl2O/MgAl2O4;"));
     QVERIFY(data.contains(";0.000;0.000; ;;0.000;0.000;61.990;"));
