@@ -171,8 +171,10 @@ void tst_starting_a_run::a_drop_starts_a_run_or_is_refused()
         data.setUrls({QUrl::fromLocalFile(analyses.path())});
     else if (dropped == "a web address")
         data.setUrls({QUrl("https://example.org/a.csv")});
-    else
+    else if (dropped == "text")
         data.setText("sample,SiO2,TiO2");
+    else
+        QFAIL(qPrintable("unknown drop: " + dropped));
 
     MainWindow window;
     window.show();

@@ -132,11 +132,13 @@ void tst_batch_classification::files_added_to_the_run()
             QCOMPARE(bytes, file_bytes(expected(input_name + suffix)));
         } else if (suffix.endsWith(".png")) {
             QCOMPARE(png_size(bytes), QSize(1600, 1200));
-        } else {
+        } else if (suffix.endsWith(".svg")) {
             // Every one of the seven samples has a point in every diagram.
             QVERIFY(bytes.startsWith("<?xml"));
             QCOMPARE(bytes.count("<circle"), 7);
             QVERIFY(bytes.contains(">7 samples; 0 without a point (undefined ratios)<"));
+        } else {
+            QFAIL(qPrintable("unknown kind of result file: " + suffix));
         }
     }
     // No temporary file is left behind.

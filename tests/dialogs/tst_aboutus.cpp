@@ -62,8 +62,10 @@ void tst_aboutus::ways_to_close()
                 ->click();
         else if (how == "Escape")
             QTest::keyClick(&shown, Qt::Key_Escape);
-        else
+        else if (how == "close")
             shown.close();
+        else
+            QFAIL(qPrintable("unknown way to close: " + how));
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());

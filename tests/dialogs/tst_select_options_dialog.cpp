@@ -128,8 +128,10 @@ void tst_select_options_dialog::ways_to_close()
             buttons->button(QDialogButtonBox::Cancel)->click();
         else if (how == "Escape")
             QTest::keyClick(&shown, Qt::Key_Escape);
-        else
+        else if (how == "close")
             shown.close();
+        else
+            QFAIL(qPrintable("unknown way to close: " + how));
     });
     QCOMPARE(result, expected);
     QVERIFY(!dialog.isVisible());

@@ -54,8 +54,10 @@ void tst_column_names::labels()
         QCOMPARE(names.oxide_name(index), label);
     else if (table == "cation")
         QCOMPARE(names.cation_name(index), label);
-    else
+    else if (table == "ratio")
         QCOMPARE(names.ratio_name(index), label);
+    else
+        QFAIL(qPrintable("unknown table: " + table));
 }
 
 QTEST_GUILESS_MAIN(tst_column_names)

@@ -346,6 +346,8 @@ void tst_output_file_set::links_are_replaced_not_written_through()
     const QString target_path = target.startsWith('/') ? target : folder.filePath(target);
     if (target == "input.csv")
         put_file(target_path, "Sample,FeO\nA,1\n");
+    else if (target != "/dev/full" && target != "absent.csv")
+        QFAIL(qPrintable("unknown link target: " + target));
     // Read only when a regular file: /dev/full reads as endless zeros.
     const auto target_state = [&] {
         return QFileInfo(target_path).isFile() ? file_bytes(target_path)
