@@ -3,6 +3,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,12 +111,9 @@ void tst_run_workflow::whole_run_writes_the_expected_files()
     QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
 
     // Listed in the order they were created: compilation first, then by output item.
-    const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                                  "_EndMembers.csv",          "_CationProportions.csv",
-                                  "_PrismsEndMembers.csv",    "_DataValidation.csv"};
     QString listed;
     QStringList expected_entries = {name + ".csv"};
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         listed += name + suffix + "\n";
         expected_entries << name + suffix;
     }
@@ -124,7 +122,7 @@ void tst_run_workflow::whole_run_writes_the_expected_files()
     QCOMPARE(script.results_files(), listed);
     QCOMPARE(folder_entries(folder.path()), expected_entries);
 
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray written = file_bytes(folder.filePath(name + suffix));
         const QByteArray expected = file_bytes(expected_path + "/" + name + suffix);
         if (written != expected)

@@ -7,6 +7,7 @@
 #include "user_script.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QAction>
 #include <QDir>
@@ -62,10 +63,6 @@ bool write_workbook(const QString &path, const QVector<QPair<QString, sheet_cell
     }
     return workbook_close(workbook) == LXW_NO_ERROR;
 }
-
-const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                              "_EndMembers.csv",          "_CationProportions.csv",
-                              "_PrismsEndMembers.csv",    "_DataValidation.csv"};
 
 // The published analyses as the second sheet of "spinel_analyses.xlsx", after a sheet of notes
 // that is no analysis file; or alone, as its only sheet.
@@ -137,7 +134,7 @@ void tst_workbook_runs::chosen_sheet_gives_the_results_of_the_same_sheet_as_csv(
     // Named from the file name less ".xlsx", with the comma convention of the CSV fixture.
     QString listed;
     QStringList expected_entries = {"spinel_analyses.xlsx"};
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         listed += "spinel_analyses" + suffix + "\n";
         expected_entries << "spinel_analyses" + suffix;
         QCOMPARE(file_bytes(folder.temporary.filePath("spinel_analyses" + suffix)),

@@ -19,10 +19,5 @@ struct tool_run {
 tool_run run_tool(const QStringList &arguments, const QString &working_dir,
                   qint64 file_size_limit = 0);
 
-// The suffixes of a run's result files, in the order the tool lists the files.
-const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                               "_EndMembers.csv",          "_CationProportions.csv",
-                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
 // `base_path` followed by each of `suffixes`: the result files a run is expected to list.
 QStringList result_paths(const QString &base_path, const QStringList &suffixes);

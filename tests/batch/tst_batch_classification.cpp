@@ -4,6 +4,7 @@
 #include "tool_process.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QtTest>
 
@@ -121,8 +122,8 @@ void tst_batch_classification::files_added_to_the_run()
     const tool_run run = run_tool(options + QStringList{input_name + ".csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, lines(result_paths(input_name, all_suffixes + added_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(run.out, lines(result_paths(input_name, result_suffixes + added_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
                  file_bytes(expected(input_name + suffix)));
     }
@@ -143,7 +144,7 @@ void tst_batch_classification::files_added_to_the_run()
     }
     // No temporary file is left behind.
     QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(),
-             1 + all_suffixes.size() + added_suffixes.size());
+             1 + result_suffixes.size() + added_suffixes.size());
 }
 
 // A cron job or a server has no display; a platform the environment names that needs one is not

@@ -5,6 +5,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QtTest>
 
@@ -84,8 +85,8 @@ void tst_batch_run::same_bytes_as_the_app()
     const tool_run run = run_tool({"--items", "all", input_name + ".csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, lines(result_paths(input_name, all_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(run.out, lines(result_paths(input_name, result_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
                  file_bytes(expected(input_name + suffix)));
     }
@@ -98,7 +99,7 @@ void tst_batch_run::items_data()
     QTest::addColumn<QStringList>("expected_suffixes");
     QTest::addColumn<QStringList>("expected_titles");
 
-    const QString compilation = all_suffixes.at(0);
+    const QString compilation = result_suffixes.at(0);
     QTest::newRow("fe2o3") << "fe2o3" << QStringList{compilation, "_Fe2O3.csv"}
                            << QStringList{"Oxides Normalization (wt.%)"};
     QTest::newRow("endmembers") << "endmembers" << QStringList{compilation, "_EndMembers.csv"}
@@ -113,7 +114,7 @@ void tst_batch_run::items_data()
         << "validation,endmembers"
         << QStringList{compilation, "_EndMembers.csv", "_DataValidation.csv"}
         << QStringList{"Spinel Group Mineral End-Members", "Data Validation"};
-    QTest::newRow("all") << "all" << all_suffixes
+    QTest::newRow("all") << "all" << result_suffixes
                          << QStringList{
                                 "Oxides Normalization (wt.%)",      "Cation Proportions (p.f.u.)",
                                 "Spinel Group Mineral End-Members", "Mag Prism (end-members)",
@@ -175,9 +176,9 @@ void tst_batch_run::into_output_folder()
     const tool_run run =
         run_tool({"--output-dir", "results", "session 12/spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, lines(result_paths("results/spinels", all_suffixes)));
+    QCOMPARE(run.out, lines(result_paths("results/spinels", result_suffixes)));
     QCOMPARE(QDir(work.filePath("session 12")).entryList(QDir::Files), QStringList{"spinels.csv"});
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath("results/spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
     }
@@ -260,7 +261,7 @@ void tst_batch_run::published_files_as_published()
     QCOMPARE(as_published.err, expected_err);
     const tool_run fixed = run_tool(options + QStringList{published + "_fixed.csv"}, work.path());
     QCOMPARE(fixed.exit_code, 0);
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray bytes = file_bytes(work.filePath(published + suffix));
         QVERIFY(bytes.count('\n') > 5);
         QCOMPARE(bytes, file_bytes(work.filePath(published + "_fixed" + suffix)));
@@ -374,8 +375,8 @@ void tst_batch_run::same_result_names_twice()
                                   work.path());
     QCOMPARE(run.exit_code, 1);
     // Naming the same file twice only writes the same results again.
-    QCOMPARE(run.out, lines(result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"}) +
-                            result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.out, lines(result_paths("out/run", {result_suffixes.at(0), "_Fe2O3.csv"}) +
+                            result_paths("out/run", {result_suffixes.at(0), "_Fe2O3.csv"})));
     QCOMPARE(run.err, lines({"session2/run.csv: not processed: its result files would replace "
                              "those of " +
                              QDir::cleanPath(work.filePath("session1/run.csv"))}));
@@ -394,7 +395,7 @@ void tst_batch_run::input_never_written_over()
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.err, lines({"a.csv: not processed: its result file a_Fe2O3.csv would replace "
                              "the input file a_Fe2O3.csv"}));
-    QCOMPARE(run.out, lines(result_paths("a_Fe2O3", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.out, lines(result_paths("a_Fe2O3", {result_suffixes.at(0), "_Fe2O3.csv"})));
     QCOMPARE(file_bytes(work.filePath("a_Fe2O3.csv")), second_input);
     QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
@@ -444,8 +445,8 @@ void tst_batch_run::analysis_from_a_pipe()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
-    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", all_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", result_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
     }

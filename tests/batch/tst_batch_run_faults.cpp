@@ -7,6 +7,7 @@
 #include "tests/support/fault_inputs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 #include "tests/support/write_faults.h"
 
 #include <QtTest>
@@ -74,7 +75,7 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     // Data lines in every result file.
     QTest::addColumn<int>("samples");
 
-    const QStringList all_written = result_paths("a", all_suffixes);
+    const QStringList all_written = result_paths("a", result_suffixes);
     const QStringList none;
 
     QTest::newRow("input missing")

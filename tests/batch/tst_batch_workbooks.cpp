@@ -7,6 +7,7 @@
 #include "input/workbook_reader.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 #include "tests/support/workbook_files.h"
 
 #include <QtTest>
@@ -72,7 +73,7 @@ void tst_batch_workbooks::sheet_reads_as_its_csv()
     QCOMPARE(from_workbook.err,
              QByteArray(from_text.err).replace("text/run1.csv", "book/run1.xlsx"));
     QCOMPARE(from_workbook.out.split('\n').size(), 7);
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray expected = file_bytes(work.filePath("text/run1" + suffix));
         QCOMPARE(file_bytes(work.filePath("book/run1" + suffix)), expected);
     }

@@ -8,16 +8,13 @@
 #include "output/output_paths.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QtTest>
 
 namespace {
 
 const output_options everything{true, true, true, true, true, true};
-
-const QStringList suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                           "_EndMembers.csv",          "_CationProportions.csv",
-                           "_PrismsEndMembers.csv",    "_DataValidation.csv"};
 
 } // namespace
 
@@ -75,7 +72,7 @@ void tst_fixture_results::fixtures()
     QVERIFY(messages.isEmpty());
 
     QString created;
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QString name = input_name + suffix;
         created += name + "\n";
         QCOMPARE(file_bytes(folder.filePath(name)), file_bytes(expected_folder + name));

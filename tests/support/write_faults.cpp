@@ -2,6 +2,7 @@
 
 #include "tests/support/fault_inputs.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 
 namespace
 {
-
-const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                              "_EndMembers.csv",          "_CationProportions.csv",
-                              "_PrismsEndMembers.csv",    "_DataValidation.csv"};
 
 // The longest file name most file systems take, in bytes.
 constexpr int longest_name = 255;
@@ -68,7 +65,7 @@ write_fault find_write_fault(const QString &name)
 QStringList result_names(const QString &input_name)
 {
     QStringList names;
-    for (const QString &suffix : suffixes)
+    for (const QString &suffix : result_suffixes)
         names << input_name.left(input_name.size() - 4) + suffix;
     return names;
 }
@@ -81,7 +78,8 @@ QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QStri
     for (int i = 0; i < names.size(); ++i) {
         if (names[i].toUtf8().size() > longest_name)
             continue;
-        const QByteArray bytes = file_bytes(expected_folder + "/spinel_analyses" + suffixes[i]);
+        const QByteArray bytes =
+            file_bytes(expected_folder + "/spinel_analyses" + result_suffixes[i]);
         QFile file(folder + "/" + names[i]);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
