@@ -1,6 +1,8 @@
 #include "tool_process.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -57,4 +59,18 @@ QStringList result_paths(const QString &base_path, const QStringList &suffixes)
     for (const QString &suffix : suffixes)
         paths << base_path + suffix;
     return paths;
+}
+
+QByteArray lines(const QStringList &texts)
+{
+    QByteArray joined;
+    for (const QString &text : texts)
+        joined += text.toUtf8() + '\n';
+    return joined;
+}
+
+bool copy_fixture(const QString &fixture_path, const QString &target_path)
+{
+    QDir().mkpath(QFileInfo(target_path).absolutePath());
+    return QFile::copy(fixture_path, target_path);
 }

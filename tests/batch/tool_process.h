@@ -21,3 +21,10 @@ tool_run run_tool(const QStringList &arguments, const QString &working_dir,
 
 // `base_path` followed by each of `suffixes`: the result files a run is expected to list.
 QStringList result_paths(const QString &base_path, const QStringList &suffixes);
+
+// "text\n" for each of `texts`, as the tool prints result paths and messages.
+QByteArray lines(const QStringList &texts);
+
+// Copies the file at `fixture_path` to `target_path`, making the folders on the way; false when
+// it cannot (the target exists, say).
+bool copy_fixture(const QString &fixture_path, const QString &target_path);

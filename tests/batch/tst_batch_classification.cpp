@@ -11,19 +11,6 @@
 namespace
 {
 
-bool copy_fixture(const QString &fixture_path, const QString &target_path)
-{
-    return QFile::copy(fixture_path, target_path);
-}
-
-QByteArray lines(const QStringList &texts)
-{
-    QByteArray joined;
-    for (const QString &text : texts)
-        joined += text.toUtf8() + '\n';
-    return joined;
-}
-
 // The width and height in the header of a PNG file, or (0, 0) when it is not one.
 QSize png_size(const QByteArray &bytes)
 {

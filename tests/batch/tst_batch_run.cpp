@@ -14,21 +14,6 @@
 namespace
 {
 
-bool copy_fixture(const QString &fixture_path, const QString &target_path)
-{
-    QDir().mkpath(QFileInfo(target_path).absolutePath());
-    return QFile::copy(fixture_path, target_path);
-}
-
-// "name\n" for each name, as the tool prints result paths and messages.
-QByteArray lines(const QStringList &texts)
-{
-    QByteArray joined;
-    for (const QString &text : texts)
-        joined += text.toUtf8() + '\n';
-    return joined;
-}
-
 const char *const write_error = "Error, unable to write to output file.";
 const char *const format_error = "Error, the format file is invalid or unsupported";
 
