@@ -149,7 +149,7 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
         diagrams->findChild<QPushButton *>("save_button")->click();
         checked = true;
     };
-    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+    const QStringList seen = script.play_from_open_button(window);
 
     QVERIFY(checked);
     QStringList expected_files;

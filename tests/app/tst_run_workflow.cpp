@@ -31,12 +31,6 @@ QStringList folder_entries(const QString &folder)
     return entries;
 }
 
-// Clicks the open button and lets `script` play the user until the run is over.
-QStringList run_once(MainWindow &window, user_script &script)
-{
-    return script.play(window.findChild<QPushButton *>("openFile_button"));
-}
-
 const QByteArray full_header =
     "sample,SiO2,TiO2,Al2O3,Cr2O3,V2O3,Fe2O3,FeO,MnO,MgO,CaO,ZnO,NiO,Na2O,K2O\n";
 const QByteArray two_samples = full_header +
@@ -108,7 +102,8 @@ void tst_run_workflow::whole_run_writes_the_expected_files()
     MainWindow window;
     window.show();
     user_script script(input, {"choose", "ok 111111", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
 
     // Listed in the order they were created: compilation first, then by output item.
     QString listed;
@@ -238,7 +233,7 @@ void tst_run_workflow::runs_that_end_early_or_go_round()
     else if (!fault.isEmpty())
         QFAIL(qPrintable("unknown fault: " + fault));
     expected_seen.replaceInStrings("FOLDER", folder);
-    QCOMPARE(run_once(window, script), expected_seen);
+    QCOMPARE(script.play_from_open_button(window), expected_seen);
 
     QCOMPARE(folder_entries(folder), expected_entries);
     if (QFile::exists(input))
@@ -256,7 +251,8 @@ void tst_run_workflow::result_names_drop_the_last_four_characters()
     MainWindow window;
     window.show();
     user_script script(input, {"choose", "ok 100011", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(script.results_folder(), folder.path() + "/");
     QCOMPARE(script.results_files(),
              QString("run1._TLV_CompilationData.csv\nrun1._Fe2O3.csv\nrun1._DataValidation.csv\n"));
@@ -274,11 +270,13 @@ void tst_run_workflow::second_run_starts_from_the_default_ticks()
     MainWindow window;
     window.show();
     user_script first(input, {"choose", "ok 010000", "ok"});
-    QCOMPARE(run_once(window, first), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(first.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(first.results_files(), QString("b_TLV_CompilationData.csv\n"));
 
     user_script second(input, {"choose", "cancel", "ok"});
-    QCOMPARE(run_once(window, second), (QStringList{"file dialog", "options 000001", aborted}));
+    QCOMPARE(second.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", aborted}));
 }
 
 QTEST_MAIN(tst_run_workflow)

@@ -180,7 +180,7 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     } else if (!fault.isEmpty()) {
         QFAIL(qPrintable("unknown fault: " + fault));
     }
-    QCOMPARE(script.play(window.findChild<QPushButton *>("openFile_button")), expected_seen);
+    QCOMPARE(script.play_from_open_button(window), expected_seen);
 
     if (expected_seen.last() == "results") {
         QCOMPARE(script.results_folder(), folder + "/");
@@ -250,7 +250,7 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
         const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+    const QStringList seen = script.play_from_open_button(window);
     ::setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(seen, expected_seen);
     if (succeeded)

@@ -84,11 +84,6 @@ struct workbook_folder {
     }
 };
 
-QStringList run_once(MainWindow &window, user_script &script)
-{
-    return script.play(window.findChild<QPushButton *>("openFile_button"));
-}
-
 } // namespace
 
 class tst_workbook_runs : public QObject
@@ -129,7 +124,7 @@ void tst_workbook_runs::chosen_sheet_gives_the_results_of_the_same_sheet_as_csv(
     MainWindow window;
     window.show();
     user_script script(folder.input(), actions);
-    QCOMPARE(run_once(window, script), seen);
+    QCOMPARE(script.play_from_open_button(window), seen);
 
     // Named from the file name less ".xlsx", with the comma convention of the CSV fixture.
     QString listed;
@@ -152,7 +147,7 @@ void tst_workbook_runs::cancelled_sheet_question_writes_nothing()
     MainWindow window;
     window.show();
     user_script script(folder.input(), {"choose", "cancel", "ok"});
-    QCOMPARE(run_once(window, script),
+    QCOMPARE(script.play_from_open_button(window),
              (QStringList{"file dialog", "sheet question: Notes | Analyses [Notes]",
                           "message: Error: Process Failed - Aborted By User."}));
     QCOMPARE(folder.entries(), QStringList{"spinel_analyses.xlsx"});
@@ -170,7 +165,8 @@ void tst_workbook_runs::results_workbook_holds_the_compilation()
 
     // The Fe2O3 item in the compilation file alone, and in a worksheet of its own.
     user_script script(folder.input(), {"choose", "ok 100000", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(
         script.results_files(),
         QString("spinel_analyses_TLV_CompilationData.csv\nspinel_analyses_TLV_Results.xlsx\n"));
@@ -199,7 +195,7 @@ void tst_workbook_runs::results_workbook_that_cannot_be_written_is_named()
     window.findChild<QAction *>("actionWrite_workbook")->setChecked(true);
 
     user_script script(folder.input(), {"choose", "ok 100000", "ok"});
-    const QStringList seen = run_once(window, script);
+    const QStringList seen = script.play_from_open_button(window);
     QCOMPARE(seen.size(), 3);
     const QString failure =
         "message: Error, unable to write to output file. | " + in_the_way + ": ";
