@@ -205,18 +205,14 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
 
 void tst_run_workflow_faults::write_faults_lose_nothing_data()
 {
-    QTest::addColumn<QString>("fault_name");
-    for (const write_fault &fault : write_faults())
-        QTest::newRow(qPrintable(fault.name)) << fault.name;
+    add_write_fault_rows();
 }
 
 // Every result name holds the earlier run's file or a whole new one, and a failure shows the
 // fixed text with the file and the system's reason under it.
 void tst_run_workflow_faults::write_faults_lose_nothing()
 {
-    QFETCH(QString, fault_name);
-    const write_fault fault = find_write_fault(fault_name);
-    QVERIFY2(!fault.name.isEmpty(), qPrintable("no such fault: " + fault_name));
+    QFETCH(write_fault, fault);
 
     QTemporaryDir temporary;
     const QString folder = temporary.filePath("analyses");

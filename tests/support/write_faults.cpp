@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtTest>
 
 #include <unistd.h>
 
@@ -47,19 +48,11 @@ QVector<write_fault> make_write_faults()
 
 } // namespace
 
-const QVector<write_fault> &write_faults()
+void add_write_fault_rows()
 {
-    static const QVector<write_fault> faults = make_write_faults();
-    return faults;
-}
-
-write_fault find_write_fault(const QString &name)
-{
-    for (const write_fault &each : write_faults()) {
-        if (each.name == name)
-            return each;
-    }
-    return write_fault{};
+    QTest::addColumn<write_fault>("fault");
+    for (const write_fault &fault : make_write_faults())
+        QTest::newRow(qPrintable(fault.name)) << fault;
 }
 
 QStringList result_names(const QString &input_name)
