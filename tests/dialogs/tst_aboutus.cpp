@@ -2,9 +2,7 @@
 
 #include "tests/support/modal_windows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 class tst_aboutus : public QObject
@@ -55,18 +53,7 @@ void tst_aboutus::ways_to_close()
     QFETCH(QString, how);
 
     AboutUs dialog;
-    const int result = exec_and(dialog, [how](QDialog &shown) {
-        if (how == "Close")
-            shown.findChild<QDialogButtonBox *>("buttonBox")
-                ->button(QDialogButtonBox::Close)
-                ->click();
-        else if (how == "Escape")
-            QTest::keyClick(&shown, Qt::Key_Escape);
-        else if (how == "close")
-            shown.close();
-        else
-            QFAIL(qPrintable("unknown way to close: " + how));
-    });
+    const int result = exec_and(dialog, [how](QDialog &shown) { close_as_user(shown, how); });
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 }

@@ -120,19 +120,7 @@ void tst_select_options_dialog::ways_to_close()
     QFETCH(int, expected);
 
     Select_Options_Dialog dialog;
-    const int result = exec_and(dialog, [how](QDialog &shown) {
-        auto *buttons = shown.findChild<QDialogButtonBox *>("buttonBox");
-        if (how == "OK")
-            buttons->button(QDialogButtonBox::Ok)->click();
-        else if (how == "Cancel")
-            buttons->button(QDialogButtonBox::Cancel)->click();
-        else if (how == "Escape")
-            QTest::keyClick(&shown, Qt::Key_Escape);
-        else if (how == "close")
-            shown.close();
-        else
-            QFAIL(qPrintable("unknown way to close: " + how));
-    });
+    const int result = exec_and(dialog, [how](QDialog &shown) { close_as_user(shown, how); });
     QCOMPARE(result, expected);
     QVERIFY(!dialog.isVisible());
 }

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMap>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +46,29 @@ inline int exec_and(QDialog &dialog, const std::function<void(QDialog &)> &press
         QVERIFY2(active, "the dialog was not the active modal window");
     });
     return dialog.exec();
+}
+
+// Closes `dialog` the way `how` names, as a user does: "OK", "Cancel" and "Close" click that
+// button of its button box, "Escape" presses Escape, and "close" closes the window as the button
+// of its title bar does. Any other name, or a button the dialog lacks, fails the test.
+inline void close_as_user(QDialog &dialog, const QString &how)
+{
+    const QMap<QString, QDialogButtonBox::StandardButton> buttons{
+        {"OK", QDialogButtonBox::Ok},
+        {"Cancel", QDialogButtonBox::Cancel},
+        {"Close", QDialogButtonBox::Close}};
+    if (buttons.contains(how)) {
+        auto *box = dialog.findChild<QDialogButtonBox *>("buttonBox");
+        QPushButton *button = box ? box->button(buttons.value(how)) : nullptr;
+        QVERIFY2(button, qPrintable("the dialog has no " + how + " button"));
+        button->click();
+    } else if (how == "Escape") {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else if (how == "close") {
+        dialog.close();
+    } else {
+        QFAIL(qPrintable("unknown way to close a dialog: " + how));
+    }
 }
 
 // Hands the modal window that is up once the event loop runs again to `handle`, which must be
