@@ -17,12 +17,6 @@
 namespace
 {
 
-bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList folder_entries(const QString &folder)
 {
     QStringList entries =
@@ -222,7 +216,7 @@ void tst_run_workflow::runs_that_end_early_or_go_round()
     const QString folder = temporary.filePath("analyses");
     QVERIFY(QDir().mkdir(folder));
     const QString input = folder + "/a.csv";
-    QVERIFY(write_file(input, input_bytes));
+    QVERIFY(write_file_bytes(input, input_bytes));
     const QByteArray input_checksum = file_checksum(input);
 
     MainWindow window;
@@ -246,7 +240,7 @@ void tst_run_workflow::result_names_drop_the_last_four_characters()
     // The user may type any name in the file dialog; "xlsx" loses "xlsx", not ".xlsx".
     QTemporaryDir folder;
     const QString input = folder.filePath("run1.xlsx");
-    QVERIFY(write_file(input, two_samples));
+    QVERIFY(write_file_bytes(input, two_samples));
 
     MainWindow window;
     window.show();
@@ -265,7 +259,7 @@ void tst_run_workflow::second_run_starts_from_the_default_ticks()
 {
     QTemporaryDir folder;
     const QString input = folder.filePath("b.csv");
-    QVERIFY(write_file(input, two_samples));
+    QVERIFY(write_file_bytes(input, two_samples));
 
     MainWindow window;
     window.show();

@@ -22,13 +22,6 @@ namespace
 
 const output_options everything{true, true, true, true, true, true};
 
-void put_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 // Every file of the folder, temporary ones included.
 QStringList files_in(const QTemporaryDir &folder)
 {
@@ -162,7 +155,7 @@ void tst_output_file_set::sp_1_files_follow_the_input_convention()
 
     QTemporaryDir folder;
     const QString input_path = folder.filePath("Sp-1.csv");
-    put_file(input_path, input);
+    QVERIFY(write_file_bytes(input_path, input));
     csv_reader reader(input_path);
     QVERIFY(reader.read());
     reader.close();
@@ -221,7 +214,7 @@ void tst_output_file_set::existing_file_is_replaced()
 {
     QTemporaryDir folder;
     const QString compilation = folder.filePath("run_TLV_CompilationData.csv");
-    put_file(compilation, QByteArray(100000, 'x'));
+    QVERIFY(write_file_bytes(compilation, QByteArray(100000, 'x')));
     const output_options oxides{true, false, false, false, false, false};
     output_file_set files(folder.filePath("run"), oxides);
     files.write({worked_example_sample("Sp-1")}, oxides, false);
@@ -313,7 +306,7 @@ void tst_output_file_set::written_under_temporary_names_until_closed()
 void tst_output_file_set::set_never_closed_leaves_every_name_as_it_was()
 {
     QTemporaryDir folder;
-    put_file(folder.filePath("left_Fe2O3.csv"), "earlier results\n");
+    QVERIFY(write_file_bytes(folder.filePath("left_Fe2O3.csv"), "earlier results\n"));
     {
         output_file_set files(folder.filePath("left"), everything);
         files.write({worked_example_sample("A"), worked_example_sample("B")}, everything, false);
@@ -345,7 +338,7 @@ void tst_output_file_set::links_are_replaced_not_written_through()
     QTemporaryDir folder;
     const QString target_path = target.startsWith('/') ? target : folder.filePath(target);
     if (target == "input.csv")
-        put_file(target_path, "Sample,FeO\nA,1\n");
+        QVERIFY(write_file_bytes(target_path, "Sample,FeO\nA,1\n"));
     else if (target != "/dev/full" && target != "absent.csv")
         QFAIL(qPrintable("unknown link target: " + target));
     // Read only when a regular file: /dev/full reads as endless zeros.
@@ -390,7 +383,7 @@ void tst_output_file_set::failed_opening_stops_creating_files()
     QTemporaryDir folder;
     // A folder in the way of the cation proportions file: it cannot be replaced, as root too.
     QVERIFY(QDir(folder.path()).mkdir("run_CationProportions.csv"));
-    put_file(folder.filePath("run_Fe2O3.csv"), "earlier results\n");
+    QVERIFY(write_file_bytes(folder.filePath("run_Fe2O3.csv"), "earlier results\n"));
     output_file_set files(folder.filePath("run"), everything);
     files.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
@@ -443,7 +436,7 @@ void tst_output_file_set::failed_write_is_reported()
 
     QTemporaryDir folder;
     for (const QString &name : result_file_paths(folder.filePath("run"), everything))
-        put_file(name, "earlier results\n");
+        QVERIFY(write_file_bytes(name, "earlier results\n"));
     const QStringList earlier_files = files_in(folder);
     output_file_set files(folder.filePath("run"), everything);
     {

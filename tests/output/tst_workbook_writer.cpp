@@ -61,10 +61,7 @@ void tst_workbook_writer::replaces_an_older_workbook_when_whole()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("run1_TLV_Results.xlsx");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("an older workbook");
-    older.close();
+    QVERIFY(write_file_bytes(path, "an older workbook"));
 
     workbook_writer writer(path, fe2o3_and_prisms);
     writer.write_sample(worked_example_sample("Sp-1"));
@@ -87,10 +84,7 @@ void tst_workbook_writer::failure_leaves_the_older_workbook()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("run1_TLV_Results.xlsx");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("an older workbook");
-    older.close();
+    QVERIFY(write_file_bytes(path, "an older workbook"));
     {
         workbook_writer writer(path, fe2o3_and_prisms);
         writer.write_sample(worked_example_sample("Sp-1"));
