@@ -9,6 +9,9 @@
 #include "input/csv_reader.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/modal_windows.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -26,14 +29,6 @@
 
 namespace
 {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
 
 QStringList folder_entries(const QString &folder)
 {
@@ -154,7 +149,7 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
         diagrams->findChild<QPushButton *>("save_button")->click();
         checked = true;
     };
-    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+    const QStringList seen = script.play_from_open_button(window);
 
     QVERIFY(checked);
     QStringList expected_files;
@@ -189,12 +184,10 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
 
     QString text;
     QString informative;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        informative = box->informativeText();
-        box->accept();
+    handle_next_modal_window<QMessageBox>(&diagrams, [&](QMessageBox &box) {
+        text = box.text();
+        informative = box.informativeText();
+        box.accept();
     });
     diagrams.save_into(work.path());
     QCOMPARE(text, QString("Error, unable to write to output file."));

@@ -95,7 +95,7 @@ void tst_starting_a_run::file_dialog_offers_the_last_folder_used()
         MainWindow first_start;
         first_start.show();
         user_script script(analyses.input(), {"choose", "cancel", "ok"});
-        QCOMPARE(script.play(first_start.findChild<QPushButton *>("openFile_button")),
+        QCOMPARE(script.play_from_open_button(first_start),
                  (QStringList{"file dialog", "options 000001", aborted}));
         QCOMPARE(script.file_dialog_folder(), documents);
         QCOMPARE(script.file_dialog_filters(), offered_filters);
@@ -108,14 +108,13 @@ void tst_starting_a_run::file_dialog_offers_the_last_folder_used()
     MainWindow second_start;
     second_start.show();
     user_script second(analyses.input(), {"cancel"});
-    QCOMPARE(second.play(second_start.findChild<QPushButton *>("openFile_button")),
-             QStringList{"file dialog"});
+    QCOMPARE(second.play_from_open_button(second_start), QStringList{"file dialog"});
     QCOMPARE(second.file_dialog_folder(), analyses.path());
 
     // A folder that is gone is not offered.
     analyses.temporary.remove();
     user_script third(QString(), {"cancel"});
-    third.play(second_start.findChild<QPushButton *>("openFile_button"));
+    third.play_from_open_button(second_start);
     QCOMPARE(third.file_dialog_folder(), documents);
 }
 
@@ -171,8 +170,10 @@ void tst_starting_a_run::a_drop_starts_a_run_or_is_refused()
         data.setUrls({QUrl::fromLocalFile(analyses.path())});
     else if (dropped == "a web address")
         data.setUrls({QUrl("https://example.org/a.csv")});
-    else
+    else if (dropped == "text")
         data.setText("sample,SiO2,TiO2");
+    else
+        QFAIL(qPrintable("unknown drop: " + dropped));
 
     MainWindow window;
     window.show();
@@ -215,7 +216,7 @@ void tst_starting_a_run::a_file_named_on_the_command_line_runs_at_once()
 
     // The file counts as chosen: the file dialog opens in its folder next time.
     user_script next(QString(), {"cancel"});
-    next.play(window.findChild<QPushButton *>("openFile_button"));
+    next.play_from_open_button(window);
     QCOMPARE(next.file_dialog_folder(), analyses.path());
 }
 

@@ -6,6 +6,9 @@
 #include "input/workbook_reader.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -61,18 +64,6 @@ bool write_workbook(const QString &path, const QVector<QPair<QString, sheet_cell
     return workbook_close(workbook) == LXW_NO_ERROR;
 }
 
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
-
-const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                              "_EndMembers.csv",          "_CationProportions.csv",
-                              "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
 // The published analyses as the second sheet of "spinel_analyses.xlsx", after a sheet of notes
 // that is no analysis file; or alone, as its only sheet.
 struct workbook_folder {
@@ -92,11 +83,6 @@ struct workbook_folder {
         return QDir(temporary.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
-
-QStringList run_once(MainWindow &window, user_script &script)
-{
-    return script.play(window.findChild<QPushButton *>("openFile_button"));
-}
 
 } // namespace
 
@@ -138,12 +124,12 @@ void tst_workbook_runs::chosen_sheet_gives_the_results_of_the_same_sheet_as_csv(
     MainWindow window;
     window.show();
     user_script script(folder.input(), actions);
-    QCOMPARE(run_once(window, script), seen);
+    QCOMPARE(script.play_from_open_button(window), seen);
 
     // Named from the file name less ".xlsx", with the comma convention of the CSV fixture.
     QString listed;
     QStringList expected_entries = {"spinel_analyses.xlsx"};
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         listed += "spinel_analyses" + suffix + "\n";
         expected_entries << "spinel_analyses" + suffix;
         QCOMPARE(file_bytes(folder.temporary.filePath("spinel_analyses" + suffix)),
@@ -161,7 +147,7 @@ void tst_workbook_runs::cancelled_sheet_question_writes_nothing()
     MainWindow window;
     window.show();
     user_script script(folder.input(), {"choose", "cancel", "ok"});
-    QCOMPARE(run_once(window, script),
+    QCOMPARE(script.play_from_open_button(window),
              (QStringList{"file dialog", "sheet question: Notes | Analyses [Notes]",
                           "message: Error: Process Failed - Aborted By User."}));
     QCOMPARE(folder.entries(), QStringList{"spinel_analyses.xlsx"});
@@ -179,7 +165,8 @@ void tst_workbook_runs::results_workbook_holds_the_compilation()
 
     // The Fe2O3 item in the compilation file alone, and in a worksheet of its own.
     user_script script(folder.input(), {"choose", "ok 100000", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(
         script.results_files(),
         QString("spinel_analyses_TLV_CompilationData.csv\nspinel_analyses_TLV_Results.xlsx\n"));
@@ -208,7 +195,7 @@ void tst_workbook_runs::results_workbook_that_cannot_be_written_is_named()
     window.findChild<QAction *>("actionWrite_workbook")->setChecked(true);
 
     user_script script(folder.input(), {"choose", "ok 100000", "ok"});
-    const QStringList seen = run_once(window, script);
+    const QStringList seen = script.play_from_open_button(window);
     QCOMPARE(seen.size(), 3);
     const QString failure =
         "message: Error, unable to write to output file. | " + in_the_way + ": ";

@@ -44,6 +44,11 @@ QStringList user_script::play(QAbstractButton *open_button)
     return seen_;
 }
 
+QStringList user_script::play_from_open_button(const QWidget &main_window)
+{
+    return play(main_window.findChild<QAbstractButton *>("openFile_button"));
+}
+
 QStringList user_script::play_started_by(const std::function<void()> &start)
 {
     timer_.start(5);

@@ -38,6 +38,9 @@ public:
     // Clicks `open_button` and plays the script until the run it starts is over; returns seen().
     QStringList play(QAbstractButton *open_button);
 
+    // The same with the open button of `main_window`, as the user starts a run.
+    QStringList play_from_open_button(const QWidget &main_window);
+
     // Calls `start` (a key press, a drop, a queued run) and plays the script until every action
     // is used or 10 s have passed, for runs that start only once the event loop runs again.
     QStringList play_started_by(const std::function<void()> &start);

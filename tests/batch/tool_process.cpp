@@ -1,6 +1,8 @@
 #include "tool_process.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -51,18 +53,24 @@ tool_run run_tool(const QStringList &arguments, const QString &working_dir,
     return result;
 }
 
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
-
 QStringList result_paths(const QString &base_path, const QStringList &suffixes)
 {
     QStringList paths;
     for (const QString &suffix : suffixes)
         paths << base_path + suffix;
     return paths;
+}
+
+QByteArray lines(const QStringList &texts)
+{
+    QByteArray joined;
+    for (const QString &text : texts)
+        joined += text.toUtf8() + '\n';
+    return joined;
+}
+
+bool copy_fixture(const QString &fixture_path, const QString &target_path)
+{
+    QDir().mkpath(QFileInfo(target_path).absolutePath());
+    return QFile::copy(fixture_path, target_path);
 }

@@ -19,13 +19,12 @@ struct tool_run {
 tool_run run_tool(const QStringList &arguments, const QString &working_dir,
                   qint64 file_size_limit = 0);
 
-// The bytes of a file, or a text saying it cannot be opened (which no expected file holds).
-QByteArray file_bytes(const QString &path);
-
-// The suffixes of a run's result files, in the order the tool lists the files.
-const QStringList all_suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                               "_EndMembers.csv",          "_CationProportions.csv",
-                               "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
 // `base_path` followed by each of `suffixes`: the result files a run is expected to list.
 QStringList result_paths(const QString &base_path, const QStringList &suffixes);
+
+// "text\n" for each of `texts`, as the tool prints result paths and messages.
+QByteArray lines(const QStringList &texts);
+
+// Copies the file at `fixture_path` to `target_path`, making the folders on the way; false when
+// it cannot (the target exists, say).
+bool copy_fixture(const QString &fixture_path, const QString &target_path);

@@ -3,23 +3,13 @@
 
 #include "tool_process.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
+
 #include <QtTest>
 
 namespace
 {
-
-bool copy_fixture(const QString &fixture_path, const QString &target_path)
-{
-    return QFile::copy(fixture_path, target_path);
-}
-
-QByteArray lines(const QStringList &texts)
-{
-    QByteArray joined;
-    for (const QString &text : texts)
-        joined += text.toUtf8() + '\n';
-    return joined;
-}
 
 // The width and height in the header of a PNG file, or (0, 0) when it is not one.
 QSize png_size(const QByteArray &bytes)
@@ -119,8 +109,8 @@ void tst_batch_classification::files_added_to_the_run()
     const tool_run run = run_tool(options + QStringList{input_name + ".csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, lines(result_paths(input_name, all_suffixes + added_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(run.out, lines(result_paths(input_name, result_suffixes + added_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
                  file_bytes(expected(input_name + suffix)));
     }
@@ -130,16 +120,18 @@ void tst_batch_classification::files_added_to_the_run()
             QCOMPARE(bytes, file_bytes(expected(input_name + suffix)));
         } else if (suffix.endsWith(".png")) {
             QCOMPARE(png_size(bytes), QSize(1600, 1200));
-        } else {
+        } else if (suffix.endsWith(".svg")) {
             // Every one of the seven samples has a point in every diagram.
             QVERIFY(bytes.startsWith("<?xml"));
             QCOMPARE(bytes.count("<circle"), 7);
             QVERIFY(bytes.contains(">7 samples; 0 without a point (undefined ratios)<"));
+        } else {
+            QFAIL(qPrintable("unknown kind of result file: " + suffix));
         }
     }
     // No temporary file is left behind.
     QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(),
-             1 + all_suffixes.size() + added_suffixes.size());
+             1 + result_suffixes.size() + added_suffixes.size());
 }
 
 // A cron job or a server has no display; a platform the environment names that needs one is not

@@ -5,7 +5,9 @@
 #include "tool_process.h"
 
 #include "input/workbook_reader.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 #include "tests/support/workbook_files.h"
 
 #include <QtTest>
@@ -14,13 +16,6 @@
 
 namespace
 {
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The fields of a CSV result line.
 QStringList csv_fields(const QByteArray &line)
@@ -61,7 +56,7 @@ void tst_batch_workbooks::sheet_reads_as_its_csv()
     QTemporaryDir work;
     QVERIFY(QDir().mkpath(work.filePath("book")));
     QVERIFY(write_example_workbook(work.filePath("book/run1.xlsx")));
-    QVERIFY(write_bytes(work.filePath("text/run1.csv"), example_workbook_csv()));
+    QVERIFY(write_file_bytes(work.filePath("text/run1.csv"), example_workbook_csv()));
     const QByteArray workbook_checksum = file_checksum(work.filePath("book/run1.xlsx"));
 
     const tool_run from_workbook = run_tool({"--sheet", sheet, "book/run1.xlsx"}, work.path());
@@ -71,7 +66,7 @@ void tst_batch_workbooks::sheet_reads_as_its_csv()
     QCOMPARE(from_workbook.err,
              QByteArray(from_text.err).replace("text/run1.csv", "book/run1.xlsx"));
     QCOMPARE(from_workbook.out.split('\n').size(), 7);
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray expected = file_bytes(work.filePath("text/run1" + suffix));
         QCOMPARE(file_bytes(work.filePath("book/run1" + suffix)), expected);
     }
@@ -166,7 +161,7 @@ void tst_batch_workbooks::damaged_workbook_refused()
     QVERIFY(QDir().mkpath(work.filePath("book")));
     QVERIFY(write_example_workbook(work.filePath("book/whole.xlsx")));
     const QByteArray whole = file_bytes(work.filePath("book/whole.xlsx"));
-    QVERIFY(write_bytes(work.filePath("run1.xlsx"), whole.left(whole.size() - 100)));
+    QVERIFY(write_file_bytes(work.filePath("run1.xlsx"), whole.left(whole.size() - 100)));
 
     const tool_run run = run_tool({"--xlsx", "run1.xlsx"}, work.path());
     QCOMPARE(run.exit_code, 1);
@@ -179,7 +174,7 @@ void tst_batch_workbooks::damaged_workbook_refused()
 void tst_batch_workbooks::text_named_xlsx_stays_text()
 {
     QTemporaryDir work;
-    QVERIFY(write_bytes(work.filePath("run1.xlsx"), example_workbook_csv()));
+    QVERIFY(write_file_bytes(work.filePath("run1.xlsx"), example_workbook_csv()));
     const tool_run run = run_tool({"--items", "fe2o3", "run1.xlsx"}, work.path());
     QCOMPARE(run.exit_code, 0);
     // Named as a text file is: less its last four characters.

@@ -1,9 +1,11 @@
 #pragma once
 
-// Helpers shared by the chemistry tests: analyses built the way the reader builds them, and a
-// comparison to a stated number of decimals.
+// Helpers shared by the chemistry tests: analyses built the way the reader builds them (the
+// worked example among them), and a comparison to a stated number of decimals.
 
 #include "chemistry/oxide_values.h"
+
+#include "tests/support/worked_example.h"
 
 #include <QString>
 #include <QtTest>
@@ -28,13 +30,6 @@ inline oxide_values make_analysis(std::initializer_list<std::pair<int, double>> 
 }
 
 Q_DECLARE_METATYPE(oxide_values)
-
-// The analysis every worked figure below refers to.
-inline oxide_values worked_example_analysis()
-{
-    return make_analysis(
-        {{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}});
-}
 
 // Fails unless `actual` lies within `tolerance` of `expected` (a NaN never does).
 #define COMPARE_NEAR(actual, expected, tolerance)                                                  \

@@ -113,8 +113,10 @@ void tst_value_containers::out_of_range()
     } else if (container == "end-members") {
         check_out_of_range<end_member_values>(index);
         QCOMPARE(total_after<end_member_values>({{3, 2.0}, {index, 5.0}}), 2.0);
-    } else {
+    } else if (container == "ratios") {
         check_out_of_range<ratio_values>(index);
+    } else {
+        QFAIL(qPrintable("unknown container: " + container));
     }
 }
 

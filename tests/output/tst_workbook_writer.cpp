@@ -6,28 +6,15 @@
 #include "input/workbook_reader.h"
 #include "output/workbook_writer.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/worked_example.h"
+
 #include <QtTest>
 
 namespace
 {
 
 const output_options fe2o3_and_prisms{true, false, false, true, false, false};
-
-sample specimen(const QString &name)
-{
-    oxide_values analysis;
-    analysis.name = name;
-    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 14; ++slot)
-        analysis.set_value(slot, weight_percent[slot]);
-    return sample(analysis);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot open>");
-}
 
 QStringList files_in(const QTemporaryDir &folder)
 {
@@ -74,16 +61,13 @@ void tst_workbook_writer::replaces_an_older_workbook_when_whole()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("run1_TLV_Results.xlsx");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("an older workbook");
-    older.close();
+    QVERIFY(write_file_bytes(path, "an older workbook"));
 
     workbook_writer writer(path, fe2o3_and_prisms);
-    writer.write_sample(specimen("Sp-1"));
+    writer.write_sample(worked_example_sample("Sp-1"));
     QVERIFY2(writer.finish(), qPrintable(writer.error()));
     // Finished but not committed: the older file is still there, the new one beside it.
-    QCOMPARE(contents(path), QByteArray("an older workbook"));
+    QCOMPARE(file_bytes(path), QByteArray("an older workbook"));
     QCOMPARE(files_in(folder).size(), 2);
     QVERIFY2(writer.commit(), qPrintable(writer.error()));
     QCOMPARE(files_in(folder), QStringList{"run1_TLV_Results.xlsx"});
@@ -100,28 +84,25 @@ void tst_workbook_writer::failure_leaves_the_older_workbook()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("run1_TLV_Results.xlsx");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("an older workbook");
-    older.close();
+    QVERIFY(write_file_bytes(path, "an older workbook"));
     {
         workbook_writer writer(path, fe2o3_and_prisms);
-        writer.write_sample(specimen("Sp-1"));
-        writer.write_sample(specimen(QString(40000, QLatin1Char('x'))));
+        writer.write_sample(worked_example_sample("Sp-1"));
+        writer.write_sample(worked_example_sample(QString(40000, QLatin1Char('x'))));
         QVERIFY(!writer.finish());
         QCOMPARE(
             writer.error(),
             QString("a sample name is longer than the 32767 characters a workbook cell holds"));
         QVERIFY(!writer.commit());
     }
-    QCOMPARE(contents(path), QByteArray("an older workbook"));
+    QCOMPARE(file_bytes(path), QByteArray("an older workbook"));
     QCOMPARE(files_in(folder), QStringList{"run1_TLV_Results.xlsx"});
 
     // Dropped unfinished (the run failed elsewhere): nothing is left behind.
     QVERIFY(QFile::remove(path));
     {
         workbook_writer writer(path, fe2o3_and_prisms);
-        writer.write_sample(specimen("Sp-1"));
+        writer.write_sample(worked_example_sample("Sp-1"));
     }
     QCOMPARE(files_in(folder), QStringList());
 }
@@ -131,7 +112,7 @@ void tst_workbook_writer::frozen_header_and_number_formats()
     QTemporaryDir folder;
     const QString path = folder.filePath("run1_TLV_Results.xlsx");
     workbook_writer writer(path, fe2o3_and_prisms);
-    writer.write_sample(specimen("Sp-1"));
+    writer.write_sample(worked_example_sample("Sp-1"));
     QVERIFY(writer.finish() && writer.commit());
 
     // The prism sheet: "Sp-1", then the fractions (0.000) and the sum (0.00) of each group.

@@ -3,7 +3,9 @@
 
 #include "tool_process.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QtTest>
 
@@ -12,27 +14,12 @@
 namespace
 {
 
-bool copy_fixture(const QString &fixture_path, const QString &target_path)
-{
-    QDir().mkpath(QFileInfo(target_path).absolutePath());
-    return QFile::copy(fixture_path, target_path);
-}
-
-// "name\n" for each name, as the tool prints result paths and messages.
-QByteArray lines(const QStringList &texts)
-{
-    QByteArray joined;
-    for (const QString &text : texts)
-        joined += text.toUtf8() + '\n';
-    return joined;
-}
-
 const char *const write_error = "Error, unable to write to output file.";
 const char *const format_error = "Error, the format file is invalid or unsupported";
 
 } // namespace
 
-class batch_run_test : public QObject
+class tst_batch_run : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +50,7 @@ private:
     QString expected(const QString &name) const { return fixtures + "/expected/" + name; }
 };
 
-void batch_run_test::same_bytes_as_the_app_data()
+void tst_batch_run::same_bytes_as_the_app_data()
 {
     QTest::addColumn<QString>("input_name");
     QTest::newRow("comma input") << "spinel_analyses";
@@ -72,7 +59,7 @@ void batch_run_test::same_bytes_as_the_app_data()
 
 // The result files of the app's run with every item and separate files, byte for byte, and the
 // analysis file left as it was.
-void batch_run_test::same_bytes_as_the_app()
+void tst_batch_run::same_bytes_as_the_app()
 {
     QFETCH(QString, input_name);
 
@@ -83,21 +70,21 @@ void batch_run_test::same_bytes_as_the_app()
     const tool_run run = run_tool({"--items", "all", input_name + ".csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, lines(result_paths(input_name, all_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(run.out, lines(result_paths(input_name, result_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath(input_name + suffix)),
                  file_bytes(expected(input_name + suffix)));
     }
     QCOMPARE(file_checksum(work.filePath(input_name + ".csv")), input_checksum);
 }
 
-void batch_run_test::items_data()
+void tst_batch_run::items_data()
 {
     QTest::addColumn<QString>("items");
     QTest::addColumn<QStringList>("expected_suffixes");
     QTest::addColumn<QStringList>("expected_titles");
 
-    const QString compilation = all_suffixes.at(0);
+    const QString compilation = result_suffixes.at(0);
     QTest::newRow("fe2o3") << "fe2o3" << QStringList{compilation, "_Fe2O3.csv"}
                            << QStringList{"Oxides Normalization (wt.%)"};
     QTest::newRow("endmembers") << "endmembers" << QStringList{compilation, "_EndMembers.csv"}
@@ -112,7 +99,7 @@ void batch_run_test::items_data()
         << "validation,endmembers"
         << QStringList{compilation, "_EndMembers.csv", "_DataValidation.csv"}
         << QStringList{"Spinel Group Mineral End-Members", "Data Validation"};
-    QTest::newRow("all") << "all" << all_suffixes
+    QTest::newRow("all") << "all" << result_suffixes
                          << QStringList{
                                 "Oxides Normalization (wt.%)",      "Cation Proportions (p.f.u.)",
                                 "Spinel Group Mineral End-Members", "Mag Prism (end-members)",
@@ -121,7 +108,7 @@ void batch_run_test::items_data()
 
 // Each item writes its own file and its section in the compilation file, and nothing else; a
 // separate file holds the same bytes whatever else was chosen.
-void batch_run_test::items()
+void tst_batch_run::items()
 {
     QFETCH(QString, items);
     QFETCH(QStringList, expected_suffixes);
@@ -153,7 +140,7 @@ void batch_run_test::items()
         QCOMPARE(compilation_header.contains(title), expected_titles.contains(title));
 }
 
-void batch_run_test::without_separate_files()
+void tst_batch_run::without_separate_files()
 {
     QTemporaryDir compilation_only;
     QVERIFY(copy_fixture(spinels, compilation_only.filePath("spinels.csv")));
@@ -166,7 +153,7 @@ void batch_run_test::without_separate_files()
              file_bytes(expected("spinel_analyses_TLV_CompilationData.csv")));
 }
 
-void batch_run_test::into_output_folder()
+void tst_batch_run::into_output_folder()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session 12/spinels.csv")));
@@ -174,16 +161,16 @@ void batch_run_test::into_output_folder()
     const tool_run run =
         run_tool({"--output-dir", "results", "session 12/spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, lines(result_paths("results/spinels", all_suffixes)));
+    QCOMPARE(run.out, lines(result_paths("results/spinels", result_suffixes)));
     QCOMPARE(QDir(work.filePath("session 12")).entryList(QDir::Files), QStringList{"spinels.csv"});
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath("results/spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
     }
 }
 
 // One failing file is reported and the others are still written; the status tells of the failure.
-void batch_run_test::bad_file_among_good_ones()
+void tst_batch_run::bad_file_among_good_ones()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("first.csv")));
@@ -206,7 +193,7 @@ void batch_run_test::bad_file_among_good_ones()
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
 }
 
-void batch_run_test::published_files_as_published_data()
+void tst_batch_run::published_files_as_published_data()
 {
     QTest::addColumn<QString>("published");
     QTest::addColumn<QStringList>("options");
@@ -244,7 +231,7 @@ void batch_run_test::published_files_as_published_data()
 
 // A published table read as it is gives the result files of a copy whose headers, quotes and
 // empty cells were put right by hand (V2O5 converted to V2O3 the same way), byte for byte.
-void batch_run_test::published_files_as_published()
+void tst_batch_run::published_files_as_published()
 {
     QFETCH(QString, published);
     QFETCH(QStringList, options);
@@ -259,14 +246,14 @@ void batch_run_test::published_files_as_published()
     QCOMPARE(as_published.err, expected_err);
     const tool_run fixed = run_tool(options + QStringList{published + "_fixed.csv"}, work.path());
     QCOMPARE(fixed.exit_code, 0);
-    for (const QString &suffix : all_suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray bytes = file_bytes(work.filePath(published + suffix));
         QVERIFY(bytes.count('\n') > 5);
         QCOMPARE(bytes, file_bytes(work.filePath(published + "_fixed" + suffix)));
     }
 }
 
-void batch_run_test::missing_columns_warning()
+void tst_batch_run::missing_columns_warning()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(QFINDTESTDATA("data/missing_columns.csv"), work.filePath("a1.csv")));
@@ -282,7 +269,7 @@ void batch_run_test::missing_columns_warning()
     QCOMPARE(run.out, lines({"a1_TLV_CompilationData.csv"}));
 }
 
-void batch_run_test::usage_errors_data()
+void tst_batch_run::usage_errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected_reason");
@@ -298,7 +285,7 @@ void batch_run_test::usage_errors_data()
 }
 
 // A usage error writes nothing at all, not even for the files that were named correctly.
-void batch_run_test::usage_errors()
+void tst_batch_run::usage_errors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected_reason);
@@ -314,7 +301,7 @@ void batch_run_test::usage_errors()
     QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"spinels.csv"});
 }
 
-void batch_run_test::help_and_version()
+void tst_batch_run::help_and_version()
 {
     const tool_run help = run_tool({"--help"}, QDir::currentPath());
     QCOMPARE(help.exit_code, 0);
@@ -328,8 +315,8 @@ void batch_run_test::help_and_version()
 }
 
 // A disk that fills up must not pass for success under the list of result files on stdout
-// either (full disks under the result files: batch_fault_test).
-void batch_run_test::list_of_results_on_full_device()
+// either (full disks under the result files: tst_batch_run_faults).
+void tst_batch_run::list_of_results_on_full_device()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full on this system");
@@ -346,7 +333,7 @@ void batch_run_test::list_of_results_on_full_device()
         QByteArray("tolvane-batch: cannot write the list of result files to standard output\n"));
 }
 
-void batch_run_test::output_folder_missing()
+void tst_batch_run::output_folder_missing()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("spinels.csv")));
@@ -361,7 +348,7 @@ void batch_run_test::output_folder_missing()
 
 // Two analysis files of the same name from different sessions, sent to one output folder: the
 // second must not silently replace the results of the first.
-void batch_run_test::same_result_names_twice()
+void tst_batch_run::same_result_names_twice()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("session1/run.csv")));
@@ -373,8 +360,8 @@ void batch_run_test::same_result_names_twice()
                                   work.path());
     QCOMPARE(run.exit_code, 1);
     // Naming the same file twice only writes the same results again.
-    QCOMPARE(run.out, lines(result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"}) +
-                            result_paths("out/run", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.out, lines(result_paths("out/run", {result_suffixes.at(0), "_Fe2O3.csv"}) +
+                            result_paths("out/run", {result_suffixes.at(0), "_Fe2O3.csv"})));
     QCOMPARE(run.err, lines({"session2/run.csv: not processed: its result files would replace "
                              "those of " +
                              QDir::cleanPath(work.filePath("session1/run.csv"))}));
@@ -383,7 +370,7 @@ void batch_run_test::same_result_names_twice()
 
 // "a.csv a_Fe2O3.csv": the results of the first would be written over the second input before
 // it is read. The first file is refused and the second input stays as it was.
-void batch_run_test::input_never_written_over()
+void tst_batch_run::input_never_written_over()
 {
     QTemporaryDir work;
     QVERIFY(copy_fixture(spinels, work.filePath("a.csv")));
@@ -393,14 +380,14 @@ void batch_run_test::input_never_written_over()
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.err, lines({"a.csv: not processed: its result file a_Fe2O3.csv would replace "
                              "the input file a_Fe2O3.csv"}));
-    QCOMPARE(run.out, lines(result_paths("a_Fe2O3", {all_suffixes.at(0), "_Fe2O3.csv"})));
+    QCOMPARE(run.out, lines(result_paths("a_Fe2O3", {result_suffixes.at(0), "_Fe2O3.csv"})));
     QCOMPARE(file_bytes(work.filePath("a_Fe2O3.csv")), second_input);
     QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
 
 // A pipe has no folder to write beside: it is refused without --output-dir, before it is read.
 // With it, the pipe is read once, its analyses held in memory, and gives the same result files.
-void batch_run_test::analysis_from_a_pipe()
+void tst_batch_run::analysis_from_a_pipe()
 {
     QTemporaryDir work;
     QVERIFY(::mkfifo(QFile::encodeName(work.filePath("spinels.csv")).constData(), 0600) == 0);
@@ -443,12 +430,12 @@ void batch_run_test::analysis_from_a_pipe()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
-    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", all_suffixes)));
-    for (const QString &suffix : all_suffixes) {
+    QCOMPARE(process.readAllStandardOutput(), lines(result_paths("./spinels", result_suffixes)));
+    for (const QString &suffix : result_suffixes) {
         QCOMPARE(file_bytes(work.filePath("spinels" + suffix)),
                  file_bytes(expected("spinel_analyses" + suffix)));
     }
 }
 
-QTEST_GUILESS_MAIN(batch_run_test)
-#include "batch_run_test.moc"
+QTEST_GUILESS_MAIN(tst_batch_run)
+#include "tst_batch_run.moc"

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "tests/support/modal_windows.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -8,10 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtTest>
 
-class test_main_window : public QObject
+class tst_mainwindow : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ private slots:
     void about_opens_and_closes();
 };
 
-void test_main_window::window_as_the_user_sees_it()
+void tst_mainwindow::window_as_the_user_sees_it()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QString("Tolvane"));
@@ -39,7 +40,7 @@ void test_main_window::window_as_the_user_sees_it()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_main_window::cannot_grow_beyond_its_size()
+void tst_mainwindow::cannot_grow_beyond_its_size()
 {
     MainWindow window;
     window.show();
@@ -53,7 +54,7 @@ void test_main_window::cannot_grow_beyond_its_size()
     QCOMPARE(window.size(), before);
 }
 
-void test_main_window::menus()
+void tst_mainwindow::menus()
 {
     MainWindow window;
     QStringList titles;
@@ -74,17 +75,15 @@ void test_main_window::menus()
     QVERIFY(window.findChild<QMenu *>("menuCiteUs")->actions().isEmpty());
 }
 
-void test_main_window::about_opens_and_closes()
+void tst_mainwindow::about_opens_and_closes()
 {
     MainWindow window;
     window.show();
     QString shown_title;
-    QTimer::singleShot(0, &window, [&shown_title] {
-        auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(about);
-        QCOMPARE(about->metaObject()->className(), "AboutUs");
-        shown_title = about->windowTitle();
-        about->reject();
+    handle_next_modal_window<QDialog>(&window, [&shown_title](QDialog &about) {
+        QCOMPARE(about.metaObject()->className(), "AboutUs");
+        shown_title = about.windowTitle();
+        about.reject();
     });
     window.findChild<QAction *>("actionAbout_TLV")->trigger();
     QCOMPARE(shown_title, QString("Dialog"));
@@ -92,5 +91,5 @@ void test_main_window::about_opens_and_closes()
     QVERIFY(window.isVisible());
 }
 
-QTEST_MAIN(test_main_window)
-#include "test_main_window.moc"
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

@@ -7,6 +7,9 @@
 #include "output/output_paths.h"
 #include "output/temporary_files.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/worked_example.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -18,31 +21,6 @@ namespace
 {
 
 const output_options everything{true, true, true, true, true, true};
-
-sample specimen(const QString &name)
-{
-    oxide_values analysis;
-    analysis.name = name;
-    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 14; ++slot)
-        analysis.set_value(slot, weight_percent[slot]);
-    return sample(analysis);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-void put_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // Every file of the folder, temporary ones included.
 QStringList files_in(const QTemporaryDir &folder)
@@ -75,7 +53,7 @@ private:
 
 } // namespace
 
-class output_file_set_test : public QObject
+class tst_output_file_set : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +77,7 @@ private slots:
     void failed_write_is_reported();
 };
 
-void output_file_set_test::creates_files_by_options_data()
+void tst_output_file_set::creates_files_by_options_data()
 {
     QTest::addColumn<output_options>("options");
     QTest::addColumn<QString>("created_names");
@@ -118,14 +96,14 @@ void output_file_set_test::creates_files_by_options_data()
         << output_options{true, true, true, true, true, false} << "run1_TLV_CompilationData.csv\n";
 }
 
-void output_file_set_test::creates_files_by_options()
+void tst_output_file_set::creates_files_by_options()
 {
     QFETCH(output_options, options);
     QFETCH(QString, created_names);
 
     QTemporaryDir folder;
     output_file_set files(folder.filePath("run1"), options);
-    files.write({specimen("Sp-1")}, options, false);
+    files.write({worked_example_sample("Sp-1")}, options, false);
     QVERIFY(files.close_all());
     QCOMPARE(files.created_file_names(), created_names);
 
@@ -138,10 +116,10 @@ void output_file_set_test::creates_files_by_options()
     QCOMPARE(files_in(folder), expected);
     // Every file holds its header line and one data line.
     for (const QString &path : paths)
-        QCOMPARE(contents(path).count('\n'), 2);
+        QCOMPARE(file_bytes(path).count('\n'), 2);
 }
 
-void output_file_set_test::sp_1_files_follow_the_input_convention_data()
+void tst_output_file_set::sp_1_files_follow_the_input_convention_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("fe2o3_file");
@@ -169,7 +147,7 @@ void output_file_set_test::sp_1_files_follow_the_input_convention_data()
 }
 
 // The whole road: analysis file, reader, file set, bytes on disk.
-void output_file_set_test::sp_1_files_follow_the_input_convention()
+void tst_output_file_set::sp_1_files_follow_the_input_convention()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, fe2o3_file);
@@ -177,7 +155,7 @@ void output_file_set_test::sp_1_files_follow_the_input_convention()
 
     QTemporaryDir folder;
     const QString input_path = folder.filePath("Sp-1.csv");
-    put_file(input_path, input);
+    QVERIFY(write_file_bytes(input_path, input));
     csv_reader reader(input_path);
     QVERIFY(reader.read());
     reader.close();
@@ -186,35 +164,37 @@ void output_file_set_test::sp_1_files_follow_the_input_convention()
     output_file_set files(base_path, everything);
     files.write(reader.samples(), everything, reader.semicolon_separated());
     QVERIFY(files.close_all());
-    QCOMPARE(contents(base_path + "_Fe2O3.csv"), fe2o3_file);
-    QCOMPARE(contents(base_path + "_PrismsEndMembers.csv"), prism_file);
+    QCOMPARE(file_bytes(base_path + "_Fe2O3.csv"), fe2o3_file);
+    QCOMPARE(file_bytes(base_path + "_PrismsEndMembers.csv"), prism_file);
 }
 
-void output_file_set_test::sample_name_is_written_as_read()
+void tst_output_file_set::sample_name_is_written_as_read()
 {
     QTemporaryDir folder;
     const output_options oxides_only{true, false, false, false, false, true};
     output_file_set files(folder.filePath("names"), oxides_only);
-    files.write({specimen("GR-1.2")}, oxides_only, true);
+    files.write({worked_example_sample("GR-1.2")}, oxides_only, true);
     QVERIFY(files.close_all());
-    QCOMPARE(contents(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
+    QCOMPARE(file_bytes(folder.filePath("names_Fe2O3.csv")).split('\n').value(1),
              QByteArray("GR-1.2;;0,000;0,000;61,990;0,000;0,000;4,099;20,992;0,110;13,700;0,000;"
                         "0,000;0,000;0,000;0,000;"));
-    QVERIFY(contents(folder.filePath("names_TLV_CompilationData.csv"))
+    QVERIFY(file_bytes(folder.filePath("names_TLV_CompilationData.csv"))
                 .split('\n')
                 .value(1)
                 .startsWith("GR-1.2;0,000;0,000;61,990;"));
 }
 
-void output_file_set_test::one_header_then_one_line_per_sample()
+void tst_output_file_set::one_header_then_one_line_per_sample()
 {
     QTemporaryDir folder;
     const output_options options{false, false, true, false, false, true};
     output_file_set files(folder.filePath("three"), options);
-    files.write({specimen("A"), specimen("B"), specimen("C")}, options, false);
+    files.write(
+        {worked_example_sample("A"), worked_example_sample("B"), worked_example_sample("C")},
+        options, false);
     QVERIFY(files.close_all());
     const QList<QByteArray> lines =
-        contents(folder.filePath("three_CationProportions.csv")).split('\n');
+        file_bytes(folder.filePath("three_CationProportions.csv")).split('\n');
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[0].startsWith("sample,,Si,"));
     QVERIFY(lines[1].startsWith("A,,"));
@@ -226,20 +206,20 @@ void output_file_set_test::one_header_then_one_line_per_sample()
     output_file_set empty(folder.filePath("none"), options);
     empty.write({}, options, false);
     QVERIFY(empty.close_all());
-    QCOMPARE(contents(folder.filePath("none_TLV_CompilationData.csv")), QByteArray());
-    QCOMPARE(contents(folder.filePath("none_CationProportions.csv")), QByteArray());
+    QCOMPARE(file_bytes(folder.filePath("none_TLV_CompilationData.csv")), QByteArray());
+    QCOMPARE(file_bytes(folder.filePath("none_CationProportions.csv")), QByteArray());
 }
 
-void output_file_set_test::existing_file_is_replaced()
+void tst_output_file_set::existing_file_is_replaced()
 {
     QTemporaryDir folder;
     const QString compilation = folder.filePath("run_TLV_CompilationData.csv");
-    put_file(compilation, QByteArray(100000, 'x'));
+    QVERIFY(write_file_bytes(compilation, QByteArray(100000, 'x')));
     const output_options oxides{true, false, false, false, false, false};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
-    const QByteArray written = contents(compilation);
+    const QByteArray written = file_bytes(compilation);
     QVERIFY(written.startsWith("sample,SiO2,"));
     QVERIFY(!written.contains("xx"));
     QCOMPARE(written.count('\n'), 2);
@@ -247,17 +227,17 @@ void output_file_set_test::existing_file_is_replaced()
 
 // Lines gather in a buffer per file and go out in blocks: thousands of samples cross several
 // blocks in the compilation file, while the smaller files are written only at close_all().
-void output_file_set_test::many_samples_pass_through_the_write_buffers()
+void tst_output_file_set::many_samples_pass_through_the_write_buffers()
 {
     QTemporaryDir folder;
     output_file_set one(folder.filePath("one"), everything);
-    one.write({specimen("S")}, everything, true);
+    one.write({worked_example_sample("S")}, everything, true);
     QVERIFY(one.close_all());
 
     constexpr int sample_count = 3000;
     QVector<sample> samples;
     for (int i = 1; i <= sample_count; ++i)
-        samples << specimen(QStringLiteral("S%1").arg(i));
+        samples << worked_example_sample(QStringLiteral("S%1").arg(i));
     output_file_set many(folder.filePath("many"), everything);
     many.write(samples, everything, true);
     QVERIFY(many.close_all());
@@ -266,11 +246,11 @@ void output_file_set_test::many_samples_pass_through_the_write_buffers()
          {"_TLV_CompilationData.csv", "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv",
           "_PrismsEndMembers.csv", "_DataValidation.csv"}) {
         const QList<QByteArray> single =
-            contents(folder.filePath(QStringLiteral("one") + suffix)).split('\n');
+            file_bytes(folder.filePath(QStringLiteral("one") + suffix)).split('\n');
         QCOMPARE(single.size(), 3);
         const QByteArray tail = single[1].mid(1); // after the name "S"
         const QList<QByteArray> lines =
-            contents(folder.filePath(QStringLiteral("many") + suffix)).split('\n');
+            file_bytes(folder.filePath(QStringLiteral("many") + suffix)).split('\n');
         QCOMPARE(lines.size(), sample_count + 2);
         QCOMPARE(lines.first(), single.first());
         for (int i = 1; i <= sample_count; ++i) {
@@ -286,12 +266,12 @@ void output_file_set_test::many_samples_pass_through_the_write_buffers()
 
 // While it is written, a result file has a name of its own that says what it is, and the
 // result name is not touched; a signal handler can remove every such file at once.
-void output_file_set_test::written_under_temporary_names_until_closed()
+void tst_output_file_set::written_under_temporary_names_until_closed()
 {
     QTemporaryDir folder;
     const output_options oxides{true, false, false, false, false, true};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     const QRegularExpression temporary_name(
         "^\\.run_(TLV_CompilationData|Fe2O3)\\.csv\\.tolvane-tmp-[A-Za-z0-9]{6}$");
     QCOMPARE(files_in(folder).size(), 2);
@@ -303,40 +283,40 @@ void output_file_set_test::written_under_temporary_names_until_closed()
     // A result name near the system's limit of 255 bytes: its temporary name is cut to fit.
     const QString long_base = QString(230, 'l');
     output_file_set long_named(folder.filePath(long_base), oxides);
-    long_named.write({specimen("Sp-1")}, oxides, false);
+    long_named.write({worked_example_sample("Sp-1")}, oxides, false);
     QCOMPARE(files_in(folder).filter(".tolvane-tmp-").size(), 2);
     QVERIFY(long_named.close_all());
     QVERIFY(QFileInfo::exists(folder.filePath(long_base + "_TLV_CompilationData.csv")));
 
     // What Ctrl+C in tolvane-batch does: the temporary files go, the result names stay.
-    const QByteArray earlier = contents(folder.filePath(long_base + "_Fe2O3.csv"));
+    const QByteArray earlier = file_bytes(folder.filePath(long_base + "_Fe2O3.csv"));
     const QStringList before = files_in(folder);
     output_file_set interrupted(folder.filePath(long_base), oxides);
-    interrupted.write({specimen("Sp-2")}, oxides, false);
+    interrupted.write({worked_example_sample("Sp-2")}, oxides, false);
     QCOMPARE(files_in(folder).size(), before.size() + 2);
     remove_listed_temporary_files();
     QCOMPARE(files_in(folder), before);
     QVERIFY(!interrupted.close_all());
     QCOMPARE(interrupted.failure_reason(), QString("No such file or directory"));
-    QCOMPARE(contents(folder.filePath(long_base + "_Fe2O3.csv")), earlier);
+    QCOMPARE(file_bytes(folder.filePath(long_base + "_Fe2O3.csv")), earlier);
 }
 
 // A run that ends without close_all() (an early return) leaves no trace: the earlier files
 // stay as they were and no temporary file is left.
-void output_file_set_test::set_never_closed_leaves_every_name_as_it_was()
+void tst_output_file_set::set_never_closed_leaves_every_name_as_it_was()
 {
     QTemporaryDir folder;
-    put_file(folder.filePath("left_Fe2O3.csv"), "earlier results\n");
+    QVERIFY(write_file_bytes(folder.filePath("left_Fe2O3.csv"), "earlier results\n"));
     {
         output_file_set files(folder.filePath("left"), everything);
-        files.write({specimen("A"), specimen("B")}, everything, false);
+        files.write({worked_example_sample("A"), worked_example_sample("B")}, everything, false);
         QVERIFY(files.finish_writing());
     }
     QCOMPARE(files_in(folder), QStringList{"left_Fe2O3.csv"});
-    QCOMPARE(contents(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
+    QCOMPARE(file_bytes(folder.filePath("left_Fe2O3.csv")), QByteArray("earlier results\n"));
 }
 
-void output_file_set_test::links_are_replaced_not_written_through_data()
+void tst_output_file_set::links_are_replaced_not_written_through_data()
 {
     QTest::addColumn<QString>("link_kind");
     QTest::addColumn<QString>("target");
@@ -348,7 +328,7 @@ void output_file_set_test::links_are_replaced_not_written_through_data()
 
 // A link under a result name gives way to the result file; the file it leads to is never
 // opened, so it keeps its bytes, and a link into /dev/full is no longer a full disk.
-void output_file_set_test::links_are_replaced_not_written_through()
+void tst_output_file_set::links_are_replaced_not_written_through()
 {
     QFETCH(QString, link_kind);
     QFETCH(QString, target);
@@ -358,10 +338,12 @@ void output_file_set_test::links_are_replaced_not_written_through()
     QTemporaryDir folder;
     const QString target_path = target.startsWith('/') ? target : folder.filePath(target);
     if (target == "input.csv")
-        put_file(target_path, "Sample,FeO\nA,1\n");
+        QVERIFY(write_file_bytes(target_path, "Sample,FeO\nA,1\n"));
+    else if (target != "/dev/full" && target != "absent.csv")
+        QFAIL(qPrintable("unknown link target: " + target));
     // Read only when a regular file: /dev/full reads as endless zeros.
     const auto target_state = [&] {
-        return QFileInfo(target_path).isFile() ? contents(target_path)
+        return QFileInfo(target_path).isFile() ? file_bytes(target_path)
                                                : QByteArray(QFileInfo::exists(target_path)
                                                                 ? "<not a regular file>"
                                                                 : "<missing>");
@@ -379,14 +361,14 @@ void output_file_set_test::links_are_replaced_not_written_through()
 
     const output_options oxides{true, false, false, false, false, true};
     output_file_set files(folder.filePath("run"), oxides);
-    files.write({specimen("Sp-1")}, oxides, false);
+    files.write({worked_example_sample("Sp-1")}, oxides, false);
     QVERIFY(files.close_all());
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(contents(link).count('\n'), 2);
+    QCOMPARE(file_bytes(link).count('\n'), 2);
     QCOMPARE(target_state(), target_bytes);
 }
 
-void output_file_set_test::close_all_twice()
+void tst_output_file_set::close_all_twice()
 {
     QTemporaryDir folder;
     output_file_set files(folder.filePath("twice"), everything);
@@ -396,37 +378,37 @@ void output_file_set_test::close_all_twice()
 
 // One result file that cannot be had fails the whole set: no result name is touched, nothing
 // is listed as created, and the failure names the file and the reason.
-void output_file_set_test::failed_opening_stops_creating_files()
+void tst_output_file_set::failed_opening_stops_creating_files()
 {
     QTemporaryDir folder;
     // A folder in the way of the cation proportions file: it cannot be replaced, as root too.
     QVERIFY(QDir(folder.path()).mkdir("run_CationProportions.csv"));
-    put_file(folder.filePath("run_Fe2O3.csv"), "earlier results\n");
+    QVERIFY(write_file_bytes(folder.filePath("run_Fe2O3.csv"), "earlier results\n"));
     output_file_set files(folder.filePath("run"), everything);
-    files.write({specimen("Sp-1")}, everything, false);
+    files.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
     QCOMPARE(files.failed_path(), folder.filePath("run_CationProportions.csv"));
     QCOMPARE(files.failure_reason(), QString("Is a directory"));
     QCOMPARE(files.created_file_names(), QString());
     QCOMPARE(files.created_file_paths(), QStringList());
     QCOMPARE(files_in(folder), QStringList{"run_Fe2O3.csv"});
-    QCOMPARE(contents(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
+    QCOMPARE(file_bytes(folder.filePath("run_Fe2O3.csv")), QByteArray("earlier results\n"));
 
     output_file_set nowhere(folder.filePath("absent/run"), everything);
-    nowhere.write({specimen("Sp-1")}, everything, false);
+    nowhere.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!nowhere.close_all());
     QCOMPARE(nowhere.failed_path(), folder.filePath("absent/run_TLV_CompilationData.csv"));
     QCOMPARE(nowhere.failure_reason(), QString("No such file or directory"));
 }
 
-void output_file_set_test::read_only_folder()
+void tst_output_file_set::read_only_folder()
 {
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders");
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     output_file_set files(folder.filePath("run"), everything);
-    files.write({specimen("Sp-1")}, everything, false);
+    files.write({worked_example_sample("Sp-1")}, everything, false);
     QVERIFY(!files.close_all());
     QCOMPARE(files.failure_reason(), QString("Permission denied"));
     QCOMPARE(files.created_file_names(), QString());
@@ -434,7 +416,7 @@ void output_file_set_test::read_only_folder()
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void output_file_set_test::failed_write_is_reported_data()
+void tst_output_file_set::failed_write_is_reported_data()
 {
     QTest::addColumn<int>("sample_count");
     QTest::addColumn<int>("size_limit");
@@ -447,27 +429,28 @@ void output_file_set_test::failed_write_is_reported_data()
 
 // A full disk must not pass for success, nor cost the earlier results: the set fails with the
 // file and the system's reason, and every result name keeps what it held.
-void output_file_set_test::failed_write_is_reported()
+void tst_output_file_set::failed_write_is_reported()
 {
     QFETCH(int, sample_count);
     QFETCH(int, size_limit);
 
     QTemporaryDir folder;
     for (const QString &name : result_file_paths(folder.filePath("run"), everything))
-        put_file(name, "earlier results\n");
+        QVERIFY(write_file_bytes(name, "earlier results\n"));
     const QStringList earlier_files = files_in(folder);
     output_file_set files(folder.filePath("run"), everything);
     {
         const file_size_limit limit{rlim_t(size_limit)};
-        files.write(QVector<sample>(sample_count, specimen("Sp-1")), everything, false);
+        files.write(QVector<sample>(sample_count, worked_example_sample("Sp-1")), everything,
+                    false);
         QVERIFY(!files.close_all());
     }
     QCOMPARE(files.failed_path(), folder.filePath("run_TLV_CompilationData.csv"));
     QCOMPARE(files.failure_reason(), QString("File too large"));
     QCOMPARE(files_in(folder), earlier_files);
     for (const QString &name : earlier_files)
-        QCOMPARE(contents(folder.filePath(name)), QByteArray("earlier results\n"));
+        QCOMPARE(file_bytes(folder.filePath(name)), QByteArray("earlier results\n"));
 }
 
-QTEST_GUILESS_MAIN(output_file_set_test)
-#include "output_file_set_test.moc"
+QTEST_GUILESS_MAIN(tst_output_file_set)
+#include "tst_output_file_set.moc"

@@ -2,11 +2,13 @@
 // with a message on stderr and a failing status, or with its result files listed on stdout; the
 // files listed are whole, nothing else is listed, and the input file is left as it was.
 
-#include "fault_inputs.h"
 #include "tool_process.h"
-#include "write_faults.h"
 
+#include "tests/support/fault_inputs.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
+#include "tests/support/write_faults.h"
 
 #include <QtTest>
 
@@ -42,7 +44,7 @@ const QString fixtures = QFINDTESTDATA("../fixtures");
 
 } // namespace
 
-class batch_fault_test : public QObject
+class tst_batch_run_faults : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +58,7 @@ private slots:
     void concurrent_runs_each_leave_whole_files();
 };
 
-void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
+void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
 {
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
@@ -73,7 +75,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
     // Data lines in every result file.
     QTest::addColumn<int>("samples");
 
-    const QStringList all_written = result_paths("a", all_suffixes);
+    const QStringList all_written = result_paths("a", result_suffixes);
     const QStringList none;
 
     QTest::newRow("input missing")
@@ -126,7 +128,7 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing_data()
         << none << none << 0;
 }
 
-void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
+void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
 {
     QFETCH(QString, input_kind);
     QFETCH(QString, fault);
@@ -195,20 +197,16 @@ void batch_fault_test::faults_end_with_a_message_and_lose_nothing()
         QCOMPARE(file_checksum(input), input_checksum);
 }
 
-void batch_fault_test::write_faults_lose_nothing_data()
+void tst_batch_run_faults::write_faults_lose_nothing_data()
 {
-    QTest::addColumn<QString>("fault_name");
-    for (const write_fault &fault : write_faults())
-        QTest::newRow(qPrintable(fault.name)) << fault.name;
+    add_write_fault_rows();
 }
 
 // Every result name holds the earlier run's file or a whole new one; a failure names the file
 // and the system's reason.
-void batch_fault_test::write_faults_lose_nothing()
+void tst_batch_run_faults::write_faults_lose_nothing()
 {
-    QFETCH(QString, fault_name);
-    const write_fault fault = find_write_fault(fault_name);
-    QVERIFY2(!fault.name.isEmpty(), qPrintable("no such fault: " + fault_name));
+    QFETCH(write_fault, fault);
 
     QTemporaryDir work;
     QString why_not;
@@ -241,7 +239,7 @@ void batch_fault_test::write_faults_lose_nothing()
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
-void batch_fault_test::cut_short_while_writing_data()
+void tst_batch_run_faults::cut_short_while_writing_data()
 {
     // What happens once the first block of the compilation file is written: "SIGINT",
     // "SIGTERM", "output folder removed".
@@ -260,7 +258,7 @@ void batch_fault_test::cut_short_while_writing_data()
 
 // A run of 100000 rows cut short while its result files are written: the earlier results stay
 // as they were, no temporary file is left, and the status says what happened.
-void batch_fault_test::cut_short_while_writing()
+void tst_batch_run_faults::cut_short_while_writing()
 {
     QFETCH(QString, event);
     QFETCH(int, expected_status);
@@ -313,7 +311,7 @@ void batch_fault_test::cut_short_while_writing()
 
 // Two runs writing the same result names at the same time, from two different analysis
 // files: both succeed, and every result file is, byte for byte, the output of one of them.
-void batch_fault_test::concurrent_runs_each_leave_whole_files()
+void tst_batch_run_faults::concurrent_runs_each_leave_whole_files()
 {
     QTemporaryDir work;
     const QDir folder(work.path());
@@ -360,5 +358,5 @@ void batch_fault_test::concurrent_runs_each_leave_whole_files()
     QCOMPARE(temporary_files_in(work.filePath("shared")), QStringList());
 }
 
-QTEST_GUILESS_MAIN(batch_fault_test)
-#include "batch_fault_test.moc"
+QTEST_GUILESS_MAIN(tst_batch_run_faults)
+#include "tst_batch_run_faults.moc"

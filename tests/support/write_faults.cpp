@@ -1,30 +1,21 @@
-#include "write_faults.h"
+#include "tests/support/write_faults.h"
 
-#include "fault_inputs.h"
+#include "tests/support/fault_inputs.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtTest>
 
 #include <unistd.h>
 
 namespace
 {
 
-const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                              "_EndMembers.csv",          "_CationProportions.csv",
-                              "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
 // The longest file name most file systems take, in bytes.
 constexpr int longest_name = 255;
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
 
 write_fault fault(const QString &name, const QString &failing_suffix = QString(),
                   const QString &reason = QString())
@@ -57,25 +48,17 @@ QVector<write_fault> make_write_faults()
 
 } // namespace
 
-const QVector<write_fault> &write_faults()
+void add_write_fault_rows()
 {
-    static const QVector<write_fault> faults = make_write_faults();
-    return faults;
-}
-
-write_fault find_write_fault(const QString &name)
-{
-    for (const write_fault &each : write_faults()) {
-        if (each.name == name)
-            return each;
-    }
-    return write_fault{};
+    QTest::addColumn<write_fault>("fault");
+    for (const write_fault &fault : make_write_faults())
+        QTest::newRow(qPrintable(fault.name)) << fault;
 }
 
 QStringList result_names(const QString &input_name)
 {
     QStringList names;
-    for (const QString &suffix : suffixes)
+    for (const QString &suffix : result_suffixes)
         names << input_name.left(input_name.size() - 4) + suffix;
     return names;
 }
@@ -88,7 +71,8 @@ QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QStri
     for (int i = 0; i < names.size(); ++i) {
         if (names[i].toUtf8().size() > longest_name)
             continue;
-        const QByteArray bytes = bytes_of(expected_folder + "/spinel_analyses" + suffixes[i]);
+        const QByteArray bytes =
+            file_bytes(expected_folder + "/spinel_analyses" + result_suffixes[i]);
         QFile file(folder + "/" + names[i]);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
@@ -166,7 +150,7 @@ QString write_fault_damage(const write_fault &fault, const QString &folder,
                            const QByteArray &input_bytes,
                            const QMap<QString, QByteArray> &earlier_results, bool succeeded)
 {
-    if (bytes_of(folder + "/" + fault.input_name) != input_bytes)
+    if (file_bytes(folder + "/" + fault.input_name) != input_bytes)
         return "the input file changed";
     if (!temporary_files_in(folder).isEmpty())
         return "temporary files left: " + temporary_files_in(folder).join(", ");
@@ -175,13 +159,13 @@ QString write_fault_damage(const write_fault &fault, const QString &folder,
             const QFileInfo info(folder + "/" + name);
             if (info.isSymLink() || !info.isFile())
                 return name + " is not a regular file";
-            if (!complete_result_file(bytes_of(info.filePath()), 2))
+            if (!complete_result_file(file_bytes(info.filePath()), 2))
                 return name + " is not whole";
         }
         return QString();
     }
     for (auto earlier = earlier_results.begin(); earlier != earlier_results.end(); ++earlier) {
-        if (bytes_of(folder + "/" + earlier.key()) != earlier.value())
+        if (file_bytes(folder + "/" + earlier.key()) != earlier.value())
             return "the earlier result " + earlier.key() + " changed";
     }
     return QString();

@@ -23,7 +23,7 @@ QString described(double value)
 
 } // namespace
 
-class cell_number_test : public QObject
+class tst_cell_number : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void cell_inside_a_line();
 };
 
-void cell_number_test::agrees_with_qt_data()
+void tst_cell_number::agrees_with_qt_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -187,7 +187,7 @@ void cell_number_test::agrees_with_qt_data()
 }
 
 // Every path: the QString, QStringView and decimal-comma forms against Qt itself.
-void cell_number_test::agrees_with_qt()
+void tst_cell_number::agrees_with_qt()
 {
     QFETCH(QString, text);
     const double expected = text.toDouble();
@@ -199,7 +199,7 @@ void cell_number_test::agrees_with_qt()
     QCOMPARE(bits_of(parse_cell_number_with_decimal_comma(text)), bits_of(with_points.toDouble()));
 }
 
-void cell_number_test::documented_values_data()
+void tst_cell_number::documented_values_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
@@ -218,7 +218,7 @@ void cell_number_test::documented_values_data()
     QTest::newRow("nan in mixed case") << "NaN" << qQNaN();
 }
 
-void cell_number_test::documented_values()
+void tst_cell_number::documented_values()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
@@ -229,7 +229,7 @@ void cell_number_test::documented_values()
         QCOMPARE(bits_of(actual), bits_of(expected));
 }
 
-void cell_number_test::random_texts_agree_with_qt()
+void tst_cell_number::random_texts_agree_with_qt()
 {
     struct family {
         const char *name;
@@ -274,7 +274,7 @@ void cell_number_test::random_texts_agree_with_qt()
 }
 
 // A view reads only its own characters, not the separator or the next cell.
-void cell_number_test::cell_inside_a_line()
+void tst_cell_number::cell_inside_a_line()
 {
     const QString line = QStringLiteral("Sp-1;61,99;13.7e;2");
     QCOMPARE(parse_cell_number(QStringView(line).mid(5, 2)), 61.0);
@@ -284,5 +284,5 @@ void cell_number_test::cell_inside_a_line()
     QCOMPARE(parse_cell_number(QStringView(line).mid(17, 1)), 2.0);
 }
 
-QTEST_APPLESS_MAIN(cell_number_test)
-#include "cell_number_test.moc"
+QTEST_APPLESS_MAIN(tst_cell_number)
+#include "tst_cell_number.moc"

@@ -9,7 +9,7 @@
 using outcome = batch_command_line::outcome;
 Q_DECLARE_METATYPE(outcome)
 
-class batch_options_test : public QObject
+class tst_batch_options : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ output_options flags(const char *ticks)
 }
 } // namespace
 
-void batch_options_test::parse_command_line_data()
+void tst_batch_options::parse_command_line_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<outcome>("expected_outcome");
@@ -76,7 +76,7 @@ void batch_options_test::parse_command_line_data()
     row("version", {"--version"}, outcome::version, "", {}, {});
 }
 
-void batch_options_test::parse_command_line()
+void tst_batch_options::parse_command_line()
 {
     QFETCH(QStringList, arguments);
     QFETCH(outcome, expected_outcome);
@@ -98,7 +98,7 @@ void batch_options_test::parse_command_line()
 using diagram_files = batch_options::diagram_files;
 Q_DECLARE_METATYPE(diagram_files)
 
-void batch_options_test::indices_and_diagrams_data()
+void tst_batch_options::indices_and_diagrams_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("indices");
@@ -113,7 +113,7 @@ void batch_options_test::indices_and_diagrams_data()
         << QStringList{"a.csv", "--diagrams=png", "--indices"} << true << diagram_files::png;
 }
 
-void batch_options_test::indices_and_diagrams()
+void tst_batch_options::indices_and_diagrams()
 {
     QFETCH(QStringList, options);
     QFETCH(bool, indices);
@@ -126,7 +126,7 @@ void batch_options_test::indices_and_diagrams()
     QCOMPARE(command.options.input_paths, QStringList{"a.csv"});
 }
 
-void batch_options_test::empty_cell_rule()
+void tst_batch_options::empty_cell_rule()
 {
     const auto rule_of = [](const QStringList &options) {
         return ::parse_command_line(QStringList{"tolvane-batch"} + options + QStringList{"a.csv"})
@@ -137,7 +137,7 @@ void batch_options_test::empty_cell_rule()
     QCOMPARE(rule_of({"--empty-cells=zero"}), empty_cells::zero);
 }
 
-void batch_options_test::usage_errors_data()
+void tst_batch_options::usage_errors_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("expected_error");
@@ -172,7 +172,7 @@ void batch_options_test::usage_errors_data()
         << "Unknown rule 'skip' after --empty-cells; use stop or zero.";
 }
 
-void batch_options_test::usage_errors()
+void tst_batch_options::usage_errors()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, expected_error);
@@ -182,7 +182,7 @@ void batch_options_test::usage_errors()
     QCOMPARE(command.error, expected_error);
 }
 
-void batch_options_test::result_base_path_data()
+void tst_batch_options::result_base_path_data()
 {
     QTest::addColumn<QString>("input_path");
     QTest::addColumn<QString>("output_dir");
@@ -208,7 +208,7 @@ void batch_options_test::result_base_path_data()
                                                                      << "out/run1";
 }
 
-void batch_options_test::result_base_path()
+void tst_batch_options::result_base_path()
 {
     QFETCH(QString, input_path);
     QFETCH(QString, output_dir);
@@ -217,5 +217,5 @@ void batch_options_test::result_base_path()
     QCOMPARE(::result_base_path(input_path, output_dir), expected_base_path);
 }
 
-QTEST_GUILESS_MAIN(batch_options_test)
-#include "batch_options_test.moc"
+QTEST_GUILESS_MAIN(tst_batch_options)
+#include "tst_batch_options.moc"

@@ -9,7 +9,7 @@
 #include <limits>
 
 // The choice between the magnetite and the ulvospinel prism and the six prism fractions.
-class tst_prism_end_members : public QObject
+class tst_prism_fractions : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ const double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
-void tst_prism_end_members::labels_data()
+void tst_prism_fractions::labels_data()
 {
     QTest::addColumn<bool>("magnetite");
     QTest::addColumn<QStringList>("names");
@@ -44,7 +44,7 @@ void tst_prism_end_members::labels_data()
         << QStringList{"MGAL2O4", "FEAL2O4", "MG2TIO4", "FE2TIO4", "MGCR2O4", "FECR2O4"};
 }
 
-void tst_prism_end_members::labels()
+void tst_prism_fractions::labels()
 {
     QFETCH(bool, magnetite);
     QFETCH(QStringList, names);
@@ -69,7 +69,7 @@ void tst_prism_end_members::labels()
     QCOMPARE(prism.total(), 0.5);
 }
 
-void tst_prism_end_members::worked_example()
+void tst_prism_fractions::worked_example()
 {
     const sample_results results = sample(worked_example_analysis()).results();
     const prism_end_members &prism = results.prism();
@@ -81,7 +81,7 @@ void tst_prism_end_members::worked_example()
     COMPARE_NEAR(prism.total(), 1.0, 1e-12);
 }
 
-void tst_prism_end_members::prism_kind_data()
+void tst_prism_fractions::prism_kind_data()
 {
     QTest::addColumn<double>("fe2o3");
     QTest::addColumn<double>("tio2");
@@ -96,7 +96,7 @@ void tst_prism_end_members::prism_kind_data()
     QTest::newRow("TiO2 NaN") << 5.0 << nan_value << false;
 }
 
-void tst_prism_end_members::prism_kind()
+void tst_prism_fractions::prism_kind()
 {
     QFETCH(double, fe2o3);
     QFETCH(double, tio2);
@@ -114,7 +114,7 @@ void tst_prism_end_members::prism_kind()
     }
 }
 
-void tst_prism_end_members::minor_oxide_limit_data()
+void tst_prism_fractions::minor_oxide_limit_data()
 {
     QTest::addColumn<int>("minor_oxide");
     QTest::addColumn<double>("weight_percent");
@@ -131,7 +131,7 @@ void tst_prism_end_members::minor_oxide_limit_data()
     QTest::newRow("Cr2O3 10") << int(Cr2O3) << 10.0 << true;
 }
 
-void tst_prism_end_members::minor_oxide_limit()
+void tst_prism_fractions::minor_oxide_limit()
 {
     QFETCH(int, minor_oxide);
     QFETCH(double, weight_percent);
@@ -155,7 +155,7 @@ void tst_prism_end_members::minor_oxide_limit()
     }
 }
 
-void tst_prism_end_members::ulvospinel_fractions()
+void tst_prism_fractions::ulvospinel_fractions()
 {
     const sample_results results =
         sample(make_analysis({{TiO2, 18.0}, {Al2O3, 3.0}, {Cr2O3, 2.0},
@@ -174,7 +174,7 @@ void tst_prism_end_members::ulvospinel_fractions()
     COMPARE_NEAR(prism.total(), 1.0, 1e-12);
 }
 
-void tst_prism_end_members::no_chosen_end_member()
+void tst_prism_fractions::no_chosen_end_member()
 {
     // Neither Mg nor ferrous iron: the six chosen end-members are all 0.0.
     const sample_results results =
@@ -187,5 +187,5 @@ void tst_prism_end_members::no_chosen_end_member()
     QVERIFY(std::isnan(prism.total()));
 }
 
-QTEST_APPLESS_MAIN(tst_prism_end_members)
-#include "tst_prism_end_members.moc"
+QTEST_APPLESS_MAIN(tst_prism_fractions)
+#include "tst_prism_fractions.moc"

@@ -1,12 +1,12 @@
 #include "dialogs/results.h"
 
-#include <QApplication>
+#include "tests/support/modal_windows.h"
+
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -22,7 +22,7 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-class test_results : public QObject
+class tst_results : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     url_recorder browser;
 };
 
-void test_results::form_as_the_user_sees_it()
+void tst_results::form_as_the_user_sees_it()
 {
     Results dialog;
     QCOMPARE(dialog.windowTitle(), QString("Results"));
@@ -56,7 +56,7 @@ void test_results::form_as_the_user_sees_it()
              QDialogButtonBox::Ok);
 }
 
-void test_results::shows_the_paths_unchanged()
+void tst_results::shows_the_paths_unchanged()
 {
     Results dialog;
     const QString names = "run1_TLV_CompilationData.csv\nrun1_Fe2O3.csv\nrun1_EndMembers.csv\n";
@@ -66,7 +66,7 @@ void test_results::shows_the_paths_unchanged()
     QCOMPARE(dialog.findChild<QLabel *>("label_createdFiles")->text(), names);
 }
 
-void test_results::open_folder_names_the_folder_shown_data()
+void tst_results::open_folder_names_the_folder_shown_data()
 {
     QTest::addColumn<QString>("folder");
 
@@ -75,7 +75,7 @@ void test_results::open_folder_names_the_folder_shown_data()
     QTest::newRow("hash and percent, which a URL would read as syntax") << "/srv/run #3 50%/";
 }
 
-void test_results::open_folder_names_the_folder_shown()
+void tst_results::open_folder_names_the_folder_shown()
 {
     QFETCH(QString, folder);
 
@@ -95,7 +95,7 @@ void test_results::open_folder_names_the_folder_shown()
     QVERIFY(dialog.isVisible());
 }
 
-void test_results::open_folder_without_a_file_browser_gives_the_path()
+void tst_results::open_folder_without_a_file_browser_gives_the_path()
 {
     // The offscreen platform has no desktop services: no file browser can be started.
     QDesktopServices::unsetUrlHandler("file");
@@ -103,11 +103,9 @@ void test_results::open_folder_without_a_file_browser_gives_the_path()
     dialog.set_paths("/data/microprobe 2024/", "x_TLV_CompilationData.csv\n");
     dialog.show();
     QString shown;
-    QTimer::singleShot(0, &dialog, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown = box->text();
-        box->buttons().first()->click();
+    handle_next_modal_window<QMessageBox>(&dialog, [&shown](QMessageBox &box) {
+        shown = box.text();
+        box.buttons().first()->click();
     });
     dialog.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(shown, QString("Error, no file browser could be started to open the output folder:\n"
@@ -115,19 +113,16 @@ void test_results::open_folder_without_a_file_browser_gives_the_path()
     QVERIFY(dialog.isVisible());
 }
 
-void test_results::ok_closes()
+void tst_results::ok_closes()
 {
     Results dialog;
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-        dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-        if (dialog.isVisible())
-            dialog.done(-1);
+    const int result = exec_and(dialog, [](QDialog &shown) {
+        shown.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(result, int(QDialog::Accepted));
 }
 
-void test_results::diagrams_asks_the_run_and_stays_open()
+void tst_results::diagrams_asks_the_run_and_stays_open()
 {
     browser.opened.clear();
     Results dialog;
@@ -144,5 +139,5 @@ void test_results::diagrams_asks_the_run_and_stays_open()
     QVERIFY(browser.opened.isEmpty());
 }
 
-QTEST_MAIN(test_results)
-#include "test_results.moc"
+QTEST_MAIN(tst_results)
+#include "tst_results.moc"

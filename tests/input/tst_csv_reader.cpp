@@ -113,7 +113,7 @@ const QString a1 = QStringLiteral("[A1] SiO2=1.5 FeO=2 total=3.5");
 
 } // namespace
 
-class csv_reader_test : public QObject
+class tst_csv_reader : public QObject
 {
     Q_OBJECT
 
@@ -134,7 +134,7 @@ private slots:
     void survives_hostile_bytes();
 };
 
-void csv_reader_test::reads_analysis_files_data()
+void tst_csv_reader::reads_analysis_files_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
@@ -335,17 +335,17 @@ void csv_reader_test::reads_analysis_files_data()
                        "1 line(s) with data from there on were not read."};
 }
 
-void csv_reader_test::reads_analysis_files()
+void tst_csv_reader::reads_analysis_files()
 {
     check_reading(empty_cells::stop);
 }
 
-void csv_reader_test::reads_with_empty_cells_as_zero()
+void tst_csv_reader::reads_with_empty_cells_as_zero()
 {
     check_reading(empty_cells::zero);
 }
 
-void csv_reader_test::check_reading(empty_cells rule)
+void tst_csv_reader::check_reading(empty_cells rule)
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);
@@ -382,7 +382,7 @@ void csv_reader_test::check_reading(empty_cells rule)
     QCOMPARE(scan_messages.size(), messages.size() - (ok ? 0 : 1));
 }
 
-void csv_reader_test::reads_with_empty_cells_as_zero_data()
+void tst_csv_reader::reads_with_empty_cells_as_zero_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
@@ -417,7 +417,7 @@ void csv_reader_test::reads_with_empty_cells_as_zero_data()
         << QStringList{twelve_missing};
 }
 
-void csv_reader_test::missing_names_warning_text()
+void tst_csv_reader::missing_names_warning_text()
 {
     QTemporaryDir folder;
     const QString path =
@@ -432,7 +432,7 @@ void csv_reader_test::missing_names_warning_text()
                          "errors."});
 }
 
-void csv_reader_test::parse_header_lists_missing_names_in_slot_order()
+void tst_csv_reader::parse_header_lists_missing_names_in_slot_order()
 {
     const QString line = QStringLiteral("K2O;x;;SAMPLE;sio2;FeO;FeO;feo ");
     analysis_row header;
@@ -450,7 +450,7 @@ void csv_reader_test::parse_header_lists_missing_names_in_slot_order()
     QCOMPARE(reader.column(-1), -1);
 }
 
-void csv_reader_test::files_that_do_not_open()
+void tst_csv_reader::files_that_do_not_open()
 {
     QTemporaryDir folder;
     for (const QString &path : {QString(), folder.filePath("absent.csv"), folder.path()}) {
@@ -465,7 +465,7 @@ void csv_reader_test::files_that_do_not_open()
     }
 }
 
-void csv_reader_test::close_reports_whether_open()
+void tst_csv_reader::close_reports_whether_open()
 {
     QTemporaryDir folder;
     csv_reader reader(write_file(folder, "Sample,SiO2\nA1,1\n"));
@@ -479,7 +479,7 @@ void csv_reader_test::close_reports_whether_open()
 
 // read() counts the lines of a file before it parses them; a pipe cannot be read twice, so its
 // rows must all still reach the samples.
-void csv_reader_test::reads_a_pipe_once()
+void tst_csv_reader::reads_a_pipe_once()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("pipe.csv");
@@ -498,7 +498,7 @@ void csv_reader_test::reads_a_pipe_once()
     QCOMPARE(reader.samples().at(1).name, QString("A2"));
 }
 
-void csv_reader_test::survives_hostile_bytes_data()
+void tst_csv_reader::survives_hostile_bytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
@@ -528,7 +528,7 @@ void csv_reader_test::survives_hostile_bytes_data()
     QTest::newRow("separators only: refused") << QByteArray("sample;;;\n;;;\n,,,\n") << false << 0;
 }
 
-void csv_reader_test::survives_hostile_bytes()
+void tst_csv_reader::survives_hostile_bytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);
@@ -540,5 +540,5 @@ void csv_reader_test::survives_hostile_bytes()
     QCOMPARE(reader.samples().size(), sample_count);
 }
 
-QTEST_GUILESS_MAIN(csv_reader_test)
-#include "csv_reader_test.moc"
+QTEST_GUILESS_MAIN(tst_csv_reader)
+#include "tst_csv_reader.moc"

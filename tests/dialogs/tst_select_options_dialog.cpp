@@ -1,15 +1,13 @@
 #include "dialogs/select_options_dialog.h"
 
-#include <QApplication>
+#include "tests/support/modal_windows.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <functional>
 
 Q_DECLARE_METATYPE(output_options)
 
@@ -25,22 +23,9 @@ QCheckBox *box(const QDialog &dialog, const QString &name)
     return dialog.findChild<QCheckBox *>(name);
 }
 
-// Runs `press` on the dialog once exec() has shown it; returns what exec() returned, or -1
-// when the press left the dialog open.
-int exec_and(QDialog &dialog, std::function<void(QDialog &)> press)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, press] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-        press(dialog);
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
-
 } // namespace
 
-class test_select_options_dialog : public QObject
+class tst_select_options_dialog : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +38,7 @@ private slots:
     void ticks_survive_a_second_showing();
 };
 
-void test_select_options_dialog::form_as_the_user_sees_it()
+void tst_select_options_dialog::form_as_the_user_sees_it()
 {
     Select_Options_Dialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Select the output data"));
@@ -86,7 +71,7 @@ void test_select_options_dialog::form_as_the_user_sees_it()
     QCOMPARE(box(dialog, "nem_checkbox")->nextInFocusChain(), box(dialog, "pem_checkbox"));
 }
 
-void test_select_options_dialog::output_flags_follow_the_ticks_data()
+void tst_select_options_dialog::output_flags_follow_the_ticks_data()
 {
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<output_options>("expected");
@@ -105,7 +90,7 @@ void test_select_options_dialog::output_flags_follow_the_ticks_data()
     QTest::newRow("nothing at all") << QStringList{} << output_options(6, false);
 }
 
-void test_select_options_dialog::output_flags_follow_the_ticks()
+void tst_select_options_dialog::output_flags_follow_the_ticks()
 {
     QFETCH(QStringList, ticked);
     QFETCH(output_options, expected);
@@ -118,7 +103,7 @@ void test_select_options_dialog::output_flags_follow_the_ticks()
     QCOMPARE(dialog.output_flags(), expected);
 }
 
-void test_select_options_dialog::ways_to_close_data()
+void tst_select_options_dialog::ways_to_close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("expected");
@@ -129,28 +114,18 @@ void test_select_options_dialog::ways_to_close_data()
     QTest::newRow("window close button") << "close" << int(QDialog::Rejected);
 }
 
-void test_select_options_dialog::ways_to_close()
+void tst_select_options_dialog::ways_to_close()
 {
     QFETCH(QString, how);
     QFETCH(int, expected);
 
     Select_Options_Dialog dialog;
-    const int result = exec_and(dialog, [how](QDialog &shown) {
-        auto *buttons = shown.findChild<QDialogButtonBox *>("buttonBox");
-        if (how == "OK")
-            buttons->button(QDialogButtonBox::Ok)->click();
-        else if (how == "Cancel")
-            buttons->button(QDialogButtonBox::Cancel)->click();
-        else if (how == "Escape")
-            QTest::keyClick(&shown, Qt::Key_Escape);
-        else
-            shown.close();
-    });
+    const int result = exec_and(dialog, [how](QDialog &shown) { close_as_user(shown, how); });
     QCOMPARE(result, expected);
     QVERIFY(!dialog.isVisible());
 }
 
-void test_select_options_dialog::ticks_survive_a_second_showing()
+void tst_select_options_dialog::ticks_survive_a_second_showing()
 {
     Select_Options_Dialog dialog;
     const int first = exec_and(dialog, [](QDialog &shown) {
@@ -168,5 +143,5 @@ void test_select_options_dialog::ticks_survive_a_second_showing()
     QCOMPARE(seen_again, (output_options{false, false, false, true, false, false}));
 }
 
-QTEST_MAIN(test_select_options_dialog)
-#include "test_select_options_dialog.moc"
+QTEST_MAIN(tst_select_options_dialog)
+#include "tst_select_options_dialog.moc"

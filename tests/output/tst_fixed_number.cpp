@@ -10,7 +10,7 @@
 
 using namespace random_numbers;
 
-class fixed_number_test : public QObject
+class tst_fixed_number : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void appends_to_a_line();
 };
 
-void fixed_number_test::texts_data()
+void tst_fixed_number::texts_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("decimals");
@@ -56,7 +56,7 @@ void fixed_number_test::texts_data()
     QTest::newRow("-inf") << -qInf() << 2 << "-inf";
 }
 
-void fixed_number_test::texts()
+void tst_fixed_number::texts()
 {
     QFETCH(double, x);
     QFETCH(int, decimals);
@@ -65,7 +65,7 @@ void fixed_number_test::texts()
     QCOMPARE(QString::number(x, 'f', decimals), expected);
 }
 
-void fixed_number_test::random_values_agree_with_qt()
+void tst_fixed_number::random_values_agree_with_qt()
 {
     // Qt takes microseconds for a number of 300 digits, so the bit patterns, half of them
     // beyond 2^53, are fewer.
@@ -108,7 +108,7 @@ void fixed_number_test::random_values_agree_with_qt()
     }
 }
 
-void fixed_number_test::appends_to_a_line()
+void tst_fixed_number::appends_to_a_line()
 {
     QString line = QStringLiteral("Sp-1;");
     append_fixed_number(line, 61.99, 3);
@@ -141,5 +141,5 @@ void fixed_number_test::appends_to_a_line()
                  QByteArray("61,990;-0,000;100000000000000000000,00;nan;1,00;").repeated(100));
 }
 
-QTEST_APPLESS_MAIN(fixed_number_test)
-#include "fixed_number_test.moc"
+QTEST_APPLESS_MAIN(tst_fixed_number)
+#include "tst_fixed_number.moc"

@@ -5,10 +5,10 @@
 #include "app/mainwindow.h"
 #include "user_script.h"
 
-#include "../batch/fault_inputs.h"
-#include "../batch/write_faults.h"
-
+#include "tests/support/fault_inputs.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +24,6 @@
 
 namespace
 {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
 
 // The regular files of `folder` other than the input "a.csv", sorted; a link a test put there
 // is not a result.
@@ -55,7 +47,7 @@ const QString all_listed =
 
 } // namespace
 
-class test_run_faults : public QObject
+class tst_run_workflow_faults : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +58,7 @@ private slots:
     void write_faults_lose_nothing();
 };
 
-void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
+void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
 {
     // The kind of input file "a.csv" (see fault_inputs.h).
     QTest::addColumn<QString>("input_kind");
@@ -137,7 +129,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{} << 0;
 }
 
-void test_run_faults::faults_end_with_a_message_and_lose_nothing()
+void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
 {
     QFETCH(QString, input_kind);
     QFETCH(QString, fault);
@@ -188,7 +180,7 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
     } else if (!fault.isEmpty()) {
         QFAIL(qPrintable("unknown fault: " + fault));
     }
-    QCOMPARE(script.play(window.findChild<QPushButton *>("openFile_button")), expected_seen);
+    QCOMPARE(script.play_from_open_button(window), expected_seen);
 
     if (expected_seen.last() == "results") {
         QCOMPARE(script.results_folder(), folder + "/");
@@ -211,20 +203,16 @@ void test_run_faults::faults_end_with_a_message_and_lose_nothing()
         QCOMPARE(file_checksum(input), input_checksum);
 }
 
-void test_run_faults::write_faults_lose_nothing_data()
+void tst_run_workflow_faults::write_faults_lose_nothing_data()
 {
-    QTest::addColumn<QString>("fault_name");
-    for (const write_fault &fault : write_faults())
-        QTest::newRow(qPrintable(fault.name)) << fault.name;
+    add_write_fault_rows();
 }
 
 // Every result name holds the earlier run's file or a whole new one, and a failure shows the
 // fixed text with the file and the system's reason under it.
-void test_run_faults::write_faults_lose_nothing()
+void tst_run_workflow_faults::write_faults_lose_nothing()
 {
-    QFETCH(QString, fault_name);
-    const write_fault fault = find_write_fault(fault_name);
-    QVERIFY2(!fault.name.isEmpty(), qPrintable("no such fault: " + fault_name));
+    QFETCH(write_fault, fault);
 
     QTemporaryDir temporary;
     const QString folder = temporary.filePath("analyses");
@@ -258,7 +246,7 @@ void test_run_faults::write_faults_lose_nothing()
         const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    const QStringList seen = script.play(window.findChild<QPushButton *>("openFile_button"));
+    const QStringList seen = script.play_from_open_button(window);
     ::setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(seen, expected_seen);
     if (succeeded)
@@ -269,5 +257,5 @@ void test_run_faults::write_faults_lose_nothing()
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
-QTEST_MAIN(test_run_faults)
-#include "test_run_faults.moc"
+QTEST_MAIN(tst_run_workflow_faults)
+#include "tst_run_workflow_faults.moc"

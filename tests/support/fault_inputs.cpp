@@ -1,4 +1,4 @@
-#include "fault_inputs.h"
+#include "tests/support/fault_inputs.h"
 
 #include <QFile>
 

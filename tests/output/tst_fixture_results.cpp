@@ -7,27 +7,18 @@
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/result_suffixes.h"
+
 #include <QtTest>
 
 namespace {
 
 const output_options everything{true, true, true, true, true, true};
 
-const QStringList suffixes{"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                           "_EndMembers.csv",          "_CationProportions.csv",
-                           "_PrismsEndMembers.csv",    "_DataValidation.csv"};
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open ") + path.toUtf8() + ">";
-    return file.readAll();
-}
-
 } // namespace
 
-class result_files_test : public QObject
+class tst_fixture_results : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +27,7 @@ private slots:
     void fixtures();
 };
 
-void result_files_test::fixtures_data()
+void tst_fixture_results::fixtures_data()
 {
     QTest::addColumn<QString>("input_name");
     QTest::addColumn<bool>("streaming");
@@ -49,7 +40,7 @@ void result_files_test::fixtures_data()
     }
 }
 
-void result_files_test::fixtures()
+void tst_fixture_results::fixtures()
 {
     QFETCH(QString, input_name);
     QFETCH(bool, streaming);
@@ -81,13 +72,13 @@ void result_files_test::fixtures()
     QVERIFY(messages.isEmpty());
 
     QString created;
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QString name = input_name + suffix;
         created += name + "\n";
-        QCOMPARE(contents(folder.filePath(name)), contents(expected_folder + name));
+        QCOMPARE(file_bytes(folder.filePath(name)), file_bytes(expected_folder + name));
     }
     QCOMPARE(files.created_file_names(), created);
 }
 
-QTEST_GUILESS_MAIN(result_files_test)
-#include "result_files_test.moc"
+QTEST_GUILESS_MAIN(tst_fixture_results)
+#include "tst_fixture_results.moc"

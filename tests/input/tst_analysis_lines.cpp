@@ -31,7 +31,7 @@ QStringList all_lines(const QByteArray &bytes)
 
 } // namespace
 
-class analysis_lines_test : public QObject
+class tst_analysis_lines : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void reading_on_after_a_nul_led_line();
 };
 
-void analysis_lines_test::lines_data()
+void tst_analysis_lines::lines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
@@ -77,7 +77,7 @@ void analysis_lines_test::lines_data()
     QTest::newRow("nothing") << QByteArray() << QStringList{};
 }
 
-void analysis_lines_test::lines()
+void tst_analysis_lines::lines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
@@ -88,7 +88,7 @@ void analysis_lines_test::lines()
 // ASCII, and one
 // line far longer than a chunk, so that chunk boundaries fall on every kind of place:
 // inside a line, between CR and LF, after a lone CR, inside a character of several bytes.
-void analysis_lines_test::lines_across_chunk_boundaries()
+void tst_analysis_lines::lines_across_chunk_boundaries()
 {
     QByteArray bytes;
     QStringList expected;
@@ -118,7 +118,7 @@ void analysis_lines_test::lines_across_chunk_boundaries()
     QCOMPARE(all_lines(utf16), expected);
 }
 
-void analysis_lines_test::over_long_lines_are_cut()
+void tst_analysis_lines::over_long_lines_are_cut()
 {
     // A line of several chunks (each 64 KiB) over a limit of 100,000 bytes: its first bytes
     // are kept, the rest up to its LF skipped, and the next line comes out whole. The same
@@ -142,7 +142,7 @@ void analysis_lines_test::over_long_lines_are_cut()
     }
 }
 
-void analysis_lines_test::reading_on_after_a_nul_led_line()
+void tst_analysis_lines::reading_on_after_a_nul_led_line()
 {
     QBuffer device;
     device.setData(QByteArray("a\n\0b\nc\n", 7));
@@ -161,5 +161,5 @@ void analysis_lines_test::reading_on_after_a_nul_led_line()
     QVERIFY(!lines.ended_at_nul());
 }
 
-QTEST_APPLESS_MAIN(analysis_lines_test)
-#include "analysis_lines_test.moc"
+QTEST_APPLESS_MAIN(tst_analysis_lines)
+#include "tst_analysis_lines.moc"

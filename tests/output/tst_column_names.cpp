@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-class column_names_test : public QObject
+class tst_column_names : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void labels();
 };
 
-void column_names_test::labels_data()
+void tst_column_names::labels_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("index");
@@ -41,7 +41,7 @@ void column_names_test::labels_data()
     QTest::newRow("negative ratio") << "ratio" << -1 << "Invalid index";
 }
 
-void column_names_test::labels()
+void tst_column_names::labels()
 {
     QFETCH(QString, table);
     QFETCH(int, index);
@@ -54,9 +54,11 @@ void column_names_test::labels()
         QCOMPARE(names.oxide_name(index), label);
     else if (table == "cation")
         QCOMPARE(names.cation_name(index), label);
-    else
+    else if (table == "ratio")
         QCOMPARE(names.ratio_name(index), label);
+    else
+        QFAIL(qPrintable("unknown table: " + table));
 }
 
-QTEST_GUILESS_MAIN(column_names_test)
-#include "column_names_test.moc"
+QTEST_GUILESS_MAIN(tst_column_names)
+#include "tst_column_names.moc"

@@ -2,6 +2,8 @@
 
 #include "output/result_lines.h"
 
+#include "tests/support/worked_example.h"
+
 #include <QtTest>
 
 #include <array>
@@ -9,17 +11,6 @@
 
 namespace
 {
-
-// The spinel of the worked example: Al2O3 61.99, FeO 24.68, MnO 0.11, MgO 13.7 wt.%.
-sample sp_1()
-{
-    oxide_values analysis;
-    analysis.name = QStringLiteral("Sp-1");
-    const double weight_percent[14] = {0, 0, 61.99, 0, 0, 0, 24.68, 0.11, 13.7, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 14; ++slot)
-        analysis.set_value(slot, weight_percent[slot]);
-    return sample(analysis);
-}
 
 const output_options everything{true, true, true, true, true, true};
 
@@ -49,7 +40,7 @@ QByteArray converted(const QString &line, const QString &name, bool semicolon_se
 
 Q_DECLARE_METATYPE(sample)
 
-class result_lines_test : public QObject
+class tst_result_lines : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +57,7 @@ private slots:
     void lines_in_the_result_files_convention();
 };
 
-void result_lines_test::header_lines_of_separate_files()
+void tst_result_lines::header_lines_of_separate_files()
 {
     const line_set header = header_lines(everything);
     QCOMPARE(
@@ -91,7 +82,7 @@ void result_lines_test::header_lines_of_separate_files()
                      "MgFe2O4/MgV2O4;FeFe2O4/FeV2O4;MnFe2O4/MnV2O4\n"));
 }
 
-void result_lines_test::compilation_header_with_oxides_only()
+void tst_result_lines::compilation_header_with_oxides_only()
 {
     const line_set header = header_lines({true, false, false, false, false, false});
     QCOMPARE(header.lines[line_set::compilation],
@@ -100,9 +91,9 @@ void result_lines_test::compilation_header_with_oxides_only()
                      "CaO;ZnO;NiO;Na2O;K2O;\n"));
 }
 
-void result_lines_test::sp_1_data_lines()
+void tst_result_lines::sp_1_data_lines()
 {
-    const line_set data = data_lines(sp_1(), everything);
+    const line_set data = data_lines(worked_example_sample("Sp-1"), everything);
     const QString line_0 = "Sp-1;;0.000;0.000;61.990;0.000;0.000;4.099;20.992;0.110;13.700;0.000;"
                            "0.000;0.000;0.000;0.000;\n";
     const QString line_1 = "Sp-1;;4.118;3.539;0.019;0.000;0.174;0.149;0.001;0.000;0.000;0.000;"
@@ -135,24 +126,24 @@ void result_lines_test::sp_1_data_lines()
                      "0.000;0.000;;;;\n"));
 }
 
-void result_lines_test::without_separate_files_only_the_compilation_line_has_sections()
+void tst_result_lines::without_separate_files_only_the_compilation_line_has_sections()
 {
     const output_options no_separate{true, true, true, true, true, false};
     const line_set header = header_lines(no_separate);
-    const line_set data = data_lines(sp_1(), no_separate);
+    const line_set data = data_lines(worked_example_sample("Sp-1"), no_separate);
     for (int item = 0; item < 5; ++item) {
         QCOMPARE(header.lines[item], QString("sample;\n"));
         QCOMPARE(data.lines[item], QString("Sp-1;\n"));
     }
     QCOMPARE(header.lines[5], header_lines(everything).lines[5]);
-    QCOMPARE(data.lines[5], data_lines(sp_1(), everything).lines[5]);
+    QCOMPARE(data.lines[5], data_lines(worked_example_sample("Sp-1"), everything).lines[5]);
 }
 
-void result_lines_test::oxides_and_validation_only()
+void tst_result_lines::oxides_and_validation_only()
 {
     const output_options options{true, false, false, false, true, false};
     const QString header = header_lines(options).lines[5];
-    const QString data = data_lines(sp_1(), options).lines[5];
+    const QString data = data_lines(worked_example_sample("Sp-1"), options).lines[5];
     QVERIFY(header.contains("Na2O;K2O;;Oxides Normalization (wt.%);SiO2;"));
     QVERIFY(header.contains("Na2O;K2O;;Data Validation;FeAl2O/MgAl2O4;"));
     QVERIFY(data.contains(";0.000;0.000; ;;0.000;0.000;61.990;"));
@@ -161,7 +152,7 @@ void result_lines_test::oxides_and_validation_only()
     QCOMPARE(header.count(';'), data.count(';'));
 }
 
-void result_lines_test::validation_without_mgo()
+void tst_result_lines::validation_without_mgo()
 {
     // Every ratio over a Mg end-member is undefined without Mg and stays empty; a ratio of a
     // zero over a present end-member is a true zero and is written.
@@ -172,7 +163,7 @@ void result_lines_test::validation_without_mgo()
                      ";;;\n"));
 }
 
-void result_lines_test::lines_in_the_result_files_convention_data()
+void tst_result_lines::lines_in_the_result_files_convention_data()
 {
     QTest::addColumn<sample>("specimen");
     QTest::addColumn<output_options>("options");
@@ -210,7 +201,7 @@ void result_lines_test::lines_in_the_result_files_convention_data()
     }
 }
 
-void result_lines_test::name_field_quotes_only_when_needed_data()
+void tst_result_lines::name_field_quotes_only_when_needed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<char>("separator");
@@ -226,7 +217,7 @@ void result_lines_test::name_field_quotes_only_when_needed_data()
     QTest::newRow("blanks stay unquoted") << " GR 1 " << ',' << " GR 1 ";
 }
 
-void result_lines_test::name_field_quotes_only_when_needed()
+void tst_result_lines::name_field_quotes_only_when_needed()
 {
     QFETCH(QString, name);
     QFETCH(char, separator);
@@ -236,7 +227,7 @@ void result_lines_test::name_field_quotes_only_when_needed()
 
 // The writer builds the lines straight in the result file's convention; they must be the
 // lines of data_lines() converted.
-void result_lines_test::lines_in_the_result_files_convention()
+void tst_result_lines::lines_in_the_result_files_convention()
 {
     QFETCH(sample, specimen);
     QFETCH(output_options, options);
@@ -258,5 +249,5 @@ void result_lines_test::lines_in_the_result_files_convention()
     }
 }
 
-QTEST_GUILESS_MAIN(result_lines_test)
-#include "result_lines_test.moc"
+QTEST_GUILESS_MAIN(tst_result_lines)
+#include "tst_result_lines.moc"

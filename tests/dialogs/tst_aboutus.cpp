@@ -1,13 +1,11 @@
 #include "dialogs/aboutus.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
+#include "tests/support/modal_windows.h"
+
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-class test_aboutus : public QObject
+class tst_aboutus : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +16,7 @@ private slots:
     void ways_to_close();
 };
 
-void test_aboutus::fixed_size_and_texts()
+void tst_aboutus::fixed_size_and_texts()
 {
     AboutUs dialog;
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
@@ -30,7 +28,7 @@ void test_aboutus::fixed_size_and_texts()
     QVERIFY(dialog.findChild<QLabel *>("label_2")->text().contains("the Tolvane developers"));
 }
 
-void test_aboutus::logos_come_from_the_compiled_in_images()
+void tst_aboutus::logos_come_from_the_compiled_in_images()
 {
     // A null pixmap here means the images were not linked in and registered before main().
     AboutUs dialog;
@@ -42,7 +40,7 @@ void test_aboutus::logos_come_from_the_compiled_in_images()
     QCOMPARE(collaborators.size(), QSize(50, 52));
 }
 
-void test_aboutus::ways_to_close_data()
+void tst_aboutus::ways_to_close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Close button") << "Close";
@@ -50,27 +48,15 @@ void test_aboutus::ways_to_close_data()
     QTest::newRow("window close button") << "close";
 }
 
-void test_aboutus::ways_to_close()
+void tst_aboutus::ways_to_close()
 {
     QFETCH(QString, how);
 
     AboutUs dialog;
-    QTimer::singleShot(0, &dialog, [&dialog, how] {
-        QCOMPARE(QApplication::activeModalWidget(), &dialog);
-        if (how == "Close")
-            dialog.findChild<QDialogButtonBox *>("buttonBox")
-                ->button(QDialogButtonBox::Close)
-                ->click();
-        else if (how == "Escape")
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-            dialog.close();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    const int result = exec_and(dialog, [how](QDialog &shown) { close_as_user(shown, how); });
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(test_aboutus)
-#include "test_aboutus.moc"
+QTEST_MAIN(tst_aboutus)
+#include "tst_aboutus.moc"

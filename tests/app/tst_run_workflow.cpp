@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 #include "user_script.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/result_suffixes.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,32 +17,12 @@
 namespace
 {
 
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("(unreadable: ") + path.toUtf8() + ")";
-    return file.readAll();
-}
-
-bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList folder_entries(const QString &folder)
 {
     QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     entries.sort();
     return entries;
-}
-
-// Clicks the open button and lets `script` play the user until the run is over.
-QStringList run_once(MainWindow &window, user_script &script)
-{
-    return script.play(window.findChild<QPushButton *>("openFile_button"));
 }
 
 const QByteArray full_header =
@@ -64,7 +46,7 @@ const QString write_error = "message: Error, unable to write to output file.";
 
 } // namespace
 
-class test_run_workflow : public QObject
+class tst_run_workflow : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +59,7 @@ private slots:
     void second_run_starts_from_the_default_ticks();
 };
 
-void test_run_workflow::whole_run_writes_the_expected_files_data()
+void tst_run_workflow::whole_run_writes_the_expected_files_data()
 {
     // An input fixture and the folder holding the result files a run on it must write, each
     // named from the input's base name.
@@ -97,7 +79,7 @@ void test_run_workflow::whole_run_writes_the_expected_files_data()
         << "../fixtures/expected";
 }
 
-void test_run_workflow::whole_run_writes_the_expected_files()
+void tst_run_workflow::whole_run_writes_the_expected_files()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, expected_folder);
@@ -114,15 +96,13 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     MainWindow window;
     window.show();
     user_script script(input, {"choose", "ok 111111", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
 
     // Listed in the order they were created: compilation first, then by output item.
-    const QStringList suffixes = {"_TLV_CompilationData.csv", "_Fe2O3.csv",
-                                  "_EndMembers.csv",          "_CationProportions.csv",
-                                  "_PrismsEndMembers.csv",    "_DataValidation.csv"};
     QString listed;
     QStringList expected_entries = {name + ".csv"};
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         listed += name + suffix + "\n";
         expected_entries << name + suffix;
     }
@@ -131,7 +111,7 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     QCOMPARE(script.results_files(), listed);
     QCOMPARE(folder_entries(folder.path()), expected_entries);
 
-    for (const QString &suffix : suffixes) {
+    for (const QString &suffix : result_suffixes) {
         const QByteArray written = file_bytes(folder.filePath(name + suffix));
         const QByteArray expected = file_bytes(expected_path + "/" + name + suffix);
         if (written != expected)
@@ -144,11 +124,11 @@ void test_run_workflow::whole_run_writes_the_expected_files()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_run_workflow::runs_that_end_early_or_go_round_data()
+void tst_run_workflow::runs_that_end_early_or_go_round_data()
 {
     QTest::addColumn<QByteArray>("input_bytes");
     // What the test does to the folder: "" or "folder removed before OK". The faults of the
-    // result folder are in test_run_faults.
+    // result folder are in tst_run_workflow_faults.
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("expected_seen");
@@ -224,7 +204,7 @@ void test_run_workflow::runs_that_end_early_or_go_round_data()
         << QStringList{};
 }
 
-void test_run_workflow::runs_that_end_early_or_go_round()
+void tst_run_workflow::runs_that_end_early_or_go_round()
 {
     QFETCH(QByteArray, input_bytes);
     QFETCH(QString, fault);
@@ -236,7 +216,7 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     const QString folder = temporary.filePath("analyses");
     QVERIFY(QDir().mkdir(folder));
     const QString input = folder + "/a.csv";
-    QVERIFY(write_file(input, input_bytes));
+    QVERIFY(write_file_bytes(input, input_bytes));
     const QByteArray input_checksum = file_checksum(input);
 
     MainWindow window;
@@ -247,7 +227,7 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     else if (!fault.isEmpty())
         QFAIL(qPrintable("unknown fault: " + fault));
     expected_seen.replaceInStrings("FOLDER", folder);
-    QCOMPARE(run_once(window, script), expected_seen);
+    QCOMPARE(script.play_from_open_button(window), expected_seen);
 
     QCOMPARE(folder_entries(folder), expected_entries);
     if (QFile::exists(input))
@@ -255,17 +235,18 @@ void test_run_workflow::runs_that_end_early_or_go_round()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
 }
 
-void test_run_workflow::result_names_drop_the_last_four_characters()
+void tst_run_workflow::result_names_drop_the_last_four_characters()
 {
     // The user may type any name in the file dialog; "xlsx" loses "xlsx", not ".xlsx".
     QTemporaryDir folder;
     const QString input = folder.filePath("run1.xlsx");
-    QVERIFY(write_file(input, two_samples));
+    QVERIFY(write_file_bytes(input, two_samples));
 
     MainWindow window;
     window.show();
     user_script script(input, {"choose", "ok 100011", "ok"});
-    QCOMPARE(run_once(window, script), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(script.results_folder(), folder.path() + "/");
     QCOMPARE(script.results_files(),
              QString("run1._TLV_CompilationData.csv\nrun1._Fe2O3.csv\nrun1._DataValidation.csv\n"));
@@ -274,21 +255,23 @@ void test_run_workflow::result_names_drop_the_last_four_characters()
                           "run1._TLV_CompilationData.csv", "run1.xlsx"}));
 }
 
-void test_run_workflow::second_run_starts_from_the_default_ticks()
+void tst_run_workflow::second_run_starts_from_the_default_ticks()
 {
     QTemporaryDir folder;
     const QString input = folder.filePath("b.csv");
-    QVERIFY(write_file(input, two_samples));
+    QVERIFY(write_file_bytes(input, two_samples));
 
     MainWindow window;
     window.show();
     user_script first(input, {"choose", "ok 010000", "ok"});
-    QCOMPARE(run_once(window, first), (QStringList{"file dialog", "options 000001", "results"}));
+    QCOMPARE(first.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", "results"}));
     QCOMPARE(first.results_files(), QString("b_TLV_CompilationData.csv\n"));
 
     user_script second(input, {"choose", "cancel", "ok"});
-    QCOMPARE(run_once(window, second), (QStringList{"file dialog", "options 000001", aborted}));
+    QCOMPARE(second.play_from_open_button(window),
+             (QStringList{"file dialog", "options 000001", aborted}));
 }
 
-QTEST_MAIN(test_run_workflow)
-#include "test_run_workflow.moc"
+QTEST_MAIN(tst_run_workflow)
+#include "tst_run_workflow.moc"

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-class output_paths_test : public QObject
+class tst_output_paths : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void workbook_paths();
 };
 
-void output_paths_test::paths_data()
+void tst_output_paths::paths_data()
 {
     QTest::addColumn<QString>("input_path");
     QTest::addColumn<QString>("base_path");
@@ -44,7 +44,7 @@ void output_paths_test::paths_data()
                                  << "/data/";
 }
 
-void output_paths_test::paths()
+void tst_output_paths::paths()
 {
     QFETCH(QString, input_path);
     QFETCH(QString, base_path);
@@ -54,7 +54,7 @@ void output_paths_test::paths()
     QCOMPARE(output_folder_for(base_path_for(input_path)), output_folder);
 }
 
-void output_paths_test::workbook_paths_data()
+void tst_output_paths::workbook_paths_data()
 {
     QTest::addColumn<QString>("input_path");
     QTest::addColumn<QString>("base_path");
@@ -64,7 +64,7 @@ void output_paths_test::workbook_paths_data()
     QTest::newRow("dot in a folder only") << "/data.2024/run1" << "/data.2024/run1";
 }
 
-void output_paths_test::workbook_paths()
+void tst_output_paths::workbook_paths()
 {
     QFETCH(QString, input_path);
     QFETCH(QString, base_path);
@@ -73,5 +73,5 @@ void output_paths_test::workbook_paths()
              base_path + "_TLV_Results.xlsx");
 }
 
-QTEST_GUILESS_MAIN(output_paths_test)
-#include "output_paths_test.moc"
+QTEST_GUILESS_MAIN(tst_output_paths)
+#include "tst_output_paths.moc"

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,12 +24,11 @@ struct write_fault {
     qint64 file_size_limit = 0;
 };
 
-// Every fault, in table order.
-const QVector<write_fault> &write_faults();
+Q_DECLARE_METATYPE(write_fault)
 
-// The fault named `name`, or one with an empty name when there is none: a test row must name a
-// fault of the table, or it would test nothing.
-write_fault find_write_fault(const QString &name);
+// For a test's _data(): the column "fault" and one row per fault, named after it, in table
+// order. The row holds the fault itself, so no row can name a fault that is not there.
+void add_write_fault_rows();
 
 // The result names of `input_name` ("a.csv" gives "a_TLV_CompilationData.csv", ...), in the
 // order a run lists them.
