@@ -6,6 +6,7 @@
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
 #include "run/analysis_run.h"
+#include "tests/support/file_bytes.h"
 
 #include <QtTest>
 
@@ -13,21 +14,6 @@ namespace
 {
 
 const output_options everything{true, true, true, true, true, true};
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-void put_file(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // `rows` analyses cycling through the fixture's rows, each named by its place in the file, so
 // that a sample written out of order shows.
@@ -80,7 +66,7 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     QFETCH(bool, streamed);
     QTemporaryDir work;
     const QString input = work.filePath("run1.csv");
-    put_file(input, many_analyses(rows));
+    QVERIFY(write_file_bytes(input, many_analyses(rows)));
 
     // What the result files must hold: every sample computed and written in order on one thread.
     QTemporaryDir expected_folder;
@@ -107,7 +93,7 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     QCOMPARE(outcome.base_path, work.filePath("run1"));
     QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, everything));
     for (const QString &path : outcome.written_paths)
-        QCOMPARE(contents(path), contents(expected_folder.filePath(QFileInfo(path).fileName())));
+        QCOMPARE(file_bytes(path), file_bytes(expected_folder.filePath(QFileInfo(path).fileName())));
     // The analyses are handed back only when the file was read whole.
     QCOMPARE(outcome.analyses.size(), streamed ? 0 : rows);
     if (!streamed)
@@ -144,9 +130,9 @@ void tst_analysis_run::ends_without_writing()
     const QString input_path =
         input_name.startsWith('/') ? input_name : work.filePath(input_name);
     if (!input.isEmpty())
-        put_file(input_path, input);
+        QVERIFY(write_file_bytes(input_path, input));
     // An earlier result file keeps its bytes.
-    put_file(work.filePath("run1_TLV_CompilationData.csv"), "earlier results\n");
+    QVERIFY(write_file_bytes(work.filePath("run1_TLV_CompilationData.csv"), "earlier results\n"));
 
     run_request request;
     request.input_path = input_path;
@@ -164,7 +150,7 @@ void tst_analysis_run::ends_without_writing()
     QVERIFY(outcome.written_paths.isEmpty());
     if (outcome.status == run_status::format_error)
         QVERIFY(!outcome.reason.isEmpty());
-    QCOMPARE(contents(work.filePath("run1_TLV_CompilationData.csv")),
+    QCOMPARE(file_bytes(work.filePath("run1_TLV_CompilationData.csv")),
              QByteArray("earlier results\n"));
     QStringList expected_files{QStringLiteral("run1_TLV_CompilationData.csv")};
     if (!input.isEmpty())
