@@ -109,9 +109,9 @@ public:
 
     void separator(byte_buffer &text) const { text.append(convention_.separator); }
 
-    void number(byte_buffer &text, double x, int decimals) const
+    template <int decimals> void number(byte_buffer &text, double x) const
     {
-        append_fixed_number(text, x, decimals, convention_.decimal_mark);
+        append_fixed_number<decimals>(text, x, convention_.decimal_mark);
     }
 
     // A ratio over a zero end-member is infinite, and one of two zero end-members undefined:
@@ -119,7 +119,7 @@ public:
     void ratio(byte_buffer &text, double x) const
     {
         if (std::isfinite(x))
-            number(text, x, 3);
+            number<3>(text, x);
     }
 
     // Writes a part with `write_part` at the end of the compilation line and, with separate
@@ -138,7 +138,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             separator(text);
-            number(text, value(i), 3);
+            number<3>(text, value(i));
         }
         separator(text);
     }
@@ -148,10 +148,10 @@ public:
         spacer(text);
         for (unsigned j = 0; j < prism_end_members::slot_count; ++j) {
             separator(text);
-            number(text, prism.value(j), 3);
+            number<3>(text, prism.value(j));
         }
         separator(text);
-        number(text, prism.total(), 2);
+        number<2>(text, prism.total());
         separator(text);
     }
 
@@ -259,7 +259,7 @@ void append_data_lines(const sample &specimen, const output_options &options,
     builder.start_lines(specimen.name);
     byte_buffer &compilation = builder.compilation();
     for (int i = 0; i < oxide_values::slot_count; ++i) {
-        builder.number(compilation, specimen.value(i), 3);
+        builder.number<3>(compilation, specimen.value(i));
         builder.separator(compilation);
     }
 
