@@ -1,6 +1,6 @@
 // The reader against small analysis files written byte for byte: which samples it builds, with
-// which values, which convention it reports and what it tells the user. Every case is read three
-// ways (read, read_each, scan), which must agree.
+// which values, which convention it reports and what it tells the user. Every case is read four
+// ways (read, read_each, read_each_analysis, scan), which must agree.
 
 #include "input/analysis_columns.h"
 #include "input/cell_splitter.h"
@@ -70,16 +70,21 @@ reading read_file(const QString &path, empty_cells rule = empty_cells::stop)
     return result;
 }
 
-reading read_streaming(const QString &path, empty_cells rule = empty_cells::stop)
+// Streams the file either as computed samples (read_each) or as analyses (read_each_analysis).
+reading read_streaming(const QString &path, empty_cells rule, bool computed)
 {
     reading result;
     csv_reader reader(path, [&result](const QString &text) { result.messages << summarise(text); });
     reader.set_empty_cells(rule);
-    result.ok = reader.read_each([&result, &reader](const sample &specimen) {
-        // Computed while it streams: the results come with the sample.
-        QVERIFY(specimen.results().is_valid());
-        result.samples << describe(specimen);
-    });
+    if (computed)
+        result.ok = reader.read_each([&result](const sample &specimen) {
+            // Computed while it streams: the results come with the sample.
+            QVERIFY(specimen.results().is_valid());
+            result.samples << describe(specimen);
+        });
+    else
+        result.ok = reader.read_each_analysis(
+            [&result](const oxide_values &analysis) { result.samples << describe(analysis); });
     if (!result.ok)
         result.messages << QStringLiteral("refused: ") + reader.failure_reason();
     result.semicolon = reader.semicolon_separated();
@@ -117,7 +122,8 @@ class csv_reader_test : public QObject
 {
     Q_OBJECT
 
-    // Reads the current data row's file three ways (read, read_each, scan) with `rule`.
+    // Reads the current data row's file four ways (read, read_each, read_each_analysis, scan)
+    // with `rule`.
     void check_reading(empty_cells rule);
 
 private slots:
@@ -363,11 +369,13 @@ void csv_reader_test::check_reading(empty_cells rule)
     QCOMPARE(stored.ok, ok);
     QCOMPARE(stored.semicolon, semicolon);
 
-    const reading streamed = read_streaming(path, rule);
-    QCOMPARE(streamed.samples, stored.samples);
-    QCOMPARE(streamed.messages, stored.messages);
-    QCOMPARE(streamed.ok, stored.ok);
-    QCOMPARE(streamed.semicolon, stored.semicolon);
+    for (const bool computed : {true, false}) {
+        const reading streamed = read_streaming(path, rule, computed);
+        QCOMPARE(streamed.samples, stored.samples);
+        QCOMPARE(streamed.messages, stored.messages);
+        QCOMPARE(streamed.ok, stored.ok);
+        QCOMPARE(streamed.semicolon, stored.semicolon);
+    }
 
     // The first pass says nothing, computes nothing, and settles what the full read will find;
     // a full read may follow it on the same reader.
