@@ -213,6 +213,17 @@ void csv_reader_test::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
+    // The first pass finds the mark without converting every cell: other spellings of it.
+    const QStringList stopped_at_line_3{
+        twelve_missing, "Warning: reading stopped at line 3, where a value is missing or empty. "
+                        "1 line(s) with data from there on were not read."};
+    QTest::newRow("the marker with a decimal comma and a capital E ends the data")
+        << QByteArray("Sample;SiO2;FeO\nA1;1,5;2\nA2;2; 6,88674E-308\n") << true << true
+        << QStringList{a1} << stopped_at_line_3;
+    QTest::newRow("the marker written out in a quoted cell ends the data")
+        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,\"0.") + QByteArray(307, '0') +
+               QByteArray("688674\",2\n")
+        << true << false << QStringList{a1} << stopped_at_line_3;
     QTest::newRow("nan, inf and overflow pass as they convert")
         << QByteArray("Sample,SiO2,FeO\nA1,NaN,-inf\nA2,1e400,1e-400\n") << true << false
         << QStringList{"[A1] SiO2=nan FeO=-inf total=nan", "[A2] SiO2=inf total=inf"}
