@@ -23,12 +23,30 @@ public:
     oxide_values();
 
     // Returns the value in `index`, or -1.0 when `index` is outside 0..13.
-    double value(int index) const;
+    double value(int index) const
+    {
+        if (index < 0 || index >= slot_count)
+            return -1.0;
+        return values_[std::size_t(index)];
+    }
 
     // Stores `value` in `index` and keeps the running total: the old value is taken out of the
     // total unless it equals -1.0 (the unset marker; a NaN counts as set), the new one is added.
     // Returns false and changes nothing when `index` is outside 0..13.
-    bool set_value(int index, double value);
+    // Inline, as value() is: the reader, the chemistry and the writers call them some hundred
+    // times per sample.
+    bool set_value(int index, double value)
+    {
+        if (index < 0 || index >= slot_count)
+            return false;
+        // A slot that still reads as the unset marker contributes nothing to the total, so it
+        // is not taken out; this also holds when -1.0 was stored on purpose.
+        if (values_[std::size_t(index)] != unset)
+            total_ -= values_[std::size_t(index)];
+        values_[std::size_t(index)] = value;
+        total_ += value;
+        return true;
+    }
 
     double total() const { return total_; }
     int count() const { return slot_count; }

@@ -122,9 +122,9 @@ qint64 csv_reader::row_count_hint()
 
 qint64 csv_reader::scan()
 {
-    qint64 row_count = 0;
-    read_rows([&row_count](const oxide_values &) { ++row_count; }, false);
-    return row_count;
+    // The rows are checked, not read: see analysis_columns::check_row().
+    read_rows({}, false);
+    return reading_.accepted_rows();
 }
 
 bool csv_reader::close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/byte_buffer.h"
+#include "output/fixed_number_direct.h"
 
 #include <QString>
 
@@ -26,3 +27,23 @@ void append_fixed_number(QString &line, double x, int decimals);
 // `decimal_mark` written in place of the ".". The writers build their lines this way straight
 // in a result file's convention, so a decimal comma costs no second pass over the line.
 void append_fixed_number(byte_buffer &text, double x, int decimals, char decimal_mark);
+
+// The same with `decimals` (0 to 3) fixed when compiling, inlined into the caller: the form for
+// the line builders, which write about a hundred numbers per sample.
+template <int decimals> void append_fixed_number(byte_buffer &text, double x, char decimal_mark);
+
+// Qt's text for what the direct path leaves (huge values, infinities, NaN), with
+// `decimal_mark` for the "."; out of line, so that the inlined direct path stays small.
+void append_qt_fixed_number(byte_buffer &text, double x, int decimals, char decimal_mark);
+
+template <int decimals>
+inline void append_fixed_number(byte_buffer &text, double x, char decimal_mark)
+{
+    static_assert(decimals >= 0 && decimals <= 3, "the direct path writes 0 to 3 decimals");
+    const int length = fixed_number_direct::format_direct<decimals>(
+        x, decimal_mark, text.room(fixed_number_direct::max_direct_length));
+    if (Q_LIKELY(length != 0))
+        text.grow_by(std::size_t(length));
+    else
+        append_qt_fixed_number(text, x, decimals, decimal_mark);
+}

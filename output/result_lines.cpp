@@ -1,7 +1,7 @@
 #include "output/result_lines.h"
 
 #include "output/column_names.h"
-#include "output/fixed_number.h"
+#include "output/field_writer.h"
 
 #include <QByteArray>
 
@@ -107,51 +107,67 @@ public:
         text.append(convention_.separator);
     }
 
-    void separator(byte_buffer &text) const { text.append(convention_.separator); }
+    void separator(field_writer &text) const { text.put(convention_.separator); }
 
-    void number(byte_buffer &text, double x, int decimals) const
+    template <int decimals> void number(field_writer &text, double x) const
     {
-        append_fixed_number(text, x, decimals, convention_.decimal_mark);
+        text.number<decimals>(x, convention_.decimal_mark);
     }
 
     // A ratio over a zero end-member is infinite, and one of two zero end-members undefined:
     // both are written as an empty cell, which no reader takes for a true zero.
-    void ratio(byte_buffer &text, double x) const
+    void ratio(field_writer &text, double x) const
     {
         if (std::isfinite(x))
-            number(text, x, 3);
+            number<3>(text, x);
     }
 
-    // Writes a part with `write_part` at the end of the compilation line and, with separate
-    // files, copies it to the line of `item`: the number texts are made once for both.
-    template <typename write_part> void put(int item, write_part &&write)
+    // Writes at most `most_fields` fields with `write_part` at the end of the compilation line
+    // and, with separate files, copies them to the line of `item`: the number texts are made
+    // once for both.
+    template <typename write_part> void put(int item, int most_fields, write_part &&write)
     {
         const std::size_t start = compilation_.size();
-        write(compilation_);
+        write_fields(compilation_, most_fields, write);
         if (separate_files_)
             append_tail(lines_[item], start);
     }
 
+    // Writes at most `most_fields` fields with `write_part` at the end of `text`.
+    template <typename write_part>
+    static void write_fields(byte_buffer &text, int most_fields, write_part &&write)
+    {
+        field_writer fields(text, most_fields);
+        write(fields);
+    }
+
+    // The fields of values_part() for `count` values.
+    static constexpr int values_part_fields(int count) { return count + 1; }
+
     // ";" and each of `count` values, then the closing ";".
     template <typename value_at>
-    void values_part(byte_buffer &text, int count, value_at &&value) const
+    void values_part(field_writer &text, int count, value_at &&value) const
     {
         for (int i = 0; i < count; ++i) {
             separator(text);
-            number(text, value(i), 3);
+            number<3>(text, value(i));
         }
         separator(text);
     }
 
-    void prism_group(byte_buffer &text, const prism_end_members &prism) const
+    // The fields of prism_group(), the spacer's two bytes counted as one.
+    static constexpr int prism_group_fields = 1 + prism_end_members::slot_count + 2;
+
+    void prism_group(field_writer &text, const prism_end_members &prism) const
     {
-        spacer(text);
+        text.put(' ');
+        separator(text);
         for (unsigned j = 0; j < prism_end_members::slot_count; ++j) {
             separator(text);
-            number(text, prism.value(j), 3);
+            number<3>(text, prism.value(j));
         }
         separator(text);
-        number(text, prism.total(), 2);
+        number<2>(text, prism.total());
         separator(text);
     }
 
@@ -258,40 +274,46 @@ void append_data_lines(const sample &specimen, const output_options &options,
     const sample_results results = specimen.results();
     builder.start_lines(specimen.name);
     byte_buffer &compilation = builder.compilation();
-    for (int i = 0; i < oxide_values::slot_count; ++i) {
-        builder.number(compilation, specimen.value(i), 3);
-        builder.separator(compilation);
-    }
+    builder.write_fields(compilation, oxide_values::slot_count, [&](field_writer &text) {
+        for (int i = 0; i < oxide_values::slot_count; ++i) {
+            builder.number<3>(text, specimen.value(i));
+            builder.separator(text);
+        }
+    });
 
     // Sections in the order of header_lines().
     if (option_set(options, output_option::fe2o3)) {
         builder.spacer(compilation);
         const oxide_values &oxides = results.oxides();
-        builder.put(output_option::fe2o3, [&](byte_buffer &text) {
-            builder.values_part(text, oxide_values::slot_count,
-                                [&](int i) { return oxides.value(i); });
-        });
+        builder.put(output_option::fe2o3, builder.values_part_fields(oxide_values::slot_count),
+                    [&](field_writer &text) {
+                        builder.values_part(text, oxide_values::slot_count,
+                                            [&](int i) { return oxides.value(i); });
+                    });
     }
     if (option_set(options, output_option::cation_proportions)) {
         builder.spacer(compilation);
         const cation_values &cations = results.cation_proportions();
-        builder.put(output_option::cation_proportions, [&](byte_buffer &text) {
-            builder.values_part(text, cation_values::slot_count,
-                                [&](int i) { return cations.value(i); });
-        });
+        builder.put(output_option::cation_proportions,
+                    builder.values_part_fields(cation_values::slot_count), [&](field_writer &text) {
+                        builder.values_part(text, cation_values::slot_count,
+                                            [&](int i) { return cations.value(i); });
+                    });
     }
     if (option_set(options, output_option::end_members)) {
         builder.spacer(compilation);
         const end_member_values &end_members = results.end_members();
-        builder.put(output_option::end_members, [&](byte_buffer &text) {
-            builder.values_part(text, end_member_values::slot_count,
-                                [&](int i) { return end_members.value(i); });
-        });
+        builder.put(output_option::end_members,
+                    builder.values_part_fields(end_member_values::slot_count),
+                    [&](field_writer &text) {
+                        builder.values_part(text, end_member_values::slot_count,
+                                            [&](int i) { return end_members.value(i); });
+                    });
     }
     if (option_set(options, output_option::prisms)) {
         // A sample fills the group of its own prism; the other group shows an empty prism.
         const prism_end_members &prism = results.prism();
-        builder.put(output_option::prisms, [&](byte_buffer &text) {
+        builder.put(output_option::prisms, 2 * builder.prism_group_fields, [&](field_writer &text) {
             if (prism.is_mag_prism()) {
                 builder.prism_group(text, prism);
                 builder.prism_group(text, ti_prism_end_members());
@@ -304,19 +326,21 @@ void append_data_lines(const sample &specimen, const output_options &options,
     if (option_set(options, output_option::data_validation)) {
         builder.spacer(compilation);
         const ratio_values &ratios = results.ratios();
-        builder.put(output_option::data_validation, [&](byte_buffer &text) {
-            int index = 0;
-            bool first_group = true;
-            for (const int group_size : ratio_group_size) {
-                if (!first_group)
-                    builder.separator(text);
-                first_group = false;
-                for (int i = 0; i < group_size; ++i, ++index) {
-                    builder.separator(text);
-                    builder.ratio(text, ratios.value(index));
-                }
-            }
-        });
+        // Each ratio and each group's extra separator: a field at most.
+        builder.put(output_option::data_validation, ratio_slot_count + ratio_group_count,
+                    [&](field_writer &text) {
+                        int index = 0;
+                        bool first_group = true;
+                        for (const int group_size : ratio_group_size) {
+                            if (!first_group)
+                                builder.separator(text);
+                            first_group = false;
+                            for (int i = 0; i < group_size; ++i, ++index) {
+                                builder.separator(text);
+                                builder.ratio(text, ratios.value(index));
+                            }
+                        }
+                    });
     }
     builder.end_lines();
 }

@@ -1,6 +1,6 @@
 // The reader against small analysis files written byte for byte: which samples it builds, with
-// which values, which convention it reports and what it tells the user. Every case is read three
-// ways (read, read_each, scan), which must agree.
+// which values, which convention it reports and what it tells the user. Every case is read four
+// ways (read, read_each, read_each_analysis, scan), which must agree.
 
 #include "input/analysis_columns.h"
 #include "input/cell_splitter.h"
@@ -70,16 +70,21 @@ reading read_file(const QString &path, empty_cells rule = empty_cells::stop)
     return result;
 }
 
-reading read_streaming(const QString &path, empty_cells rule = empty_cells::stop)
+// Streams the file either as computed samples (read_each) or as analyses (read_each_analysis).
+reading read_streaming(const QString &path, empty_cells rule, bool computed)
 {
     reading result;
     csv_reader reader(path, [&result](const QString &text) { result.messages << summarise(text); });
     reader.set_empty_cells(rule);
-    result.ok = reader.read_each([&result, &reader](const sample &specimen) {
-        // Computed while it streams: the results come with the sample.
-        QVERIFY(specimen.results().is_valid());
-        result.samples << describe(specimen);
-    });
+    if (computed)
+        result.ok = reader.read_each([&result](const sample &specimen) {
+            // Computed while it streams: the results come with the sample.
+            QVERIFY(specimen.results().is_valid());
+            result.samples << describe(specimen);
+        });
+    else
+        result.ok = reader.read_each_analysis(
+            [&result](const oxide_values &analysis) { result.samples << describe(analysis); });
     if (!result.ok)
         result.messages << QStringLiteral("refused: ") + reader.failure_reason();
     result.semicolon = reader.semicolon_separated();
@@ -117,7 +122,8 @@ class tst_csv_reader : public QObject
 {
     Q_OBJECT
 
-    // Reads the current data row's file three ways (read, read_each, scan) with `rule`.
+    // Reads the current data row's file four ways (read, read_each, read_each_analysis, scan)
+    // with `rule`.
     void check_reading(empty_cells rule);
 
 private slots:
@@ -207,6 +213,17 @@ void tst_csv_reader::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
+    // The first pass finds the mark without converting every cell: other spellings of it.
+    const QStringList stopped_at_line_3{
+        twelve_missing, "Warning: reading stopped at line 3, where a value is missing or empty. "
+                        "1 line(s) with data from there on were not read."};
+    QTest::newRow("the marker with a decimal comma and a capital E ends the data")
+        << QByteArray("Sample;SiO2;FeO\nA1;1,5;2\nA2;2; 6,88674E-308\n") << true << true
+        << QStringList{a1} << stopped_at_line_3;
+    QTest::newRow("the marker written out in a quoted cell ends the data")
+        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2,\"0.") + QByteArray(307, '0') +
+               QByteArray("688674\",2\n")
+        << true << false << QStringList{a1} << stopped_at_line_3;
     QTest::newRow("nan, inf and overflow pass as they convert")
         << QByteArray("Sample,SiO2,FeO\nA1,NaN,-inf\nA2,1e400,1e-400\n") << true << false
         << QStringList{"[A1] SiO2=nan FeO=-inf total=nan", "[A2] SiO2=inf total=inf"}
@@ -363,11 +380,13 @@ void tst_csv_reader::check_reading(empty_cells rule)
     QCOMPARE(stored.ok, ok);
     QCOMPARE(stored.semicolon, semicolon);
 
-    const reading streamed = read_streaming(path, rule);
-    QCOMPARE(streamed.samples, stored.samples);
-    QCOMPARE(streamed.messages, stored.messages);
-    QCOMPARE(streamed.ok, stored.ok);
-    QCOMPARE(streamed.semicolon, stored.semicolon);
+    for (const bool computed : {true, false}) {
+        const reading streamed = read_streaming(path, rule, computed);
+        QCOMPARE(streamed.samples, stored.samples);
+        QCOMPARE(streamed.messages, stored.messages);
+        QCOMPARE(streamed.ok, stored.ok);
+        QCOMPARE(streamed.semicolon, stored.semicolon);
+    }
 
     // The first pass says nothing, computes nothing, and settles what the full read will find;
     // a full read may follow it on the same reader.
