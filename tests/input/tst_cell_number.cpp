@@ -281,7 +281,7 @@ void tst_cell_number::random_texts_agree_with_qt()
     }
 }
 
-void cell_number_test::may_be_tiny_number_data()
+void tst_cell_number::may_be_tiny_number_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("may_be_tiny");
@@ -300,7 +300,7 @@ void cell_number_test::may_be_tiny_number_data()
     QTest::newRow("blank cell") << " " << false;
 }
 
-void cell_number_test::may_be_tiny_number()
+void tst_cell_number::may_be_tiny_number()
 {
     QFETCH(QString, text);
     QFETCH(bool, may_be_tiny);
