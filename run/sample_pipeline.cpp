@@ -44,15 +44,20 @@ void sample_pipeline::finish()
 
 void sample_pipeline::send_block()
 {
-    std::vector<sample> block;
-    block.reserve(block_samples);
-    block.swap(filling_);
+    std::vector<sample> next;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return queue_.size() < queue_depth; });
-        queue_.push_back(std::move(block));
+        queue_.push_back(std::move(filling_));
+        if (!written_.empty()) {
+            next = std::move(written_.back());
+            written_.pop_back();
+        }
     }
     changed_.notify_all();
+    next.clear();
+    next.reserve(block_samples);
+    filling_ = std::move(next);
 }
 
 void sample_pipeline::write_blocks()
@@ -70,5 +75,7 @@ void sample_pipeline::write_blocks()
         changed_.notify_all();
         for (const sample &specimen : block)
             write_(specimen);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        written_.push_back(std::move(block));
     }
 }

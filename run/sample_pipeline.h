@@ -44,6 +44,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<sample>> queue_;
+    // Blocks written, handed back with their samples: freed where they were made, a sample's
+    // memory goes back to this thread's own heap without a lock, and the block is used again.
+    std::vector<std::vector<sample>> written_;
     bool finished_ = false;
     std::thread writer_;
 };
