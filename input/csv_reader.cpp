@@ -110,9 +110,9 @@ bool csv_reader::read_each(const sample_callback &on_sample)
     return read_rows([&on_sample](const oxide_values &row) { on_sample(sample(row)); }, true);
 }
 
-bool csv_reader::read_each_analysis(const analysis_callback &on_analysis)
+bool csv_reader::read_each_analysis(const analysis_callback &on_analysis, bool tell_user)
 {
-    return read_rows(on_analysis, true);
+    return read_rows(on_analysis, tell_user);
 }
 
 qint64 csv_reader::row_count_hint()

@@ -72,8 +72,9 @@ public:
     bool read_each(const sample_callback &on_sample);
 
     // read_each() without the calculation: hands each analysis to `on_analysis` as read, so that
-    // the caller computes it where and when it wants.
-    bool read_each_analysis(const analysis_callback &on_analysis);
+    // the caller computes it where and when it wants. Without `tell_user`, a pass over a file
+    // read before: no message and no question, the same rows.
+    bool read_each_analysis(const analysis_callback &on_analysis, bool tell_user = true);
 
     // The number of rows of the file, at most one too many: room to reserve before a read that
     // keeps its rows. Counted on the bytes (a workbook's sheet is loaded), far faster than

@@ -93,6 +93,31 @@ private:
     std::unique_ptr<result_group> more_;
 };
 
+// The result writers of one convention and the thread that feeds them: samples are computed on
+// the calling thread and written on the second one, in file order.
+class writing_pass
+{
+public:
+    writing_pass(const run_request &request, const run_steps &steps, const run_outcome &outcome)
+        : writers_(request, steps, outcome.base_path, outcome.items, outcome.semicolon_separated),
+          pipeline_([this](const sample &specimen) { writers_.add_sample(specimen); })
+    {
+    }
+
+    void add(const oxide_values &analysis) { pipeline_.add(analysis); }
+
+    // Waits for the last sample to be written.
+    result_writers &finish()
+    {
+        pipeline_.finish();
+        return writers_;
+    }
+
+private:
+    result_writers writers_;
+    sample_pipeline pipeline_;
+};
+
 run_outcome ended(run_outcome outcome, run_status status)
 {
     outcome.status = status;
@@ -130,21 +155,57 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     if (steps.may_write && !steps.may_write(outcome.base_path))
         return ended(outcome, run_status::refused);
 
+    // The progress count and the messages of the reader stay on this thread.
+    qint64 rows_written = 0;
+    const auto count_row = [&] {
+        ++rows_written;
+        if (steps.rows_written)
+            steps.rows_written(rows_written);
+    };
+    std::unique_ptr<writing_pass> pass;
+    QVector<oxide_values> analyses;
     // A stream cannot be read twice: it is read into memory first, as is any file whose
     // results are chosen only once it is read. (A workbook is a regular file; the reader holds
     // its sheet's cells, not the analyses.)
     const bool streamed = request.streamed && regular && !steps.choose_items;
-    QVector<oxide_values> analyses;
-    qint64 expected_rows = 0;
     if (streamed) {
-        expected_rows = reader.scan();
-        if (expected_rows == 0) {
-            // Read once more with the messages on: the user sees the missing-columns warning
-            // before the file is refused.
-            reader.read_each_analysis([](const oxide_values &) {});
+        // One pass: each sample is computed and written as it is read, so memory does not grow
+        // with the file. The result files follow the convention of the last row read, known
+        // only at the end; they are written in that of the first, and once more, in a second
+        // pass, for the rare file whose rows change convention.
+        const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
+            if (!pass) {
+                outcome.semicolon_separated = reader.semicolon_separated();
+                pass = std::make_unique<writing_pass>(request, steps, outcome);
+            }
+            pass->add(analysis);
+            count_row();
+        });
+        if (!read_ok) {
             outcome.reason = reader.failure_reason();
             return ended(outcome, run_status::format_error);
         }
+        if (reader.semicolon_separated() != outcome.semicolon_separated) {
+            // Its temporary files go with it.
+            pass.reset();
+            outcome.semicolon_separated = reader.semicolon_separated();
+            pass = std::make_unique<writing_pass>(request, steps, outcome);
+            const qint64 first_pass_rows = rows_written;
+            rows_written = 0;
+            reader.read_each_analysis(
+                [&](const oxide_values &analysis) {
+                    pass->add(analysis);
+                    count_row();
+                },
+                false);
+            // Only when the file was rewritten between the two passes, as by an instrument
+            // still exporting to it: the results would not match any one state of the file.
+            // They are dropped with the writers.
+            if (rows_written != first_pass_rows ||
+                reader.semicolon_separated() != outcome.semicolon_separated)
+                return ended(outcome, run_status::changed_while_read);
+        }
+        reader.close();
     } else {
         const qint64 room = reader.row_count_hint();
         if (room > 0 && room < std::numeric_limits<int>::max())
@@ -159,39 +220,16 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             outcome.reason = reader.failure_reason();
             return ended(outcome, run_status::format_error);
         }
-        expected_rows = analyses.size();
+        outcome.semicolon_separated = reader.semicolon_separated();
+        if (steps.choose_items && !steps.choose_items(outcome.items))
+            return ended(outcome, run_status::items_cancelled);
+        pass = std::make_unique<writing_pass>(request, steps, outcome);
+        for (const oxide_values &analysis : analyses) {
+            pass->add(analysis);
+            count_row();
+        }
     }
-    // Taken now: a streaming pass changes the flag row by row while it reads.
-    outcome.semicolon_separated = reader.semicolon_separated();
-
-    if (steps.choose_items && !steps.choose_items(outcome.items))
-        return ended(outcome, run_status::items_cancelled);
-
-    result_writers writers(request, steps, outcome.base_path, outcome.items,
-                           outcome.semicolon_separated);
-    // Computed here, written on a second thread, in file order. The messages of a streaming
-    // pass and the progress counts stay on this thread.
-    sample_pipeline pipeline([&writers](const sample &specimen) { writers.add_sample(specimen); });
-    qint64 rows_written = 0;
-    const auto write_analysis = [&](const oxide_values &analysis) {
-        pipeline.add(analysis);
-        ++rows_written;
-        if (steps.rows_written)
-            steps.rows_written(rows_written);
-    };
-    if (streamed) {
-        reader.read_each_analysis(write_analysis);
-        reader.close();
-    } else {
-        for (const oxide_values &analysis : analyses)
-            write_analysis(analysis);
-    }
-    pipeline.finish();
-    // Only when the file was rewritten between the two passes, as by an instrument still
-    // exporting to it: the results would not match any one state of the file. They are
-    // dropped with the writers.
-    if (rows_written != expected_rows)
-        return ended(outcome, run_status::changed_while_read);
+    result_writers &writers = pass->finish();
     if (!writers.finish_writing(outcome))
         return ended(outcome, run_status::write_error);
 

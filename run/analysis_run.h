@@ -32,9 +32,9 @@ struct run_request {
     output_options items;
     // Also BASE_TLV_Results.xlsx.
     bool results_workbook = false;
-    // A regular file is read twice, a cheap first pass settling the output convention and then
-    // each sample computed and written in turn, so that memory does not grow with the file.
-    // Otherwise (and always for a stream) the analyses are read into memory first.
+    // A regular file is streamed: each sample is computed and written as it is read, so that
+    // memory does not grow with the file. Otherwise (and always for a stream) the analyses are
+    // read into memory first.
     bool streamed = false;
     // Hands back the analyses read (run_outcome::analyses); only without streaming.
     bool keep_analyses = false;
@@ -79,7 +79,7 @@ enum class run_status {
     format_error,       // no sample could be read; see reason
     items_cancelled,    // the user cancelled the choice of results
     refused,            // may_write said no
-    changed_while_read, // a streamed file changed between its two passes
+    changed_while_read, // a streamed file read twice changed in between
     write_error,        // a result file failed; see failed_path and reason
 };
 

@@ -16,17 +16,24 @@ namespace
 const output_options everything{true, true, true, true, true, true};
 
 // `rows` analyses cycling through the fixture's rows, each named by its place in the file, so
-// that a sample written out of order shows.
-QByteArray many_analyses(int rows)
+// that a sample written out of order shows. The K2O column is left out, for a warning the user
+// must see once. With `last_row_semicolons` the last row is written in
+// the semicolon convention, which the result files must then follow.
+QByteArray many_analyses(int rows, bool last_row_semicolons = false)
 {
     QFile fixture(QStringLiteral("../fixtures/spinel_analyses.csv"));
     if (!fixture.open(QIODevice::ReadOnly))
         return QByteArray();
     QList<QByteArray> lines = fixture.readAll().trimmed().split('\n');
+    for (QByteArray &line : lines)
+        line.truncate(line.lastIndexOf(','));
     QByteArray file = lines.takeFirst() + '\n';
     for (int row = 0; row < rows; ++row) {
         const QByteArray &line = lines.at(row % lines.size());
-        file += "S-" + QByteArray::number(row) + line.mid(line.indexOf(',')) + '\n';
+        QByteArray values = line.mid(line.indexOf(','));
+        if (last_row_semicolons && row == rows - 1)
+            values.replace(',', ';').replace('.', ',');
+        file += "S-" + QByteArray::number(row) + values + '\n';
     }
     return file;
 }
@@ -53,26 +60,35 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("streamed");
-    // One sample; a block and one more; many blocks with the queue full and a partial block.
+    QTest::addColumn<bool>("last_row_semicolons");
+    // One sample; a block and one more; many blocks with the queue full and a partial block;
+    // a file whose last row changes the convention, which a streamed run learns only at its end.
     for (const int rows : {1, 513, 5000}) {
-        QTest::addRow("%d rows, read whole", rows) << rows << false;
-        QTest::addRow("%d rows, streamed", rows) << rows << true;
+        QTest::addRow("%d rows, read whole", rows) << rows << false << false;
+        QTest::addRow("%d rows, streamed", rows) << rows << true << false;
     }
+    QTest::addRow("last row in semicolons, read whole") << 1500 << false << true;
+    QTest::addRow("last row in semicolons, streamed") << 1500 << true << true;
 }
 
 void tst_analysis_run::both_ways_write_what_the_writer_writes()
 {
     QFETCH(int, rows);
     QFETCH(bool, streamed);
+    QFETCH(bool, last_row_semicolons);
     QTemporaryDir work;
     const QString input = work.filePath("run1.csv");
-    QVERIFY(write_file_bytes(input, many_analyses(rows)));
+    QVERIFY(write_file_bytes(input, many_analyses(rows, last_row_semicolons)));
 
-    // What the result files must hold: every sample computed and written in order on one thread.
+    // What the result files must hold: every sample computed and written in order on one thread,
+    // and what the user must be told, once.
     QTemporaryDir expected_folder;
+    QStringList expected_messages;
     {
-        csv_reader reader(input);
+        csv_reader reader(input, [&](const QString &text) { expected_messages << text; });
         QVERIFY(reader.read());
+        QCOMPARE(reader.semicolon_separated(), last_row_semicolons);
+        QVERIFY(expected_messages.join('\n').contains(QStringLiteral("K2O")));
         output_file_set files(expected_folder.filePath("run1"), everything);
         files.write(reader.samples(), everything, reader.semicolon_separated());
         QVERIFY(files.close_all());
@@ -84,12 +100,16 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     request.streamed = streamed;
     request.keep_analyses = true;
     qint64 last_count = 0;
+    QStringList messages;
     run_steps steps;
     steps.rows_written = [&](qint64 count) { last_count = count; };
+    steps.on_message = [&](const QString &text) { messages << text; };
     const run_outcome outcome = run_analysis_file(request, steps);
 
     QCOMPARE(int(outcome.status), int(run_status::written));
     QCOMPARE(last_count, qint64(rows));
+    QCOMPARE(messages, expected_messages);
+    QCOMPARE(outcome.semicolon_separated, last_row_semicolons);
     QCOMPARE(outcome.base_path, work.filePath("run1"));
     QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, everything));
     for (const QString &path : outcome.written_paths)
