@@ -79,7 +79,7 @@ enum class run_status {
     format_error,       // no sample could be read; see reason
     items_cancelled,    // the user cancelled the choice of results
     refused,            // may_write said no
-    changed_while_read, // a streamed file read twice changed in between
+    changed_while_read, // a file streamed twice (its rows change convention) changed in between
     write_error,        // a result file failed; see failed_path and reason
 };
 

@@ -26,7 +26,8 @@ inline constexpr char not_a_regular_file[] =
 inline constexpr char no_folder_for_results[] =
     "not a regular file: its results have no folder to go to";
 
-// The file was rewritten between the two passes of a streaming run.
+// The file was rewritten between the two passes of a streaming run over a file whose rows
+// change convention.
 inline constexpr char changed_while_read[] =
     "the file changed while it was read; no result file was replaced";
 
