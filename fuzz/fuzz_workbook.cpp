@@ -12,7 +12,7 @@
 //   - the cells kept stay within the cap.
 // A sheet that reads is then read as an analysis table, by the rules every input goes through:
 //   - a pass that reads no analysis says why;
-//   - the silent first pass (the one that settles the output convention) and the pass that
+//   - a silent pass (as a streamed run makes when it reads a file twice) and the pass that
 //     tells the user read as many analyses;
 //   - answering the empty-cell question with "read as 0" never reads fewer analyses;
 //   - a workbook's results use commas.
@@ -81,7 +81,7 @@ void check_analyses(QVector<workbook_row> rows)
     const qint64 silent = analyses_read(source, false, false);
     const qint64 told = analyses_read(source, true, false);
     if (silent != told)
-        fail("the first pass and the second read different analyses");
+        fail("the silent pass and the told one read different analyses");
     if (analyses_read(source, true, true) < told)
         fail("reading empty cells as 0 read fewer analyses");
 }

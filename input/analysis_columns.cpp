@@ -122,17 +122,6 @@ QString analysis_columns::renamed_columns_note() const
 analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row, empty_cells mode,
                                                          oxide_values &record)
 {
-    return take_row(row, mode, &record);
-}
-
-analysis_columns::row_outcome analysis_columns::check_row(const analysis_row &row, empty_cells mode)
-{
-    return take_row(row, mode, nullptr);
-}
-
-analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row, empty_cells mode,
-                                                         oxide_values *record)
-{
     failure_ = failure::none;
     failed_slot_ = -1;
     const int cell_count = int(row.cells.size());
@@ -158,9 +147,8 @@ analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row
         return row_outcome::failed;
     }
     // Without a name column every sample is nameless; the name never comes from elsewhere.
-    if (record)
-        record->name =
-            name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();
+    record.name =
+        name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();
 
     // Counted here and added to the tallies only once the row is accepted.
     cell_tally row_not_numbers;
@@ -176,8 +164,7 @@ analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row
     for (int slot = 0; slot < oxide_slot_count; ++slot) {
         const mapped_column &column = columns_[std::size_t(slot)];
         if (column.position < 1) {
-            if (record)
-                record->set_value(slot, 0.0);
+            record.set_value(slot, 0.0);
             continue;
         }
         if (cell_is_empty(column.position)) {
@@ -186,10 +173,8 @@ analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row
                 failed_slot_ = slot;
                 return row_outcome::failed;
             }
-            if (record) {
-                count_cell(row_empty, slot, QStringView());
-                record->set_value(slot, 0.0);
-            }
+            count_cell(row_empty, slot, QStringView());
+            record.set_value(slot, 0.0);
             continue;
         }
         const row_cell &cell = row.cells[std::size_t(column.position - 1)];
@@ -198,9 +183,6 @@ analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row
         const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
         if (row.separator == cell_separator::tab && !comma_in_oxide_cell)
             comma_in_oxide_cell = cell.text.contains(QLatin1Char(','));
-        // Only the mark of a missing value decides the outcome; no other value can be it.
-        if (!record && (cell.not_a_number || !may_be_tiny_number(cell.text)))
-            continue;
         bool is_number = false;
         const double weight_percent =
             cell.not_a_number ? 0.0 : parse_cell_number(cell.text, comma_is_decimal, is_number);
@@ -209,13 +191,11 @@ analysis_columns::row_outcome analysis_columns::take_row(const analysis_row &row
             failed_slot_ = slot;
             return row_outcome::failed;
         }
-        if (!record)
-            continue;
         if (!is_number)
             count_cell(row_not_numbers, slot, cell.text);
-        record->set_value(slot, column.conversion == value_conversion::none
-                                    ? weight_percent
-                                    : converted_value(column.conversion, weight_percent));
+        record.set_value(slot, column.conversion == value_conversion::none
+                                   ? weight_percent
+                                   : converted_value(column.conversion, weight_percent));
     }
 
     const auto add = [](cell_tally &total, const cell_tally &row_tally) {

@@ -64,13 +64,6 @@ public:
     // SiO2 ... K2O; then failed_slot() and row_failure() say which and why.
     row_outcome read_row(const analysis_row &row, empty_cells mode, oxide_values &record);
 
-    // What read_row() gives for `row`, without building the analysis: the same outcome, the
-    // same failed_slot() and row_failure(), and an accepted row settles semicolon_separated()
-    // alike; the tallies are left as they are. Converts only the cells that may hold the mark
-    // of a missing value (see may_be_tiny_number()), which makes a first pass over a file
-    // several times cheaper than reading it.
-    row_outcome check_row(const analysis_row &row, empty_cells mode);
-
     failure row_failure() const { return failure_; }
     int failed_slot() const { return failed_slot_; }
 
@@ -82,9 +75,6 @@ public:
     const cell_tally &empty_cells_read_as_zero() const { return empty_read_as_zero_; }
 
 private:
-    // read_row() with `record`, check_row() without (nullptr).
-    row_outcome take_row(const analysis_row &row, empty_cells mode, oxide_values *record);
-
     struct mapped_column {
         int position = -1; // from 1
         int rank = 0;

@@ -128,7 +128,6 @@ void analysis_reading::clear()
 {
     columns_ = analysis_columns{};
     failure_reason_.clear();
-    accepted_rows_ = 0;
 }
 
 bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, bool tell_user)
@@ -165,14 +164,11 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     while (rows.next(row, wanted)) {
         tab_separated = row.separator == cell_separator::tab;
         oxide_values record;
-        const analysis_columns::row_outcome outcome =
-            on_row ? columns_.read_row(row, mode, record) : columns_.check_row(row, mode);
+        const analysis_columns::row_outcome outcome = columns_.read_row(row, mode, record);
         switch (outcome) {
         case analysis_columns::row_outcome::accepted:
             any_accepted = true;
-            ++accepted_rows_;
-            if (on_row)
-                on_row(record);
+            on_row(record);
             continue;
         case analysis_columns::row_outcome::skipped:
             if (rows.last_row_holds_data() && skipped_rows++ == 0)

@@ -40,12 +40,9 @@ public:
     // Reads `rows` from their start and hands each accepted row to `on_row`, in order. With
     // `tell_user` the messages go out and the question may be asked; without, the pass is
     // silent. Returns whether at least one row was accepted; when none was, failure_reason()
-    // says why. An empty `on_row` only checks the rows (analysis_columns::check_row), with the
-    // same outcome and convention, without building their analyses.
+    // says why.
     bool read_rows(row_source &rows, const row_callback &on_row, bool tell_user);
 
-    // The number of rows the last pass accepted.
-    qint64 accepted_rows() const { return accepted_rows_; }
 
     // Forgets the last pass: no columns, no failure reason, not semicolon-separated.
     void clear();
@@ -75,5 +72,4 @@ private:
     empty_cells empty_cells_ = empty_cells::stop;
     analysis_columns columns_;
     QString failure_reason_;
-    qint64 accepted_rows_ = 0;
 };

@@ -178,19 +178,3 @@ double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_numbe
     is_number = ok || value != 0.0 || is_number_too_small(text);
     return value;
 }
-
-bool may_be_tiny_number(QStringView text)
-{
-    // Fewer characters than the zeros after the point of the largest such plain decimal.
-    constexpr qsizetype shortest_tiny_decimal = 300;
-    if (text.size() >= shortest_tiny_decimal)
-        return true;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        const bool plain = is_digit(code) || code == u'.' || code == u',' || code == u'-' ||
-                           code == u'+' || is_ascii_space(code);
-        if (!plain)
-            return true;
-    }
-    return false;
-}

@@ -34,10 +34,3 @@ double parse_cell_number_with_decimal_comma(QStringView text);
 // parse_cell_number_with_decimal_comma(). The value is that of the two functions above.
 double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_number);
 
-// Whether parse_cell_number() of `text` may give a value other than zero below 1e-300 in
-// magnitude, such as the mark of a missing value (6.88674e-308). False for a text of fewer than
-// 300 characters made only of ASCII digits, signs, points, commas and blanks: it holds no
-// exponent, so it is a plain decimal or no number at all, and a plain decimal that small needs
-// 300 zeros after its point. True for every other text, which only the conversion can tell.
-// A quick test for a pass that must find such values without converting every cell.
-bool may_be_tiny_number(QStringView text);

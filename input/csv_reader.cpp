@@ -120,13 +120,6 @@ qint64 csv_reader::row_count_hint()
     return workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
 }
 
-qint64 csv_reader::scan()
-{
-    // The rows are checked, not read: see analysis_columns::check_row().
-    read_rows({}, false);
-    return reading_.accepted_rows();
-}
-
 bool csv_reader::close()
 {
     if (!open_)

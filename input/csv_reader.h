@@ -68,7 +68,7 @@ public:
 
     // The streaming form of read(): hands each computed sample to `on_sample` in file order and
     // keeps none of them, so memory does not grow with the file. Same result and same messages
-    // at the same points as read(). Reads from the start of the file, so it may follow scan().
+    // at the same points as read(). Reads from the start of the file, so it may follow another pass.
     bool read_each(const sample_callback &on_sample);
 
     // read_each() without the calculation: hands each analysis to `on_analysis` as read, so that
@@ -80,14 +80,6 @@ public:
     // keeps its rows. Counted on the bytes (a workbook's sheet is loaded), far faster than
     // parsing; 0 when unknown.
     qint64 row_count_hint();
-
-    // A cheap first pass for streaming writers, which must know the output convention before
-    // the first line is written: parses the rows as read() would, without computing any sample,
-    // without messages and without the question, and settles semicolon_separated() to what
-    // read() will leave. Returns the number of samples read() would build (0 when it would
-    // return false). A workbook's sheet is read into memory once, on the first pass, and every
-    // later pass reads it there.
-    qint64 scan();
 
     QVector<sample> samples() const { return samples_; }
 

@@ -34,8 +34,6 @@ private slots:
     void documented_values_data();
     void documented_values();
     void random_texts_agree_with_qt();
-    void may_be_tiny_number_data();
-    void may_be_tiny_number();
     void cell_inside_a_line();
 };
 
@@ -259,11 +257,6 @@ void tst_cell_number::random_texts_agree_with_qt()
                     QStringLiteral("%1 [%2]: %3 instead of %4")
                         .arg(QLatin1String(f.name), text, described(actual), described(expected))));
             }
-            // The quick test may only clear a text whose number is not a tiny one.
-            const bool tiny = actual != 0.0 && std::fabs(actual) < 1e-300;
-            if (tiny && !::may_be_tiny_number(text))
-                QFAIL(qPrintable(QStringLiteral("%1 [%2]: tiny, but not caught by the quick test")
-                                     .arg(QLatin1String(f.name), text)));
             if (i % 4 == 0) {
                 QString comma_text = text;
                 comma_text.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -279,32 +272,6 @@ void tst_cell_number::random_texts_agree_with_qt()
             }
         }
     }
-}
-
-void tst_cell_number::may_be_tiny_number_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("may_be_tiny");
-
-    const QString zeros = QString(307, QLatin1Char('0'));
-    QTest::newRow("the missing-value mark") << "6.88674e-308" << true;
-    QTest::newRow("the mark with a capital E and blanks") << " 6.88674E-308 " << true;
-    QTest::newRow("the mark written out without an exponent") << "0." + zeros + "688674" << true;
-    QTest::newRow("the same with a decimal comma") << "0," + zeros + "688674" << true;
-    QTest::newRow("an Arabic-Indic digit") << QStringLiteral("\u0661") << true;
-    QTest::newRow("a word") << "n.d." << true;
-    QTest::newRow("microprobe value") << "61.99" << false;
-    QTest::newRow("decimal comma, sign and blanks") << "\t-0,012 " << false;
-    QTest::newRow("small, but written out") << "0.0000000000000000000001" << false;
-    QTest::newRow("not a number, but no letter") << "1.2.3,,-+" << false;
-    QTest::newRow("blank cell") << " " << false;
-}
-
-void tst_cell_number::may_be_tiny_number()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, may_be_tiny);
-    QCOMPARE(::may_be_tiny_number(text), may_be_tiny);
 }
 
 // A view reads only its own characters, not the separator or the next cell.

@@ -1,6 +1,6 @@
 // The reader against small analysis files written byte for byte: which samples it builds, with
 // which values, which convention it reports and what it tells the user. Every case is read four
-// ways (read, read_each, read_each_analysis, scan), which must agree.
+// ways (read, read_each, read_each_analysis, a quiet pass), which must agree.
 
 #include "input/analysis_columns.h"
 #include "input/cell_splitter.h"
@@ -122,8 +122,8 @@ class tst_csv_reader : public QObject
 {
     Q_OBJECT
 
-    // Reads the current data row's file four ways (read, read_each, read_each_analysis, scan)
-    // with `rule`.
+    // Reads the current data row's file four ways (read, read_each, read_each_analysis, a quiet
+    // pass) with `rule`.
     void check_reading(empty_cells rule);
 
 private slots:
@@ -213,7 +213,7 @@ void tst_csv_reader::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
-    // The first pass finds the mark without converting every cell: other spellings of it.
+    // Other spellings of the mark.
     const QStringList stopped_at_line_3{
         twelve_missing, "Warning: reading stopped at line 3, where a value is missing or empty. "
                         "1 line(s) with data from there on were not read."};
@@ -388,12 +388,14 @@ void tst_csv_reader::check_reading(empty_cells rule)
         QCOMPARE(streamed.semicolon, stored.semicolon);
     }
 
-    // The first pass says nothing, computes nothing, and settles what the full read will find;
-    // a full read may follow it on the same reader.
+    // A quiet pass says nothing and settles what the full read will find; a full read may
+    // follow it on the same reader.
     QStringList scan_messages;
     csv_reader reader(path, [&scan_messages](const QString &text) { scan_messages << text; });
     reader.set_empty_cells(rule);
-    QCOMPARE(reader.scan(), qint64(samples.size()));
+    qint64 quiet_rows = 0;
+    reader.read_each_analysis([&quiet_rows](const oxide_values &) { ++quiet_rows; }, false);
+    QCOMPARE(quiet_rows, qint64(samples.size()));
     QCOMPARE(reader.semicolon_separated(), semicolon);
     QVERIFY(scan_messages.isEmpty());
     QCOMPARE(reader.read(), ok);
@@ -478,7 +480,7 @@ void tst_csv_reader::files_that_do_not_open()
         QVERIFY2(!reader.is_open(), qPrintable(path));
         QVERIFY(!reader.read());
         QVERIFY(!reader.read_each([](const sample &) { QFAIL("no sample expected"); }));
-        QCOMPARE(reader.scan(), qint64(0));
+        QVERIFY(!reader.read_each_analysis([](const oxide_values &) {}, false));
         QVERIFY(!reader.close());
         QCOMPARE(messages, 0);
     }

@@ -89,8 +89,10 @@ reading read_file(const QString &path, const QString &sheet, empty_cells rule, a
             return true;
         });
     }
-    // The streaming pair a writer uses: the first pass must agree with the second.
-    const qint64 scanned = reader.scan();
+    // A quiet pass before the read, as a streamed run over a file whose rows change convention
+    // makes: it must agree with the read.
+    qint64 scanned = 0;
+    reader.read_each_analysis([&scanned](const oxide_values &) { ++scanned; }, false);
     const bool ok = reader.read_each([&result](const sample &specimen) {
         QStringList values;
         for (int slot = 0; slot < oxide_slot_count; ++slot)
@@ -100,7 +102,7 @@ reading read_file(const QString &path, const QString &sheet, empty_cells rule, a
     if (!ok)
         result.messages << QStringLiteral("refused: ") + reader.failure_reason();
     if (ask == answer::none && scanned != result.samples.size())
-        result.messages << QStringLiteral("scan counted %1").arg(scanned);
+        result.messages << QStringLiteral("quiet pass counted %1").arg(scanned);
     result.semicolon = reader.semicolon_separated();
     return result;
 }
@@ -252,7 +254,7 @@ void tst_workbook_analysis_reading::workbook_refusals_say_why()
     QVERIFY(reader.is_workbook());
     QCOMPARE(reader.sheet_names(), (QStringList{"Notes", "Microprobe"}));
     reader.set_sheet(sheet);
-    QCOMPARE(reader.scan(), qint64(0));
+    QVERIFY(!reader.read_each_analysis([](const oxide_values &) {}, false));
     QCOMPARE(reader.failure_reason(), reason);
     QVERIFY(!reader.read());
     QCOMPARE(reader.failure_reason(), reason);

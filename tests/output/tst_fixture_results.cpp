@@ -1,7 +1,7 @@
 // A whole run on the shared fixtures: each analysis file in tests/fixtures is read, computed and
 // written with every item and separate files, and every result file must equal, byte for byte,
-// the one kept in tests/fixtures/expected. The streaming road (scan, read_each, write_sample)
-// must give the same bytes as the road of the desktop app (read, samples, write).
+// the one kept in tests/fixtures/expected. The streaming road (a quiet pass, read_each,
+// write_sample) must give the same bytes as the road of the desktop app (read, samples, write).
 
 #include "input/csv_reader.h"
 #include "output/output_file_set.h"
@@ -12,7 +12,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const output_options everything{true, true, true, true, true, true};
 
@@ -58,11 +59,12 @@ void tst_fixture_results::fixtures()
     QVERIFY(reader.is_open());
     output_file_set files(base_path_for(input_path), everything);
     if (streaming) {
-        QCOMPARE(reader.scan(), qint64(7));
+        qint64 quiet_rows = 0;
+        reader.read_each_analysis([&quiet_rows](const oxide_values &) { ++quiet_rows; }, false);
+        QCOMPARE(quiet_rows, qint64(7));
         const bool semicolon = reader.semicolon_separated();
-        QVERIFY(reader.read_each([&](const sample &specimen) {
-            files.write_sample(specimen, everything, semicolon);
-        }));
+        QVERIFY(reader.read_each(
+            [&](const sample &specimen) { files.write_sample(specimen, everything, semicolon); }));
     } else {
         QVERIFY(reader.read());
         files.write(reader.samples(), everything, reader.semicolon_separated());
