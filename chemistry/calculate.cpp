@@ -5,7 +5,7 @@
 #include "chemistry/spinel_end_members.h"
 #include "chemistry/validation_ratios.h"
 
-sample_results calculate(const oxide_table &table, oxide_values analysis)
+sample_results calculate(const oxide_table &table, const oxide_values &analysis)
 {
     // One block for all results keeps a sample to a single allocation.
     auto results = std::make_shared<computed_results>();

@@ -7,4 +7,4 @@
 // Runs the four stages on one analysis, in this order: cation proportions and ferric iron,
 // the nineteen end-members, the prism fractions, the validation ratios. No division is
 // guarded: zero divisors give infinities and NaN, which flow into the results.
-sample_results calculate(const oxide_table &table, oxide_values analysis);
+sample_results calculate(const oxide_table &table, const oxide_values &analysis);

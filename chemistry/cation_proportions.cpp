@@ -22,7 +22,7 @@ double cations_per_32_oxygens(const oxide_table &table, const oxide_values &anal
     oxide_values atomic_proportions; // a: mol of cation per 100 g
     oxide_values charges;            // q: mol of charge per 100 g
     for (int i = 0; i < oxide_values::slot_count; ++i) {
-        const oxide_record record = table.record(i);
+        const oxide_record &record = table.record(i);
         const double atoms = (analysis.value(i) * record.cations) / record.oxide_mass;
         atomic_proportions.set_value(i, atoms);
         charges.set_value(i, atoms * record.charge);

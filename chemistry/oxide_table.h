@@ -11,8 +11,10 @@ class oxide_table
 public:
     oxide_table();
 
-    // A copy of the record at `index`; `index` must lie in 0..13 (not checked).
-    oxide_record record(int index) const { return records_[index]; }
+    // The record at `index`; `index` must lie in 0..13 (not checked). A reference: a copy
+    // would copy the two names too, at the cost of four atomic operations, for each oxide of
+    // each sample.
+    const oxide_record &record(int index) const { return records_[index]; }
 
     int oxygen_basis() const { return oxygen_basis_; }
     int cation_basis() const { return cation_basis_; }

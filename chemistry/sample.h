@@ -16,7 +16,7 @@ public:
     // Copies the analysis and runs the whole calculation on it.
     explicit sample(const oxide_values &analysis);
 
-    sample_results results() const { return results_; }
+    const sample_results &results() const { return results_; }
 
 private:
     sample_results results_;

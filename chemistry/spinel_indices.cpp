@@ -76,7 +76,7 @@ spinel_indices indices_of(const cation_values &cations, const oxide_values &anal
 
 spinel_indices indices_of(const sample &specimen)
 {
-    const sample_results results = specimen.results();
+    const sample_results &results = specimen.results();
     if (!results.is_valid()) {
         return {undefined, undefined, undefined, undefined, undefined, undefined, undefined,
                 undefined, undefined, undefined, undefined, -1,        -1};

@@ -271,7 +271,7 @@ void append_data_lines(const sample &specimen, const output_options &options,
 {
     data_line_builder builder(lines, convention,
                               option_set(options, output_option::separate_files));
-    const sample_results results = specimen.results();
+    const sample_results &results = specimen.results();
     builder.start_lines(specimen.name);
     byte_buffer &compilation = builder.compilation();
     builder.write_fields(compilation, oxide_values::slot_count, [&](field_writer &text) {
