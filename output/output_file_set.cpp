@@ -7,8 +7,10 @@ namespace
 {
 
 // Lines are written to a file in blocks of about this size: big enough that the system calls
-// cost nothing next to the copying, small enough that memory stays the same whatever the rows.
-constexpr std::size_t block_size = std::size_t(1) << 20;
+// and the writes to the disk each block starts cost little (64 KB blocks make a run on a real
+// disk a fifth slower), small enough that the six buffers stay in the processor's cache, from
+// which the system copies them faster (1 MB blocks: a run a tenth slower).
+constexpr std::size_t block_size = std::size_t(1) << 18;
 
 QString bare_name(const QString &full_name)
 {
