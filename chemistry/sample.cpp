@@ -19,3 +19,9 @@ sample::sample(const oxide_values &analysis)
     : oxide_values(analysis), results_(calculate(shared_oxide_table(), analysis))
 {
 }
+
+sample::sample(const oxide_values &analysis, computed_results &results)
+    : oxide_values(analysis), results_(sample_results::held_elsewhere(results))
+{
+    calculate_into(shared_oxide_table(), analysis, results);
+}

@@ -6,7 +6,8 @@
 // One analysed specimen: its name and oxide values (wt.%) as read, and everything the
 // chemistry derives from them. The analysis is the sample's leading part, so the writers read
 // the name and the values through the oxide_values operations on the sample itself.
-// Copies share the results, which are computed once, in the constructor.
+// Copies share the results, which are computed once, in the constructor, and held by the
+// sample and its copies or, for a block of samples, by the block.
 class sample : public oxide_values
 {
 public:
@@ -15,6 +16,10 @@ public:
 
     // Copies the analysis and runs the whole calculation on it.
     explicit sample(const oxide_values &analysis);
+
+    // The same, with the results computed into `results`, which must be fresh and must outlive
+    // the sample and every copy of it (see sample_results::held_elsewhere).
+    sample(const oxide_values &analysis, computed_results &results);
 
     const sample_results &results() const { return results_; }
 

@@ -9,7 +9,8 @@
 #include <memory>
 
 // Everything calculate() derives from one analysis. Held in one block, shared by every copy of
-// a sample and never modified after the calculation.
+// a sample and never modified after the calculation. A default-constructed block is fresh: the
+// calculation starts from one, as the running totals of its values require.
 struct computed_results {
     sp_prism_end_members mag_prism;
     ti_prism_end_members usp_prism;
@@ -29,6 +30,17 @@ public:
     explicit sample_results(std::shared_ptr<const computed_results> results)
         : results_(std::move(results))
     {
+    }
+
+    // Results held elsewhere, by a block of samples that keeps the results of its samples in
+    // one array, say: no allocation and no counting per sample. `results` must outlive these
+    // results and every copy of them.
+    static sample_results held_elsewhere(const computed_results &results)
+    {
+        // An empty owner: the pointer owns nothing and counts nothing.
+        return sample_results(
+            std::shared_ptr<const computed_results>(std::shared_ptr<const computed_results>(),
+                                                    &results));
     }
 
     // False for the results of a default-constructed sample, which has none.

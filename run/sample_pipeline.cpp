@@ -10,9 +10,13 @@ constexpr std::size_t queue_depth = 4;
 
 } // namespace
 
+sample_pipeline::sample_block::sample_block() : results(block_samples)
+{
+    samples.reserve(block_samples);
+}
+
 sample_pipeline::sample_pipeline(sample_writer write) : write_(std::move(write))
 {
-    filling_.reserve(block_samples);
     writer_ = std::thread([this] { write_blocks(); });
 }
 
@@ -23,8 +27,10 @@ sample_pipeline::~sample_pipeline()
 
 void sample_pipeline::add(const oxide_values &analysis)
 {
-    filling_.emplace_back(analysis);
-    if (filling_.size() == block_samples)
+    computed_results &results = filling_.results[filling_.samples.size()];
+    results = computed_results(); // fresh, as the calculation requires
+    filling_.samples.emplace_back(analysis, results);
+    if (filling_.samples.size() == block_samples)
         send_block();
 }
 
@@ -32,7 +38,7 @@ void sample_pipeline::finish()
 {
     if (!writer_.joinable())
         return;
-    if (!filling_.empty())
+    if (!filling_.samples.empty())
         send_block();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -44,26 +50,28 @@ void sample_pipeline::finish()
 
 void sample_pipeline::send_block()
 {
-    std::vector<sample> next;
+    bool reused = false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return queue_.size() < queue_depth; });
         queue_.push_back(std::move(filling_));
         if (!written_.empty()) {
-            next = std::move(written_.back());
+            filling_ = std::move(written_.back());
             written_.pop_back();
+            reused = true;
         }
     }
     changed_.notify_all();
-    next.clear();
-    next.reserve(block_samples);
-    filling_ = std::move(next);
+    if (reused)
+        filling_.samples.clear();
+    else
+        filling_ = sample_block();
 }
 
 void sample_pipeline::write_blocks()
 {
     for (;;) {
-        std::vector<sample> block;
+        sample_block block;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
@@ -73,7 +81,7 @@ void sample_pipeline::write_blocks()
             queue_.pop_front();
         }
         changed_.notify_all();
-        for (const sample &specimen : block)
+        for (const sample &specimen : block.samples)
             write_(specimen);
         const std::lock_guard<std::mutex> lock(mutex_);
         written_.push_back(std::move(block));

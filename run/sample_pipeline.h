@@ -36,17 +36,25 @@ public:
     void finish();
 
 private:
+    // Samples and their results: a block holds the results of its samples in one array, made
+    // once and used again for every block that follows, so that a sample costs no allocation.
+    struct sample_block {
+        sample_block();
+        std::vector<sample> samples;
+        std::vector<computed_results> results;
+    };
+
     void send_block();
     void write_blocks();
 
     sample_writer write_;
-    std::vector<sample> filling_;
+    sample_block filling_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::vector<sample>> queue_;
-    // Blocks written, handed back with their samples: freed where they were made, a sample's
+    std::deque<sample_block> queue_;
+    // Blocks written, handed back with their samples: freed where they were made, a name's
     // memory goes back to this thread's own heap without a lock, and the block is used again.
-    std::vector<std::vector<sample>> written_;
+    std::vector<sample_block> written_;
     bool finished_ = false;
     std::thread writer_;
 };

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 // A sample keeps its analysis, computes its results once and shares them among its copies.
 class tst_sample : public QObject
@@ -16,6 +17,7 @@ private slots:
     void keeps_the_analysis();
     void copies_share_results();
     void results_do_not_depend_on_earlier_samples();
+    void results_held_by_a_block();
 };
 
 namespace {
@@ -94,6 +96,24 @@ void tst_sample::results_do_not_depend_on_earlier_samples()
     QVERIFY(first.results().is_valid());
     QVERIFY(&first.results().oxides() != &second.results().oxides());
     QVERIFY(same_results(first.results(), second.results()));
+}
+
+// A block of samples holds their results in an array of its own and uses it again for the next
+// samples: a sample computed into a fresh entry has the results of one that holds its own, and
+// its copies read that entry.
+void tst_sample::results_held_by_a_block()
+{
+    const oxide_values analysis = worked_example_analysis();
+    const sample own(analysis);
+    std::vector<computed_results> block(1);
+    const sample titanomagnetite(make_analysis({{TiO2, 20.0}, {FeO, 70.0}}), block[0]);
+    QCOMPARE(&titanomagnetite.results().cation_proportions(), &block[0].cations);
+
+    block[0] = computed_results();
+    const sample held(analysis, block[0]);
+    const sample copy = held;
+    QCOMPARE(&copy.results().cation_proportions(), &block[0].cations);
+    QVERIFY(same_results(copy.results(), own.results()));
 }
 
 QTEST_APPLESS_MAIN(tst_sample)
