@@ -70,20 +70,19 @@ void sample_pipeline::send_block()
 
 void sample_pipeline::write_blocks()
 {
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        sample_block block;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
-            if (queue_.empty())
-                return;
-            block = std::move(queue_.front());
-            queue_.pop_front();
-        }
+        changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
+        if (queue_.empty())
+            return;
+        // Taken over, not made: a new block would allocate the room of its results.
+        sample_block block = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
         changed_.notify_all();
         for (const sample &specimen : block.samples)
             write_(specimen);
-        const std::lock_guard<std::mutex> lock(mutex_);
+        lock.lock();
         written_.push_back(std::move(block));
     }
 }
