@@ -61,14 +61,24 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("streamed");
     QTest::addColumn<bool>("last_row_semicolons");
+    // The items the front end chooses once the file is read; none: no choice is asked for.
+    QTest::addColumn<output_options>("chosen");
     // One sample; a block and one more; many blocks with the queue full and a partial block;
     // a file whose last row changes the convention, which a streamed run learns only at its end.
     for (const int rows : {1, 513, 5000}) {
-        QTest::addRow("%d rows, read whole", rows) << rows << false << false;
-        QTest::addRow("%d rows, streamed", rows) << rows << true << false;
+        QTest::addRow("%d rows, read whole", rows) << rows << false << false << output_options();
+        QTest::addRow("%d rows, streamed", rows) << rows << true << false << output_options();
     }
-    QTest::addRow("last row in semicolons, read whole") << 1500 << false << true;
-    QTest::addRow("last row in semicolons, streamed") << 1500 << true << true;
+    QTest::addRow("last row in semicolons, read whole")
+        << 1500 << false << true << output_options();
+    QTest::addRow("last row in semicolons, streamed") << 1500 << true << true << output_options();
+    // Read whole, the results are written while reading, with the items of the request: kept
+    // when the choice is the same, written again when it differs.
+    QTest::addRow("items chosen as expected") << 5000 << false << false << everything;
+    QTest::addRow("other items chosen")
+        << 5000 << false << false << output_options{false, true, false, false, true, false};
+    QTest::addRow("other items chosen, last row in semicolons")
+        << 1500 << false << true << output_options{true, false, false, true, false, true};
 }
 
 void tst_analysis_run::both_ways_write_what_the_writer_writes()
@@ -76,6 +86,8 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     QFETCH(int, rows);
     QFETCH(bool, streamed);
     QFETCH(bool, last_row_semicolons);
+    QFETCH(output_options, chosen);
+    const output_options items = chosen.isEmpty() ? everything : chosen;
     QTemporaryDir work;
     const QString input = work.filePath("run1.csv");
     QVERIFY(write_file_bytes(input, many_analyses(rows, last_row_semicolons)));
@@ -89,8 +101,8 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
         QVERIFY(reader.read());
         QCOMPARE(reader.semicolon_separated(), last_row_semicolons);
         QVERIFY(expected_messages.join('\n').contains(QStringLiteral("K2O")));
-        output_file_set files(expected_folder.filePath("run1"), everything);
-        files.write(reader.samples(), everything, reader.semicolon_separated());
+        output_file_set files(expected_folder.filePath("run1"), items);
+        files.write(reader.samples(), items, reader.semicolon_separated());
         QVERIFY(files.close_all());
     }
 
@@ -104,6 +116,12 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     run_steps steps;
     steps.rows_written = [&](qint64 count) { last_count = count; };
     steps.on_message = [&](const QString &text) { messages << text; };
+    if (!chosen.isEmpty()) {
+        steps.choose_items = [&](output_options &choice) {
+            choice = chosen;
+            return true;
+        };
+    }
     const run_outcome outcome = run_analysis_file(request, steps);
 
     QCOMPARE(int(outcome.status), int(run_status::written));
@@ -111,13 +129,15 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     QCOMPARE(messages, expected_messages);
     QCOMPARE(outcome.semicolon_separated, last_row_semicolons);
     QCOMPARE(outcome.base_path, work.filePath("run1"));
-    QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, everything));
+    QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, items));
     for (const QString &path : outcome.written_paths)
         QCOMPARE(file_bytes(path), file_bytes(expected_folder.filePath(QFileInfo(path).fileName())));
     // The analyses are handed back only when the file was read whole.
     QCOMPARE(outcome.analyses.size(), streamed ? 0 : rows);
     if (!streamed)
         QCOMPARE(outcome.analyses.last().name, QStringLiteral("S-%1").arg(rows - 1));
+    // Nothing else: no temporary file of a pass written again is left.
+    QCOMPARE(files_in(work.path()).size(), 1 + outcome.written_paths.size());
 }
 
 void tst_analysis_run::ends_without_writing_data()
