@@ -85,9 +85,6 @@ void MainWindow::run_on_file(const QString &input_path)
     request.input_path = input_path;
     request.results_workbook = write_results_workbook();
     request.keep_analyses = true;
-    // The ticks the dialog opens with: the run writes them while it reads, ready for the user
-    // who keeps them.
-    request.items = options_dialog.output_flags();
     run_steps steps;
     steps.on_message = show_message;
     steps.choose_sheet = choose_sheet;

@@ -25,6 +25,11 @@ int main(int argc, char **argv)
     request.items = output_options{true, true, true, true, true, true};
     request.keep_analyses = true;
     run_steps steps;
+    // The app asks for the items once the file is read; here the answer is every item.
+    steps.choose_items = [](output_options &items) {
+        items = output_options{true, true, true, true, true, true};
+        return true;
+    };
     steps.on_message = [&err, &path](const QString &text) { err << path << ": " << text << "\n"; };
     const run_outcome outcome = run_analysis_file(request, steps);
     if (outcome.status != run_status::written) {

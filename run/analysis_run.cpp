@@ -210,20 +210,24 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         const qint64 room = reader.row_count_hint();
         if (room > 0 && room < std::numeric_limits<int>::max())
             analyses.reserve(int(room));
-        // The results are written while the file is read, with the items of the request, the
-        // ones the front end expects to be chosen, in the convention of the first row: the
-        // second core works while the first reads, and a choice that keeps those items finds
-        // its results written. Another choice, or rows that change convention, writes them
-        // again from the analyses.
+        // Items known beforehand are written while the file is read, in the convention of the
+        // first row, so that the second core works while the first reads; rows that change
+        // convention write them again from the analyses. Items chosen once the file is read
+        // are written then.
+        const bool items_known = !steps.choose_items;
         const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
+            analyses.append(analysis);
+            if (!items_known) {
+                if (steps.rows_read)
+                    steps.rows_read(analyses.size());
+                return;
+            }
             if (!pass) {
                 outcome.semicolon_separated = reader.semicolon_separated();
                 pass = std::make_unique<writing_pass>(request, steps, outcome);
             }
             pass->add(analysis);
-            analyses.append(analysis);
-            if (steps.rows_read)
-                steps.rows_read(analyses.size());
+            count_row();
         });
         reader.close();
         if (!read_ok) {
@@ -235,14 +239,11 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         outcome.semicolon_separated = reader.semicolon_separated();
         if (steps.choose_items && !steps.choose_items(outcome.items))
             return ended(outcome, run_status::items_cancelled);
-        if (written_as_read && outcome.items == request.items) {
-            rows_written = analyses.size();
-            if (steps.rows_written)
-                steps.rows_written(rows_written);
-        } else {
-            // Its temporary files go with it.
+        if (!written_as_read) {
+            // Any temporary files written in another convention go with it.
             pass.reset();
             pass = std::make_unique<writing_pass>(request, steps, outcome);
+            rows_written = 0;
             for (const oxide_values &analysis : analyses) {
                 pass->add(analysis);
                 count_row();

@@ -28,9 +28,7 @@ struct run_request {
     // ask for it.
     QString sheet;
     empty_cells empty_cell_rule = empty_cells::stop;
-    // Which results to write. When the steps have choose_items, they are asked for once the file
-    // is read, and these are the ones expected: they are written while the file is read, and
-    // written again only when the choice differs.
+    // Which results to write; asked for instead when the steps have choose_items.
     output_options items;
     // Also BASE_TLV_Results.xlsx.
     bool results_workbook = false;

@@ -72,12 +72,11 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes_data()
     QTest::addRow("last row in semicolons, read whole")
         << 1500 << false << true << output_options();
     QTest::addRow("last row in semicolons, streamed") << 1500 << true << true << output_options();
-    // Read whole, the results are written while reading, with the items of the request: kept
-    // when the choice is the same, written again when it differs.
-    QTest::addRow("items chosen as expected") << 5000 << false << false << everything;
-    QTest::addRow("other items chosen")
+    // Items chosen once the file is read, as the app asks for them, whatever the request held.
+    QTest::addRow("every item chosen once read") << 5000 << false << false << everything;
+    QTest::addRow("some items chosen once read")
         << 5000 << false << false << output_options{false, true, false, false, true, false};
-    QTest::addRow("other items chosen, last row in semicolons")
+    QTest::addRow("some items chosen once read, last row in semicolons")
         << 1500 << false << true << output_options{true, false, false, true, false, true};
 }
 
