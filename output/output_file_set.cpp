@@ -58,21 +58,35 @@ void output_file_set::write_sample(const sample &specimen, const output_options 
 {
     if (failed_file_ || closed_)
         return;
-    if (!header_written_) {
-        line_set header = header_lines(options);
-        convert_header(header, semicolon_separated);
-        for (int index = 0; index < int(pending_.size()); ++index) {
-            const QByteArray bytes = header.lines[index].toUtf8();
-            pending_[index].append(bytes.constData(), std::size_t(bytes.size()));
-        }
-        header_written_ = true;
-    }
-    // Data lines follow the input's convention in every field but the first: the sample name
-    // is written exactly as read, so GR-1.2 stays GR-1.2 among decimal commas.
-    const line_convention convention =
-        semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'};
-    append_data_lines(specimen, options, convention, pending_);
+    write_header_once(options, semicolon_separated);
+    append_data_lines(specimen, options, data_line_convention(semicolon_separated), pending_);
     write_full_blocks();
+}
+
+void output_file_set::write_lines(std::array<byte_buffer, 6> &lines, const output_options &options,
+                                  bool semicolon_separated)
+{
+    if (!failed_file_ && !closed_) {
+        write_header_once(options, semicolon_separated);
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            pending_[line].append(lines[line].data(), lines[line].size());
+        write_full_blocks();
+    }
+    for (byte_buffer &line : lines)
+        line.clear();
+}
+
+void output_file_set::write_header_once(const output_options &options, bool semicolon_separated)
+{
+    if (header_written_)
+        return;
+    line_set header = header_lines(options);
+    convert_header(header, semicolon_separated);
+    for (int index = 0; index < int(pending_.size()); ++index) {
+        const QByteArray bytes = header.lines[index].toUtf8();
+        pending_[index].append(bytes.constData(), std::size_t(bytes.size()));
+    }
+    header_written_ = true;
 }
 
 void output_file_set::write_full_blocks()

@@ -48,6 +48,12 @@ public:
     void write_sample(const sample &specimen, const output_options &options,
                       bool semicolon_separated);
 
+    // Writes data lines built elsewhere with append_data_lines() in the convention of
+    // `semicolon_separated`, preceded by the header lines on the first call, as write_sample()
+    // writes a sample's; empties `lines`. For samples computed and formatted on other threads.
+    void write_lines(std::array<byte_buffer, 6> &lines, const output_options &options,
+                     bool semicolon_separated);
+
     // Writes out what is gathered, then syncs every file to the disk and closes it. Returns
     // false, with every temporary file removed, when anything has failed.
     bool finish_writing();
@@ -74,6 +80,8 @@ public:
     QStringList created_file_paths() const;
 
 private:
+    // Puts the header lines into the buffers before the first data lines.
+    void write_header_once(const output_options &options, bool semicolon_separated);
     // Drops what was gathered for lines without a file and writes out every buffer that has
     // grown to a block.
     void write_full_blocks();

@@ -25,6 +25,14 @@ struct line_convention {
     char decimal_mark;
 };
 
+// Data lines follow the input's convention in every field but the first: ";" and decimal commas,
+// or "," and decimal points. The sample name is written exactly as read, so GR-1.2 stays GR-1.2
+// among decimal commas.
+inline line_convention data_line_convention(bool semicolon_separated)
+{
+    return semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'};
+}
+
 // The six data lines of data_lines() as the writer puts them into the result files, built in
 // one step: `convention.separator` in place of every ";" and `convention.decimal_mark` in place
 // of every "." after the name, the name as name_field() writes it, all of it encoded as UTF-8.

@@ -2,6 +2,7 @@
 
 #include "run/run_texts.h"
 #include "run/sample_pipeline.h"
+#include "run/two_thread_lines.h"
 
 #include "chemistry/sample.h"
 #include "input/csv_reader.h"
@@ -33,6 +34,14 @@ public:
             workbook_ = std::make_unique<workbook_writer>(results_workbook_path(base_path), items);
         if (steps.more_result_files)
             more_ = steps.more_result_files(base_path, semicolon_separated);
+    }
+
+    // Only the CSV files: no workbook and no front-end files, which take samples one by one.
+    bool lines_only() const { return !workbook_ && !more_; }
+
+    void add_lines_on_two_threads(const QVector<oxide_values> &analyses)
+    {
+        write_lines_on_two_threads(analyses, files_, items_, semicolon_separated_);
     }
 
     void add_sample(const sample &specimen)
@@ -105,6 +114,18 @@ public:
     }
 
     void add(const oxide_values &analysis) { pipeline_.add(analysis); }
+
+    // Adds every analysis held in memory; where only the CSV files are written, on two threads
+    // that each compute and format (the pipeline's thread has nothing to do then).
+    void add_all(const QVector<oxide_values> &analyses)
+    {
+        if (writers_.lines_only()) {
+            writers_.add_lines_on_two_threads(analyses);
+            return;
+        }
+        for (const oxide_values &analysis : analyses)
+            pipeline_.add(analysis);
+    }
 
     // Waits for the last sample to be written.
     result_writers &finish()
@@ -243,11 +264,10 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             // Any temporary files written in another convention go with it.
             pass.reset();
             pass = std::make_unique<writing_pass>(request, steps, outcome);
-            rows_written = 0;
-            for (const oxide_values &analysis : analyses) {
-                pass->add(analysis);
-                count_row();
-            }
+            pass->add_all(analyses);
+            rows_written = analyses.size();
+            if (steps.rows_written)
+                steps.rows_written(rows_written);
         }
     }
     result_writers &writers = pass->finish();

@@ -27,5 +27,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/generate_analyses" 20000 semicolon >"$work/analyses.csv"
 "$build/batch/tolvane-batch" --items all --indices --xlsx "$work/analyses.csv" >/dev/null
+# The app's way: read whole, items chosen once read, computed and written on two threads.
+"$build/bench/app_path" "$work/analyses.csv"
 mkdir "$work/piped"
 "$build/batch/tolvane-batch" --output-dir "$work/piped" /dev/stdin <"$work/analyses.csv" >/dev/null

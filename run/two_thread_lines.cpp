@@ -1,0 +1,52 @@
+#include "run/two_thread_lines.h"
+
+#include "chemistry/sample.h"
+#include "output/result_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// As the pipeline's blocks: the lines of a block, about 600 KB, stay in the processor's cache.
+constexpr int block_analyses = 512;
+
+} // namespace
+
+void write_lines_on_two_threads(const QVector<oxide_values> &analyses, output_file_set &files,
+                                const output_options &items, bool semicolon_separated)
+{
+    const int block_count = (analyses.size() + block_analyses - 1) / block_analyses;
+    const line_convention convention = data_line_convention(semicolon_separated);
+    std::mutex mutex;
+    std::condition_variable turn_changed;
+    int next_to_write = 0;
+
+    const auto write_every_other_block = [&](int first_block) {
+        std::vector<computed_results> results(block_analyses);
+        std::array<byte_buffer, 6> lines;
+        for (int block = first_block; block < block_count; block += 2) {
+            const int begin = block * block_analyses;
+            const int end = std::min(begin + block_analyses, analyses.size());
+            for (int i = begin; i < end; ++i) {
+                computed_results &held = results[std::size_t(i - begin)];
+                held = computed_results(); // fresh, as the calculation requires
+                append_data_lines(sample(analyses.at(i), held), items, convention, lines);
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            turn_changed.wait(lock, [&] { return next_to_write == block; });
+            files.write_lines(lines, items, semicolon_separated);
+            ++next_to_write;
+            lock.unlock();
+            turn_changed.notify_all();
+        }
+    };
+    std::thread second(write_every_other_block, 1);
+    write_every_other_block(0);
+    second.join();
+}
