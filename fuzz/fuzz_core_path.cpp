@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the whole path of a run: read the bytes as an analysis file,
 // compute every sample, build the lines and write every result file into a scratch folder; the
-// desktop app's way (read whole, analyses kept) and tolvane-batch's (streamed) in turn.
+// desktop app's way (read whole, analyses kept, items chosen once read), tolvane-batch's
+// (streamed) and that of a stream read whole (items known before the read) in turn.
 // Besides surviving, the run must keep its promises:
 //   - it writes the result files, or refuses the file as not readable, nothing else;
 //   - every result file holds one header line and one line per sample (at least one), nothing
@@ -115,14 +116,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("cannot write the input");
     }
 
-    // Each input takes one of the two ways, the same one on every replay.
+    // Each input takes one of the three ways, the same one on every replay.
     const bool streamed = size % 2 == 1;
+    const bool items_asked = !streamed && (size / 2) % 2 == 0;
+    const output_options every_item{true, true, true, true, true, true};
     run_request request;
     request.input_path = place.input_path();
-    request.items = output_options{true, true, true, true, true, true};
+    request.items = items_asked ? output_options() : every_item;
     request.streamed = streamed;
     request.keep_analyses = !streamed;
-    const run_outcome outcome = run_analysis_file(request, run_steps());
+    run_steps steps;
+    if (items_asked) {
+        steps.choose_items = [&every_item](output_options &items) {
+            items = every_item;
+            return true;
+        };
+    }
+    const run_outcome outcome = run_analysis_file(request, steps);
     if (outcome.status == run_status::format_error)
         return 0;
     if (outcome.status != run_status::written)
