@@ -27,8 +27,8 @@ sample_pipeline::~sample_pipeline()
 
 void sample_pipeline::add(const oxide_values &analysis)
 {
-    computed_results &results = filling_.results[filling_.samples.size()];
-    results = computed_results(); // fresh, as the calculation requires
+    // Made afresh in place, as the calculation requires, without a temporary to copy.
+    computed_results &results = filling_.results[filling_.samples.size()].emplace();
     filling_.samples.emplace_back(analysis, results);
     if (filling_.samples.size() == block_samples)
         send_block();

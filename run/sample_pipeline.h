@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,10 +39,11 @@ public:
 private:
     // Samples and their results: a block holds the results of its samples in one array, made
     // once and used again for every block that follows, so that a sample costs no allocation.
+    // Each entry is made afresh in place for its sample (std::optional::emplace).
     struct sample_block {
         sample_block();
         std::vector<sample> samples;
-        std::vector<computed_results> results;
+        std::vector<std::optional<computed_results>> results;
     };
 
     void send_block();

@@ -7,6 +7,7 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,14 +29,14 @@ void write_lines_on_two_threads(const QVector<oxide_values> &analyses, output_fi
     int next_to_write = 0;
 
     const auto write_every_other_block = [&](int first_block) {
-        std::vector<computed_results> results(block_analyses);
+        std::vector<std::optional<computed_results>> results(block_analyses);
         std::array<byte_buffer, 6> lines;
         for (int block = first_block; block < block_count; block += 2) {
             const int begin = block * block_analyses;
             const int end = std::min(begin + block_analyses, analyses.size());
             for (int i = begin; i < end; ++i) {
-                computed_results &held = results[std::size_t(i - begin)];
-                held = computed_results(); // fresh, as the calculation requires
+                // Made afresh in place, as the calculation requires.
+                computed_results &held = results[std::size_t(i - begin)].emplace();
                 append_data_lines(sample(analyses.at(i), held), items, convention, lines);
             }
             std::unique_lock<std::mutex> lock(mutex);
