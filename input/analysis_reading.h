@@ -43,7 +43,6 @@ public:
     // says why.
     bool read_rows(row_source &rows, const row_callback &on_row, bool tell_user);
 
-
     // Forgets the last pass: no columns, no failure reason, not semicolon-separated.
     void clear();
 

@@ -68,7 +68,8 @@ public:
 
     // The streaming form of read(): hands each computed sample to `on_sample` in file order and
     // keeps none of them, so memory does not grow with the file. Same result and same messages
-    // at the same points as read(). Reads from the start of the file, so it may follow another pass.
+    // at the same points as read(). Reads from the start of the file, so it may follow another
+    // pass.
     bool read_each(const sample_callback &on_sample);
 
     // read_each() without the calculation: hands each analysis to `on_analysis` as read, so that

@@ -210,6 +210,15 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             steps.rows_written(rows_written);
     };
     std::unique_ptr<writing_pass> pass;
+    // Writes an analysis as it is read, in the convention of the first row read.
+    const auto write_as_read = [&](const oxide_values &analysis) {
+        if (!pass) {
+            outcome.semicolon_separated = reader.semicolon_separated();
+            pass = std::make_unique<writing_pass>(request, steps, outcome);
+        }
+        pass->add(analysis);
+        count_row();
+    };
     QVector<oxide_values> analyses;
     // A stream cannot be read twice: it is read into memory first, as is any file whose
     // results are chosen only once it is read. (A workbook is a regular file; the reader holds
@@ -220,14 +229,7 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         // with the file. The result files follow the convention of the last row read, known
         // only at the end; they are written in that of the first, and once more, in a second
         // pass, for the rare file whose rows change convention.
-        const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
-            if (!pass) {
-                outcome.semicolon_separated = reader.semicolon_separated();
-                pass = std::make_unique<writing_pass>(request, steps, outcome);
-            }
-            pass->add(analysis);
-            count_row();
-        });
+        const bool read_ok = reader.read_each_analysis(write_as_read);
         if (!read_ok) {
             outcome.reason = reader.failure_reason();
             return ended(outcome, run_status::format_error);
@@ -267,17 +269,10 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         const bool items_known = !steps.choose_items;
         const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
             analyses.append(analysis);
-            if (!items_known) {
-                if (steps.rows_read)
-                    steps.rows_read(analyses.size());
-                return;
-            }
-            if (!pass) {
-                outcome.semicolon_separated = reader.semicolon_separated();
-                pass = std::make_unique<writing_pass>(request, steps, outcome);
-            }
-            pass->add(analysis);
-            count_row();
+            if (items_known)
+                write_as_read(analysis);
+            else if (steps.rows_read)
+                steps.rows_read(analyses.size());
         });
         reader.close();
         if (!read_ok) {

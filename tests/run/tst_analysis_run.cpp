@@ -17,8 +17,8 @@ const output_options everything{true, true, true, true, true, true};
 
 // `rows` analyses cycling through the fixture's rows, each named by its place in the file, so
 // that a sample written out of order shows. The K2O column is left out, for a warning the user
-// must see once. With `last_row_semicolons` the last row is written in
-// the semicolon convention, which the result files must then follow.
+// must see once. With `last_row_semicolons` the last row is written in the semicolon
+// convention, which the result files must then follow.
 QByteArray many_analyses(int rows, bool last_row_semicolons = false)
 {
     QFile fixture(QStringLiteral("../fixtures/spinel_analyses.csv"));
