@@ -18,9 +18,9 @@
 //   - a workbook's results use commas.
 
 #include "input/analysis_reading.h"
-#include "input/workbook_limits.h"
-#include "input/workbook_reader.h"
-#include "input/workbook_rows.h"
+#include "workbook/workbook_limits.h"
+#include "workbook/workbook_reader.h"
+#include "workbook/workbook_rows.h"
 #include "tests/support/workbook_files.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "input/csv_reader.h"
 
 #include "input/text_rows.h"
-#include "input/workbook_reader.h"
-#include "input/workbook_rows.h"
+#include "workbook/workbook_reader.h"
+#include "workbook/workbook_rows.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "input/regular_input.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
-#include "output/workbook_writer.h"
+#include "workbook/workbook_writer.h"
 
 #include <QScopeGuard>
 

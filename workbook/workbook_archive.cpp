@@ -1,6 +1,6 @@
-#include "input/workbook_archive.h"
+#include "workbook/workbook_archive.h"
 
-#include "input/workbook_limits.h"
+#include "workbook/workbook_limits.h"
 
 #include <QFile>
 #include <QFileInfo>

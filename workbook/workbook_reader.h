@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/workbook_archive.h"
-#include "input/workbook_row.h"
+#include "workbook/workbook_archive.h"
+#include "workbook/workbook_row.h"
 
 #include <QString>
 #include <QStringList>

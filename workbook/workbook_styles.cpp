@@ -1,7 +1,7 @@
-#include "input/workbook_styles.h"
+#include "workbook/workbook_styles.h"
 
-#include "input/workbook_archive.h"
-#include "input/workbook_limits.h"
+#include "workbook/workbook_archive.h"
+#include "workbook/workbook_limits.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
-#include "input/workbook_sheet.h"
+#include "workbook/workbook_sheet.h"
 
-#include "input/workbook_archive.h"
-#include "input/workbook_dates.h"
-#include "input/workbook_limits.h"
-#include "input/workbook_shared_strings.h"
-#include "input/workbook_styles.h"
+#include "workbook/workbook_archive.h"
+#include "workbook/workbook_dates.h"
+#include "workbook/workbook_limits.h"
+#include "workbook/workbook_shared_strings.h"
+#include "workbook/workbook_styles.h"
 
 namespace
 {

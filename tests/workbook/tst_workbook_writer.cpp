@@ -2,9 +2,9 @@
 // with a frozen header row and numbers shown with the CSV files' decimals. (What its cells hold
 // is compared with the CSV result files in the batch tests.)
 
-#include "input/workbook_archive.h"
-#include "input/workbook_reader.h"
-#include "output/workbook_writer.h"
+#include "workbook/workbook_archive.h"
+#include "workbook/workbook_reader.h"
+#include "workbook/workbook_writer.h"
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/worked_example.h"

@@ -1,9 +1,9 @@
-#include "input/workbook_reader.h"
+#include "workbook/workbook_reader.h"
 
-#include "input/workbook_limits.h"
-#include "input/workbook_shared_strings.h"
-#include "input/workbook_sheet.h"
-#include "input/workbook_styles.h"
+#include "workbook/workbook_limits.h"
+#include "workbook/workbook_shared_strings.h"
+#include "workbook/workbook_sheet.h"
+#include "workbook/workbook_styles.h"
 
 #include <QDir>
 #include <QFile>

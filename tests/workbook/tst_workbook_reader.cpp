@@ -2,9 +2,9 @@
 // read cell for cell, and damaged or hostile ones, each refused with its reason, quickly and
 // within bounded memory.
 
-#include "input/workbook_dates.h"
-#include "input/workbook_reader.h"
-#include "input/workbook_styles.h"
+#include "workbook/workbook_dates.h"
+#include "workbook/workbook_reader.h"
+#include "workbook/workbook_styles.h"
 #include "tests/support/workbook_files.h"
 
 #include <QtTest>

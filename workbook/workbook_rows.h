@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/row_source.h"
-#include "input/workbook_row.h"
+#include "workbook/workbook_row.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/workbook_row.h"
+#include "workbook/workbook_row.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "output/workbook_writer.h"
+#include "workbook/workbook_writer.h"
 
 #include "output/line_set.h"
 #include "output/output_paths.h"

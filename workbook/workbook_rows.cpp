@@ -1,4 +1,4 @@
-#include "input/workbook_rows.h"
+#include "workbook/workbook_rows.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "input/workbook_dates.h"
+#include "workbook/workbook_dates.h"
 
 #include <QDate>
 #include <QTime>
