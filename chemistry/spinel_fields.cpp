@@ -46,9 +46,14 @@ double side_of(const field_vertex &a, const field_vertex &b, double x, double y)
     return (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
 }
 
-bool between(double value, double end_1, double end_2)
+// Whether the point lies within field_outline_tolerance of the segment from a to b.
+bool near_segment(const field_vertex &a, const field_vertex &b, double x, double y)
 {
-    return std::min(end_1, end_2) <= value && value <= std::max(end_1, end_2);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double along = ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
+    const double t = std::clamp(along, 0.0, 1.0);
+    const double off_x = x - (a.x + t * dx), off_y = y - (a.y + t * dy);
+    return off_x * off_x + off_y * off_y <= field_outline_tolerance * field_outline_tolerance;
 }
 
 // The smallest rectangle around a field: a point outside it is outside the field, which spares
@@ -57,9 +62,11 @@ bool between(double value, double end_1, double end_2)
 struct bounding_box {
     double min_x = 0.0, max_x = 0.0, min_y = 0.0, max_y = 0.0;
 
+    // Widened by the tolerance of the outline.
     bool holds(double x, double y) const
     {
-        return min_x <= x && x <= max_x && min_y <= y && y <= max_y;
+        return min_x - field_outline_tolerance <= x && x <= max_x + field_outline_tolerance &&
+               min_y - field_outline_tolerance <= y && y <= max_y + field_outline_tolerance;
     }
 };
 
@@ -95,17 +102,19 @@ const std::array<bounding_box, std::size(fe_bivariate_fields)> &fe_bivariate_box
 
 } // namespace
 
-// The winding number of the field's outline around the point, with a point on the outline
-// counted inside. Works for any simple polygon, whatever its direction.
+// A point near the outline is inside; otherwise the winding number of the outline around the
+// point decides. Works for any simple polygon, whatever its direction.
 bool field_contains(const classification_field &field, double x, double y)
 {
+    for (int i = 0; i < field.vertex_count; ++i) {
+        if (near_segment(field.vertices[i], field.vertices[(i + 1) % field.vertex_count], x, y))
+            return true;
+    }
     int winding = 0;
     for (int i = 0; i < field.vertex_count; ++i) {
         const field_vertex &a = field.vertices[i];
         const field_vertex &b = field.vertices[(i + 1) % field.vertex_count];
         const double side = side_of(a, b, x, y);
-        if (side == 0.0 && between(x, a.x, b.x) && between(y, a.y, b.y))
-            return true;
         if (a.y <= y) {
             if (b.y > y && side > 0.0)
                 ++winding; // an upward edge with the point on its left
@@ -136,6 +145,15 @@ int field_containing(field_diagram diagram, double x, double y)
             return index;
     }
     return -1;
+}
+
+ternary_point ternary_percent(double cr_fraction, double al_fraction)
+{
+    const double cr = 100.0 * cr_fraction;
+    const double al = 100.0 * al_fraction;
+    // s + (100 - s) rounds to 100 exactly for any s from 0 to a little above 100: 100 - s is
+    // exact from 50 up, and below 50 its rounding error is under half a unit of 100.
+    return {cr, al, 100.0 - (cr + al)};
 }
 
 const char *field_name(field_diagram diagram, int index)

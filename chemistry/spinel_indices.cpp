@@ -65,9 +65,9 @@ spinel_indices indices_of(const cation_values &cations, const oxide_values &anal
 
     // The fields are looked up in per cent, the unit of their vertices; an undefined ratio is a
     // NaN coordinate, which lies in no field.
-    indices.cr_al_fe3_field =
-        field_containing(field_diagram::cr_al_fe3, 100.0 * indices.cr_over_cr_al_fe3,
-                         100.0 * indices.al_over_cr_al_fe3);
+    const ternary_point point =
+        ternary_percent(indices.cr_over_cr_al_fe3, indices.al_over_cr_al_fe3);
+    indices.cr_al_fe3_field = field_containing(field_diagram::cr_al_fe3, point.cr, point.al);
     indices.fe_bivariate_field =
         field_containing(field_diagram::fe_bivariate, 100.0 * indices.fe2_over_mg_fe2,
                          100.0 * indices.fe3_over_al_fe3);

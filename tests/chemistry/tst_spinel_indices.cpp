@@ -3,6 +3,7 @@
 #include "chemistry/sample.h"
 #include "chemistry/spinel_fields.h"
 #include "chemistry/spinel_indices.h"
+#include "input/csv_reader.h"
 
 #include <QtTest>
 
@@ -18,6 +19,9 @@ private slots:
     void indices_of_end_members();
     void shared_boundary_takes_the_first_field_data();
     void shared_boundary_takes_the_first_field();
+    void points_on_the_triangle_s_edges_data();
+    void points_on_the_triangle_s_edges();
+    void published_analyses_on_the_cr_al_side();
     void fields_tile_each_diagram_data();
     void fields_tile_each_diagram();
     void points_without_a_field();
@@ -187,6 +191,69 @@ void tst_spinel_indices::shared_boundary_takes_the_first_field()
              bivariate_field);
 }
 
+void tst_spinel_indices::points_on_the_triangle_s_edges_data()
+{
+    // The two end-members of the edge, as cation slots, and the fields of its two corners.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("first_corner");
+    QTest::addColumn<QString>("second_corner");
+
+    QTest::newRow("Cr-Al side, no Fe3") << int(Cr2O3) << int(Al2O3) << "Chromite"
+                                        << "Hercynite";
+    QTest::newRow("Al-Fe3 side, no Cr") << int(Al2O3) << int(Fe2O3) << "Hercynite"
+                                        << "Magnetite";
+    QTest::newRow("Cr-Fe3 side, no Al") << int(Cr2O3) << int(Fe2O3) << "Chromite"
+                                        << "Magnetite";
+}
+
+// Shares of 0 to 100 % along each side, of a trivalent sum that is not a round number, as the
+// cations of an analysis are: each point lies in a field, however its division rounds.
+void tst_spinel_indices::points_on_the_triangle_s_edges()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, first_corner);
+    QFETCH(QString, second_corner);
+
+    for (int percent = 0; percent <= 100; ++percent) {
+        const double trivalent = 1.9 + 0.00137 * percent;
+        cation_values cations;
+        cations.set_value(first, trivalent * percent / 100.0);
+        cations.set_value(second, trivalent * (100 - percent) / 100.0);
+        const spinel_indices indices = indices_of(cations, make_analysis({}));
+        const QString where = QStringLiteral("at %1 %").arg(percent);
+        QVERIFY2(indices.cr_al_fe3_field != -1, qPrintable(where));
+
+        const ternary_point point =
+            ternary_percent(indices.cr_over_cr_al_fe3, indices.al_over_cr_al_fe3);
+        QVERIFY2((point.cr + point.al) + point.fe3 == 100.0, qPrintable(where));
+        if (percent == 0 || percent == 100) {
+            QCOMPARE(QString(field_name(field_diagram::cr_al_fe3, indices.cr_al_fe3_field)),
+                     percent == 0 ? second_corner : first_corner);
+        }
+    }
+}
+
+// Three analyses of Schoneveld et al. (2020, Econ. Geol.), as published (Chibacheka River
+// Intrusion "Grain" and "12", Talnakh "2"): too little iron for any ferric iron, so each point
+// lies on the Cr-Al side of the triangle, where its division once rounded it out of every field.
+void tst_spinel_indices::published_analyses_on_the_cr_al_side()
+{
+    csv_reader reader(QFINDTESTDATA("norilsk_cr_al_side.csv"));
+    reader.set_empty_cells(empty_cells::zero);
+    QVERIFY(reader.read());
+    const QVector<sample> samples = reader.samples();
+    const QStringList expected{"Picotite", "Picotite", "Al-chromite"};
+    QCOMPARE(samples.size(), expected.size());
+    for (int i = 0; i < samples.size(); ++i) {
+        const spinel_indices indices = indices_of(samples[i]);
+        QCOMPARE(indices.fe3_over_cr_al_fe3, 0.0);
+        QCOMPARE(QString(field_name(field_diagram::cr_al_fe3, indices.cr_al_fe3_field)),
+                 expected[i]);
+    }
+}
+
 void tst_spinel_indices::fields_tile_each_diagram_data()
 {
     QTest::addColumn<int>("diagram");
@@ -247,6 +314,8 @@ void tst_spinel_indices::points_without_a_field()
     // Outside the triangle (Cr + Al above 100) and outside the square.
     QCOMPARE(field_containing(field_diagram::cr_al_fe3, 60.0, 60.0), -1);
     QCOMPARE(field_containing(field_diagram::cr_al_fe3, -0.1, 50.0), -1);
+    // Farther than the tolerance off the Cr-Al side (7e-9 per cent).
+    QCOMPARE(field_containing(field_diagram::cr_al_fe3, 50.0 + 1e-8, 50.0), -1);
     QCOMPARE(field_containing(field_diagram::fe_bivariate, 100.5, 50.0), -1);
     QCOMPARE(QString(field_name(field_diagram::fe_bivariate, -1)), QString());
     QCOMPARE(QString(field_name(field_diagram::fe_bivariate, 9)), QString());
