@@ -35,6 +35,15 @@ QString fixed_number(double x, int decimals)
     return QString::fromLatin1(text, length);
 }
 
+double shown_number(double x, int decimals)
+{
+    char text[max_direct_length];
+    const int length = format_direct(x, decimals, '.', text);
+    if (length == 0)
+        return QString::number(x, 'f', decimals).toDouble();
+    return QByteArray::fromRawData(text, length).toDouble();
+}
+
 void append_fixed_number(QString &line, double x, int decimals)
 {
     char text[max_direct_length];

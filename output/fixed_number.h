@@ -18,6 +18,10 @@
 // goes to QString::number().
 QString fixed_number(double x, int decimals);
 
+// The value of the text fixed_number(x, decimals), as the nearest double: what a reader of a
+// result file takes the cell for. For a finite `x`; NaN and the infinities come back as they are.
+double shown_number(double x, int decimals);
+
 // Appends fixed_number(x, decimals) to `line`. On the direct path nothing is allocated besides
 // the growth of `line` itself, so a line builder that reserves its line once formats a whole
 // line of numbers without a temporary string per number.

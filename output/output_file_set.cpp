@@ -17,15 +17,6 @@ QString bare_name(const QString &full_name)
     return full_name.mid(full_name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Header lines keep their dots ("(wt.%)"); only the separator changes.
-void convert_header(line_set &set, bool semicolon_separated)
-{
-    if (semicolon_separated)
-        return;
-    for (QString &line : set.lines)
-        line.replace(QLatin1Char(';'), QLatin1Char(','));
-}
-
 } // namespace
 
 output_file_set::output_file_set(const QString &base_path, const output_options &options)
@@ -80,8 +71,8 @@ void output_file_set::write_header_once(const output_options &options, bool semi
 {
     if (header_written_)
         return;
-    line_set header = header_lines(options);
-    convert_header(header, semicolon_separated);
+    const line_set header =
+        header_lines(options, data_line_convention(semicolon_separated).separator);
     for (int index = 0; index < int(pending_.size()); ++index) {
         const QByteArray bytes = header.lines[index].toUtf8();
         pending_[index].append(bytes.constData(), std::size_t(bytes.size()));

@@ -1,180 +1,97 @@
 #include "output/result_lines.h"
 
-#include "output/column_names.h"
 #include "output/field_writer.h"
+#include "output/result_row.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace
 {
 
-// Puts `part` into the compilation line and, with separate files, into the line of `item`.
-void put(line_set &set, int item, const QString &part, bool separate_files)
-{
-    set.lines[line_set::compilation] += part;
-    if (separate_files)
-        set.lines[item] += part;
-}
-
-// ";" and the text of each of `count` fields, then the closing ";".
-QString fields_part(int count, const std::function<QString(int)> &field)
-{
-    QString part;
-    part.reserve(count * 8 + 1);
-    for (int i = 0; i < count; ++i) {
-        part += QLatin1Char(';');
-        part += field(i);
-    }
-    part += QLatin1Char(';');
-    return part;
-}
-
-// The ratio fields in their groups, one extra ";" between two groups, nothing after the last.
-QString ratio_part(const std::function<QString(int)> &field)
-{
-    QString part;
-    part.reserve(29 * 8 + 9);
-    int index = 0;
-    bool first_group = true;
-    for (const int group_size : ratio_group_size) {
-        if (!first_group)
-            part += QLatin1Char(';');
-        first_group = false;
-        for (int i = 0; i < group_size; ++i, ++index) {
-            part += QLatin1Char(';');
-            part += field(index);
-        }
-    }
-    return part;
-}
-
-QString prism_header_group(const QString &title, const prism_end_members &prism)
-{
-    QString part = QLatin1Char(';') + title;
-    for (unsigned j = 0; j < prism_end_members::slot_count; ++j)
-        part += QLatin1Char(';') + prism.name(j);
-    return part + QStringLiteral(";Sum;");
-}
-
-line_set starting_with(const QString &first_field)
-{
-    line_set set;
-    for (QString &line : set.lines)
-        line = first_field + QLatin1Char(';');
-    return set;
-}
-
-void end_lines(line_set &set)
-{
-    for (QString &line : set.lines)
-        line += QLatin1Char('\n');
-}
-
-// The data lines are built as bytes in the result file's convention; everything after the name
-// is ASCII.
-class data_line_builder
+// The cells of data lines as bytes in the result file's convention, one separator before each
+// cell: everything after the name is ASCII.
+class csv_cells
 {
 public:
-    data_line_builder(std::array<byte_buffer, 6> &lines, const line_convention &convention,
-                      bool separate_files)
+    csv_cells(field_writer &text, const line_convention &convention)
+        : text_(text), convention_(convention)
+    {
+    }
+
+    template <int decimals> void number(double x)
+    {
+        text_.put(convention_.separator);
+        text_.number<decimals>(x, convention_.decimal_mark);
+    }
+
+    void ratio(double x)
+    {
+        text_.put(convention_.separator);
+        if (std::isfinite(x))
+            text_.number<3>(x, convention_.decimal_mark);
+    }
+
+    void empty() { text_.put(convention_.separator); }
+
+    void spacer()
+    {
+        text_.put(convention_.separator);
+        text_.put(' ');
+    }
+
+private:
+    field_writer &text_;
+    const line_convention &convention_;
+};
+
+// The data lines of one sample in the result files' bytes (see write_result_row()).
+class csv_row
+{
+public:
+    csv_row(std::array<byte_buffer, 6> &lines, const line_convention &convention,
+            bool separate_files)
         : lines_(lines), compilation_(lines[line_set::compilation]), convention_(convention),
           separate_files_(separate_files)
     {
     }
 
-    // Every line starts with the name, exactly as read (quoted when it must be), and the
-    // separator.
+    // Every line starts with the name, exactly as read (quoted when it must be).
     void start_lines(const QString &name)
     {
         const std::size_t start = compilation_.size();
         append_utf8(compilation_, name_field(name, convention_.separator));
-        compilation_.append(convention_.separator);
         for (int item = 0; item < output_option::item_count; ++item)
             append_tail(lines_[item], start);
     }
 
-    byte_buffer &compilation() { return compilation_; }
-
-    // Each compilation section opens with a spacer field holding one blank and an empty field
-    // under the section title.
-    void spacer(byte_buffer &text) const
+    template <typename fill_cells> void compilation_cells(int most_cells, fill_cells &&fill)
     {
-        text.append(' ');
-        text.append(convention_.separator);
+        field_writer text(compilation_, most_cells);
+        csv_cells cells(text, convention_);
+        fill(cells);
     }
 
-    void separator(field_writer &text) const { text.put(convention_.separator); }
-
-    template <int decimals> void number(field_writer &text, double x) const
-    {
-        text.number<decimals>(x, convention_.decimal_mark);
-    }
-
-    // A ratio over a zero end-member is infinite, and one of two zero end-members undefined:
-    // both are written as an empty cell, which no reader takes for a true zero.
-    void ratio(field_writer &text, double x) const
-    {
-        if (std::isfinite(x))
-            number<3>(text, x);
-    }
-
-    // Writes at most `most_fields` fields with `write_part` at the end of the compilation line
-    // and, with separate files, copies them to the line of `item`: the number texts are made
-    // once for both.
-    template <typename write_part> void put(int item, int most_fields, write_part &&write)
+    // The number texts are made once, in the compilation line, and copied to the item's line.
+    template <typename fill_cells>
+    void section_cells(int item, int most_cells, fill_cells &&fill)
     {
         const std::size_t start = compilation_.size();
-        write_fields(compilation_, most_fields, write);
+        compilation_cells(most_cells, fill);
         if (separate_files_)
             append_tail(lines_[item], start);
     }
 
-    // Writes at most `most_fields` fields with `write_part` at the end of `text`.
-    template <typename write_part>
-    static void write_fields(byte_buffer &text, int most_fields, write_part &&write)
+    void end_lines(const output_options &options)
     {
-        field_writer fields(text, most_fields);
-        write(fields);
-    }
-
-    // The fields of values_part() for `count` values.
-    static constexpr int values_part_fields(int count) { return count + 1; }
-
-    // ";" and each of `count` values, then the closing ";".
-    template <typename value_at>
-    void values_part(field_writer &text, int count, value_at &&value) const
-    {
-        for (int i = 0; i < count; ++i) {
-            separator(text);
-            number<3>(text, value(i));
+        for (int line = 0; line < int(lines_.size()); ++line) {
+            byte_buffer &text = lines_[std::size_t(line)];
+            if (ends_with_empty_cell(line, options))
+                text.append(convention_.separator);
+            text.append('\n');
         }
-        separator(text);
-    }
-
-    // The fields of prism_group(), the spacer's two bytes counted as one.
-    static constexpr int prism_group_fields = 1 + prism_end_members::slot_count + 2;
-
-    void prism_group(field_writer &text, const prism_end_members &prism) const
-    {
-        text.put(' ');
-        separator(text);
-        for (unsigned j = 0; j < prism_end_members::slot_count; ++j) {
-            separator(text);
-            number<3>(text, prism.value(j));
-        }
-        separator(text);
-        number<2>(text, prism.total());
-        separator(text);
-    }
-
-    void end_lines()
-    {
-        for (byte_buffer &line : lines_)
-            line.append('\n');
     }
 
 private:
@@ -204,145 +121,76 @@ private:
     bool separate_files_;
 };
 
+// Whether `text` is a plain decimal number: [+-]?(digits[.digits]|.digits)([eE][+-]?digits)?
+bool plain_number(const QString &text)
+{
+    int i = 0;
+    const int size = text.size();
+    const auto digits = [&] {
+        const int first = i;
+        while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+        return i > first;
+    };
+    const auto sign = [&] {
+        if (i < size && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+    };
+    sign();
+    const bool integer_part = digits();
+    if (i < size && text[i] == QLatin1Char('.')) {
+        ++i;
+        if (!digits())
+            return false;
+    } else if (!integer_part) {
+        return false;
+    }
+    if (i < size && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        sign();
+        if (!digits())
+            return false;
+    }
+    return i == size;
+}
+
 } // namespace
 
 QString name_field(const QString &name, char separator)
 {
-    const bool needs_quotes = std::any_of(name.begin(), name.end(), [separator](QChar c) {
+    // A spreadsheet that opens the file would take "=1+1" or "@SUM(1)" for a formula and
+    // compute it (or follow a link); the leading "'" makes it text there.
+    const bool formula_like = !name.isEmpty() &&
+                              QStringLiteral("=+-@\t\r").contains(name.front()) &&
+                              !plain_number(name);
+    const QString field = formula_like ? QLatin1Char('\'') + name : name;
+    const bool needs_quotes = std::any_of(field.begin(), field.end(), [separator](QChar c) {
         return c == QLatin1Char(separator) || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
                c == QLatin1Char('\n');
     });
     if (!needs_quotes)
-        return name;
-    QString quoted = name;
+        return field;
+    QString quoted = field;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-line_set header_lines(const output_options &options)
+line_set header_lines(const output_options &options, char separator)
 {
-    const column_names names;
-    const bool separate = option_set(options, output_option::separate_files);
-    line_set set = starting_with(QStringLiteral("sample"));
-    QString &compilation = set.lines[line_set::compilation];
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        compilation += names.oxide_name(i) + QLatin1Char(';');
-
-    // The compilation file shows the sections in the order of the options dialog's boxes:
-    // oxides, cation proportions, end-members, prisms, validation.
-    if (option_set(options, output_option::fe2o3)) {
-        compilation += QStringLiteral(";Oxides Normalization (wt.%)");
-        put(set, output_option::fe2o3,
-            fields_part(oxide_values::slot_count, [&](int i) { return names.oxide_name(i); }),
-            separate);
-    }
-    if (option_set(options, output_option::cation_proportions)) {
-        compilation += QStringLiteral(";Cation Proportions (p.f.u.)");
-        put(set, output_option::cation_proportions,
-            fields_part(cation_values::slot_count, [&](int i) { return names.cation_name(i); }),
-            separate);
-    }
-    if (option_set(options, output_option::end_members)) {
-        compilation += QStringLiteral(";Spinel Group Mineral End-Members");
-        put(set, output_option::end_members,
-            fields_part(end_member_values::slot_count,
-                        [&](int i) { return names.end_member_name(i); }),
-            separate);
-    }
-    if (option_set(options, output_option::prisms)) {
-        // The prism titles belong to the part, so the separate prism file carries them too.
-        put(set, output_option::prisms,
-            prism_header_group(QStringLiteral("Mag Prism (end-members)"), sp_prism_end_members()) +
-                prism_header_group(QStringLiteral("Usp Prism (end-members)"),
-                                   ti_prism_end_members()),
-            separate);
-    }
-    if (option_set(options, output_option::data_validation)) {
-        compilation += QStringLiteral(";Data Validation");
-        put(set, output_option::data_validation,
-            ratio_part([&](int i) { return names.ratio_name(i); }), separate);
-    }
-    end_lines(set);
+    const std::array<QStringList, 6> cells = header_cells(options);
+    line_set set;
+    for (std::size_t line = 0; line < cells.size(); ++line)
+        set.lines[line] = cells[line].join(QLatin1Char(separator)) + QLatin1Char('\n');
     return set;
 }
 
 void append_data_lines(const sample &specimen, const output_options &options,
                        const line_convention &convention, std::array<byte_buffer, 6> &lines)
 {
-    data_line_builder builder(lines, convention,
-                              option_set(options, output_option::separate_files));
-    const sample_results &results = specimen.results();
-    builder.start_lines(specimen.name);
-    byte_buffer &compilation = builder.compilation();
-    builder.write_fields(compilation, oxide_values::slot_count, [&](field_writer &text) {
-        for (int i = 0; i < oxide_values::slot_count; ++i) {
-            builder.number<3>(text, specimen.value(i));
-            builder.separator(text);
-        }
-    });
-
-    // Sections in the order of header_lines().
-    if (option_set(options, output_option::fe2o3)) {
-        builder.spacer(compilation);
-        const oxide_values &oxides = results.oxides();
-        builder.put(output_option::fe2o3, builder.values_part_fields(oxide_values::slot_count),
-                    [&](field_writer &text) {
-                        builder.values_part(text, oxide_values::slot_count,
-                                            [&](int i) { return oxides.value(i); });
-                    });
-    }
-    if (option_set(options, output_option::cation_proportions)) {
-        builder.spacer(compilation);
-        const cation_values &cations = results.cation_proportions();
-        builder.put(output_option::cation_proportions,
-                    builder.values_part_fields(cation_values::slot_count), [&](field_writer &text) {
-                        builder.values_part(text, cation_values::slot_count,
-                                            [&](int i) { return cations.value(i); });
-                    });
-    }
-    if (option_set(options, output_option::end_members)) {
-        builder.spacer(compilation);
-        const end_member_values &end_members = results.end_members();
-        builder.put(output_option::end_members,
-                    builder.values_part_fields(end_member_values::slot_count),
-                    [&](field_writer &text) {
-                        builder.values_part(text, end_member_values::slot_count,
-                                            [&](int i) { return end_members.value(i); });
-                    });
-    }
-    if (option_set(options, output_option::prisms)) {
-        // A sample fills the group of its own prism; the other group shows an empty prism.
-        const prism_end_members &prism = results.prism();
-        builder.put(output_option::prisms, 2 * builder.prism_group_fields, [&](field_writer &text) {
-            if (prism.is_mag_prism()) {
-                builder.prism_group(text, prism);
-                builder.prism_group(text, ti_prism_end_members());
-            } else {
-                builder.prism_group(text, sp_prism_end_members());
-                builder.prism_group(text, prism);
-            }
-        });
-    }
-    if (option_set(options, output_option::data_validation)) {
-        builder.spacer(compilation);
-        const ratio_values &ratios = results.ratios();
-        // Each ratio and each group's extra separator: a field at most.
-        builder.put(output_option::data_validation, ratio_slot_count + ratio_group_count,
-                    [&](field_writer &text) {
-                        int index = 0;
-                        bool first_group = true;
-                        for (const int group_size : ratio_group_size) {
-                            if (!first_group)
-                                builder.separator(text);
-                            first_group = false;
-                            for (int i = 0; i < group_size; ++i, ++index) {
-                                builder.separator(text);
-                                builder.ratio(text, ratios.value(index));
-                            }
-                        }
-                    });
-    }
-    builder.end_lines();
+    csv_row row(lines, convention, option_set(options, output_option::separate_files));
+    row.start_lines(specimen.name);
+    write_result_row(specimen, options, row);
+    row.end_lines(options);
 }
 
 line_set data_lines(const sample &specimen, const output_options &options)

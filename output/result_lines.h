@@ -7,13 +7,16 @@
 
 #include <array>
 
-// The name field of a data line: the sample name exactly as read, or, when it holds `separator`,
-// a `"`, a CR or an LF, the name in `"` with each `"` doubled, so that a reader of the result
-// file finds the same fields.
+// The name field of a data line: the sample name exactly as read, with two exceptions. A name
+// that a spreadsheet would take for a formula (one that starts with "=", "+", "-", "@", a tab or
+// a CR and is not a plain number such as -12 or +3.5) gets a leading "'". A field that then
+// holds `separator`, a `"`, a CR or an LF is put in `"` with each `"` doubled, so that a reader
+// of the result file finds the same fields. Every CSV result file writes names this way.
 QString name_field(const QString &name, char separator);
 
-// The header lines of a run; they depend on the options only. Always ";" and ".".
-line_set header_lines(const output_options &options);
+// The header lines of a run, the cells of header_cells() between `separator`s; they depend on
+// the options only.
+line_set header_lines(const output_options &options, char separator = ';');
 
 // The data lines of one sample. Always ";" and "."; the writer converts them.
 line_set data_lines(const sample &specimen, const output_options &options);

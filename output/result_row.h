@@ -22,13 +22,15 @@
 // The header lines as text cells; an empty string is an empty cell.
 std::array<QStringList, 6> header_cells(const output_options &options);
 
-// Whether data line `line` ends with an empty cell (a separator at the end of the CSV line):
-// every line does but those that end with the ratios, whose last cell is a ratio.
+// Whether line `line` ends with an empty cell (a separator at the end of the CSV line): every
+// line does but those that end with the ratios, whose last cell is a ratio.
 inline bool ends_with_empty_cell(int line, const output_options &options)
 {
-    if (line == line_set::compilation)
-        return !option_set(options, output_option::data_validation);
-    return line != output_option::data_validation;
+    const bool holds_ratios =
+        line == line_set::compilation ||
+        (line == output_option::data_validation &&
+         option_set(options, output_option::separate_files));
+    return !(holds_ratios && option_set(options, output_option::data_validation));
 }
 
 // Hands the cells of one sample's data lines after its name to `row`, which provides

@@ -1,13 +1,15 @@
 #include "workbook/workbook_writer.h"
 
+#include "output/fixed_number.h"
 #include "output/line_set.h"
 #include "output/output_paths.h"
-#include "output/result_lines.h"
+#include "output/result_row.h"
 
 #include <QFile>
 
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -24,6 +26,75 @@ QString sheet_name_for(const QString &result_file_suffix)
 }
 
 } // namespace
+
+// The cells of write_result_row() as worksheet cells, the k-th cell of a line in column k.
+class workbook_sheet_cells
+{
+public:
+    workbook_sheet_cells(workbook_writer &writer, lxw_worksheet *sheet, int row, int &column)
+        : writer_(writer), sheet_(sheet), row_(row), column_(column)
+    {
+    }
+
+    template <int decimals> void number(double x)
+    {
+        writer_.write_number(sheet_, row_, ++column_, x, decimals);
+    }
+
+    void ratio(double x)
+    {
+        ++column_;
+        if (std::isfinite(x))
+            writer_.write_number(sheet_, row_, column_, x, 3);
+    }
+
+    void empty() { ++column_; }
+    void spacer() { ++column_; }
+
+private:
+    workbook_writer &writer_;
+    lxw_worksheet *sheet_;
+    int row_;
+    int &column_;
+};
+
+// One sample's row in every worksheet: the compilation sheet and those of the items.
+class workbook_row_cells
+{
+public:
+    workbook_row_cells(workbook_writer &writer, const std::array<lxw_worksheet *, 6> &sheets,
+                       int row)
+        : writer_(writer), sheets_(sheets), row_(row)
+    {
+    }
+
+    template <typename fill_cells> void compilation_cells(int, fill_cells &&fill)
+    {
+        fill_sheet(line_set::compilation, fill);
+    }
+
+    template <typename fill_cells> void section_cells(int item, int, fill_cells &&fill)
+    {
+        fill_sheet(line_set::compilation, fill);
+        fill_sheet(item, fill);
+    }
+
+private:
+    template <typename fill_cells> void fill_sheet(int line, fill_cells &fill)
+    {
+        lxw_worksheet *const sheet = sheets_[std::size_t(line)];
+        if (!sheet)
+            return;
+        workbook_sheet_cells cells(writer_, sheet, row_, columns_[std::size_t(line)]);
+        fill(cells);
+    }
+
+    workbook_writer &writer_;
+    const std::array<lxw_worksheet *, 6> &sheets_;
+    int row_;
+    // The column of the last cell written in each sheet; the name is in column 0.
+    std::array<int, 6> columns_{};
+};
 
 workbook_writer::workbook_writer(const QString &path, const output_options &options)
     : path_(path), file_(path), options_(options)
@@ -97,14 +168,17 @@ lxw_format *workbook_writer::number_format(int decimals)
 
 void workbook_writer::write_headers()
 {
-    const line_set headers = header_lines(options_);
-    const QString first_field = QStringLiteral("sample");
-    for (int index = 0; index < int(sheets_.size()); ++index) {
-        lxw_worksheet *sheet = sheets_[index];
+    const std::array<QStringList, 6> headers = header_cells(options_);
+    for (std::size_t line = 0; line < sheets_.size(); ++line) {
+        lxw_worksheet *sheet = sheets_[line];
         if (!sheet)
             continue;
-        check(worksheet_write_string(sheet, 0, 0, first_field.toUtf8().constData(), nullptr));
-        write_fields(sheet, 0, headers.lines[index].mid(first_field.size() + 1), false);
+        const QStringList &cells = headers[line];
+        for (int column = 0; column < cells.size(); ++column) {
+            if (!cells[column].isEmpty())
+                check(worksheet_write_string(sheet, 0, lxw_col_t(column),
+                                             cells[column].toUtf8().constData(), nullptr));
+        }
         // The header row stays in view while the samples scroll.
         worksheet_freeze_panes(sheet, 1, 0);
     }
@@ -127,60 +201,34 @@ void workbook_writer::write_sample(const sample &specimen)
                  .arg(max_cell_characters));
         return;
     }
-    const line_set lines = data_lines(specimen, options_);
-    const QByteArray encoded_name = name.toUtf8();
-    for (int index = 0; index < int(sheets_.size()); ++index) {
-        lxw_worksheet *sheet = sheets_[index];
-        if (!sheet)
-            continue;
-        // Always text, even when the name looks like a number.
-        if (!name.isEmpty())
-            check(worksheet_write_string(sheet, lxw_row_t(next_row_), 0, encoded_name.constData(),
-                                         nullptr));
-        write_fields(sheet, next_row_, lines.lines[index].mid(name.size() + 1), true);
+    // The name as read, always text, even when it looks like a number or a formula.
+    if (!name.isEmpty()) {
+        const QByteArray encoded_name = name.toUtf8();
+        for (lxw_worksheet *sheet : sheets_) {
+            if (sheet)
+                check(worksheet_write_string(sheet, lxw_row_t(next_row_), 0,
+                                             encoded_name.constData(), nullptr));
+        }
     }
+    workbook_row_cells row(*this, sheets_, next_row_);
+    write_result_row(specimen, options_, row);
     ++next_row_;
 }
 
-void workbook_writer::write_fields(lxw_worksheet *sheet, int row, const QString &fields,
-                                   bool as_numbers)
+void workbook_writer::write_number(lxw_worksheet *sheet, int row, int column, double x,
+                                   int decimals)
 {
-    QString line = fields;
-    if (line.endsWith(QLatin1Char('\n')))
-        line.chop(1);
-    const QStringList cells = line.split(QLatin1Char(';'));
-    for (int i = 0; i < cells.size(); ++i) {
-        const QString &field = cells.at(i);
-        // Empty fields, and the blank of a spacer column, stay empty cells.
-        if (field.trimmed().isEmpty())
-            continue;
-        const int column = i + 1;
-        if (as_numbers) {
-            write_number_field(sheet, row, column, field);
-        } else {
-            check(worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
-                                         field.toUtf8().constData(), nullptr));
-        }
-    }
-}
-
-void workbook_writer::write_number_field(lxw_worksheet *sheet, int row, int column,
-                                         const QString &field)
-{
-    bool converts = false;
-    const double value = field.toDouble(&converts);
-    // "nan", "inf" and "-inf" have no place in a number cell of a workbook.
-    if (!converts || value != value || value - value != 0.0) {
+    // "nan", "inf" and "-inf" have no place in a number cell of a workbook: text, as in the CSV
+    // result files.
+    if (!std::isfinite(x)) {
         check(worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
-                                     field.toUtf8().constData(), nullptr));
+                                     fixed_number(x, decimals).toLatin1().constData(), nullptr));
         return;
     }
-    // The number the CSV file shows, with as many decimals: the workbook and the CSV files
-    // of a run hold the same numbers.
-    const int point = field.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : field.size() - point - 1;
-    check(worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), value,
-                                 number_format(decimals)));
+    // The number the CSV files show, with as many decimals: the workbook and the CSV files of a
+    // run hold the same numbers.
+    check(worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column),
+                                 shown_number(x, decimals), number_format(decimals)));
 }
 
 bool workbook_writer::finish()

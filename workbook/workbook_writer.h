@@ -17,9 +17,10 @@ typedef struct lxw_format lxw_format;
 // a worksheet with the compilation file's columns, then one per selected item with the columns
 // of its separate file (whether or not separate files are asked for), each named after its
 // result file ("TLV_CompilationData", "Fe2O3", ...). Header rows are text and stay in view
-// (frozen); sample names are text; every number is stored as the number the CSV result files
-// show, with as many decimals shown (0.000, or 0.00 for the prism sums); the ratios that those
-// files write as "0" are the number 0, and the values they write as "nan" or "inf" are text.
+// (frozen); sample names are text, as read; every number is stored as the number the CSV result
+// files show, with as many decimals shown (0.000, or 0.00 for the prism sums); the ratios that
+// those files write as "0" are the number 0, and the values they write as "nan" or "inf" are
+// text. The cells are those of output/result_row.h, as the CSV files' are.
 //
 // The workbook is whole or absent: it is built in a temporary file beside `path`, and only
 // commit() gives it its name. Memory stays the same whatever the number of samples
@@ -53,12 +54,12 @@ public:
     QString path() const { return path_; }
 
 private:
+    friend class workbook_sheet_cells;
+
     // Adds the header row to every worksheet.
     void write_headers();
-    // Writes one ";"-separated line of the result files into `sheet` at `row`, from field 1 on
-    // (field 0 is the sample name, written by the caller); `as_numbers` converts the numbers.
-    void write_fields(lxw_worksheet *sheet, int row, const QString &fields, bool as_numbers);
-    void write_number_field(lxw_worksheet *sheet, int row, int column, const QString &field);
+    // `x` shown with `decimals` decimals, as the CSV result files show it.
+    void write_number(lxw_worksheet *sheet, int row, int column, double x, int decimals);
     lxw_format *number_format(int decimals);
     // Fails with libxlsxwriter's reason when `status` is an error.
     void check(int status);
