@@ -65,7 +65,6 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     return true;
 }
 
-
 batch_command_line parse_command_line(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -113,8 +112,29 @@ batch_command_line parse_command_line(const QStringList &arguments)
     const QCommandLineOption diagrams_option(
         QStringLiteral("diagrams"),
         QStringLiteral("Also draw the classification diagrams (_CrAlFe3, _FeBivariate, _CrMg) "
-                       "as svg or png files of 1600 x 1200 px. Needs no display."),
+                       "as svg, png or pdf files. Needs no display."),
         QStringLiteral("FORMAT"));
+    const QCommandLineOption figure_width_option(
+        QStringLiteral("figure-width"),
+        QStringLiteral("The diagrams' width in millimetres, 3 by 4 high (default 174, a double "
+                       "column; 84 is a single column)."),
+        QStringLiteral("MM"), QStringLiteral("174"));
+    const QCommandLineOption dpi_option(
+        QStringLiteral("dpi"),
+        QStringLiteral("Pixels per inch of png diagrams, written into the files (default 300)."),
+        QStringLiteral("DPI"), QStringLiteral("300"));
+    const QCommandLineOption no_title_option(
+        QStringLiteral("no-title"), QStringLiteral("Leave the title out of the diagrams."));
+    const QCommandLineOption no_footer_option(
+        QStringLiteral("no-footer"),
+        QStringLiteral("Leave the line \"N samples; M without a point\" out of the diagrams."));
+    const QCommandLineOption full_range_option(
+        QStringLiteral("full-range"),
+        QStringLiteral("Show the bivariate diagrams from 0 to 1 on both axes instead of the "
+                       "data's range."));
+    const QCommandLineOption reverse_mg_option(
+        QStringLiteral("reverse-mg"),
+        QStringLiteral("Draw Mg# growing to the left in the Cr# vs Mg# diagram."));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
@@ -123,6 +143,12 @@ batch_command_line parse_command_line(const QStringList &arguments)
     parser.addOption(sheet_option);
     parser.addOption(indices_option);
     parser.addOption(diagrams_option);
+    parser.addOption(figure_width_option);
+    parser.addOption(dpi_option);
+    parser.addOption(no_title_option);
+    parser.addOption(no_footer_option);
+    parser.addOption(full_range_option);
+    parser.addOption(reverse_mg_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV text or Excel workbooks), "
                                                 "processed in order."),
@@ -184,12 +210,42 @@ batch_command_line parse_command_line(const QStringList &arguments)
             options.diagrams = batch_options::diagram_files::svg;
         } else if (format == QLatin1String("png")) {
             options.diagrams = batch_options::diagram_files::png;
+        } else if (format == QLatin1String("pdf")) {
+            options.diagrams = batch_options::diagram_files::pdf;
         } else {
             command.error =
-                QStringLiteral("Unknown format '%1' after --diagrams; use svg or png.").arg(format);
+                QStringLiteral("Unknown format '%1' after --diagrams; use svg, png or pdf.")
+                    .arg(format);
             return command;
         }
     }
+    bool number = false;
+    const QString width = parser.value(figure_width_option);
+    options.diagram_size.width_mm = width.toDouble(&number);
+    if (!number || !(options.diagram_size.width_mm > 0.0) ||
+        options.diagram_size.width_mm > 1000.0) {
+        command.error =
+            QStringLiteral("Width '%1' after --figure-width is not a number of millimetres above 0 "
+                           "and up to 1000.")
+                .arg(width);
+        return command;
+    }
+    const QString dpi = parser.value(dpi_option);
+    options.diagram_size.dpi = dpi.toInt(&number);
+    if (!number || options.diagram_size.dpi < 10 || options.diagram_size.dpi > 2400) {
+        command.error =
+            QStringLiteral("DPI '%1' after --dpi is not a whole number from 10 to 2400.").arg(dpi);
+        return command;
+    }
+    if (parser.isSet(dpi_option) && options.diagrams != batch_options::diagram_files::png) {
+        command.error = QStringLiteral("--dpi sets the pixels of png diagrams: use it with "
+                                       "--diagrams png.");
+        return command;
+    }
+    options.diagrams_look.title = !parser.isSet(no_title_option);
+    options.diagrams_look.footer = !parser.isSet(no_footer_option);
+    options.diagrams_look.full_range = parser.isSet(full_range_option);
+    options.diagrams_look.reverse_mg = parser.isSet(reverse_mg_option);
 
     options.input_paths = parser.positionalArguments();
     if (options.input_paths.isEmpty()) {

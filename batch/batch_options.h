@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagrams/figure_options.h"
 #include "input/analysis_columns.h"
 #include "output/output_options.h"
 
@@ -24,8 +25,11 @@ struct batch_options {
     // Write the indices file ("_Indices.csv") beside the other result files.
     bool indices = false;
     // Draw the three classification diagrams into files of this format, or none.
-    enum class diagram_files { none, svg, png };
+    enum class diagram_files { none, svg, png, pdf };
     diagram_files diagrams = diagram_files::none;
+    // The diagrams' physical size (and a PNG's dpi), and what they show.
+    figure_size diagram_size;
+    diagram_look diagrams_look;
 };
 
 // The outcome of reading the command line.
@@ -43,13 +47,15 @@ struct batch_command_line {
 // Reads `arguments` (program name first):
 //   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
 //                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
-//                 [--diagrams svg|png] FILE...
+//                 [--diagrams svg|png|pdf] [--figure-width MM] [--dpi DPI] [--no-title]
+//                 [--no-footer] [--full-range] [--reverse-mg] FILE...
 // An unknown option, item or diagram format, a missing value, an empty LIST, DIR or sheet, an
-// --empty-cells other than stop or zero, or no FILE is a usage error.
+// --empty-cells other than stop or zero, a width that is not a number above 0 and up to 1000, a
+// DPI that is not a whole number from 10 to 2400 or is given without --diagrams png, or no FILE
+// is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,
 // cations, prisms, validation and all; flags already set stay set. Returns false and says why
 // in `error` when LIST is empty or names anything else, an empty name between commas included.
 bool add_items(const QString &list, output_options &outputs, QString &error);
-

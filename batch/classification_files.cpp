@@ -16,7 +16,16 @@ constexpr std::size_t block_size = std::size_t(1) << 20;
 
 diagram_format format_of(batch_options::diagram_files files)
 {
-    return files == batch_options::diagram_files::svg ? diagram_format::svg : diagram_format::png;
+    switch (files) {
+    case batch_options::diagram_files::svg:
+        return diagram_format::svg;
+    case batch_options::diagram_files::pdf:
+        return diagram_format::pdf;
+    case batch_options::diagram_files::none:
+    case batch_options::diagram_files::png:
+        break;
+    }
+    return diagram_format::png;
 }
 
 } // namespace
@@ -26,7 +35,7 @@ classification_files::classification_files(const batch_options &options, const Q
                                            diagram_module::write_diagram_function *write_diagram)
     : write_diagram_(write_diagram),
       convention_(semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'}),
-      svg_(options.diagrams == batch_options::diagram_files::svg)
+      figure_{format_of(options.diagrams), options.diagram_size, options.diagrams_look}
 {
     if (options.indices) {
         files_.push_back(std::make_unique<result_file>(indices_file_path(base_path)));
@@ -70,7 +79,7 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
         result_file &file = *files_[first_diagram + i];
         QBuffer drawing;
         drawing.open(QIODevice::WriteOnly);
-        if (!write_diagram_ || !write_diagram_(&drawing, &diagrams_[i], svg_))
+        if (!write_diagram_ || !write_diagram_(&drawing, &diagrams_[i], &figure_))
             return fail(file, QString::fromLatin1(run_texts::diagram_not_drawn), failed_path,
                         reason);
         file.write(drawing.data().constData(), std::size_t(drawing.data().size()), false);

@@ -59,6 +59,6 @@ private:
     byte_buffer pending_lines_;
     // Empty without --diagrams; in the order of their files.
     std::vector<diagram_data> diagrams_;
-    bool svg_ = false;
+    figure_export figure_;
     QStringList placed_paths_;
 };

@@ -37,9 +37,10 @@ extern "C" Q_DECL_EXPORT QCoreApplication *tolvane_batch_make_application(int *a
 }
 
 extern "C" Q_DECL_EXPORT bool tolvane_batch_write_diagram(QIODevice *device,
-                                                          const diagram_data *data, bool svg)
+                                                          const diagram_data *data,
+                                                          const figure_export *figure)
 {
-    return write_diagram(*device, *data, svg ? diagram_format::svg : diagram_format::png);
+    return write_diagram(*device, *data, *figure);
 }
 
 static_assert(std::is_same_v<decltype(tolvane_batch_make_application),

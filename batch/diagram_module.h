@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagrams/diagram_data.h"
+#include "diagrams/figure_options.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -13,8 +14,9 @@ struct diagram_module {
     // Makes the application object of a run that draws: a QGuiApplication on Qt's offscreen
     // platform, so that no display is needed whatever the environment.
     using make_application_function = QCoreApplication *(int *argc, char **argv);
-    // write_diagram() of diagrams/diagram_files.h: SVG when `svg`, PNG otherwise.
-    using write_diagram_function = bool(QIODevice *device, const diagram_data *data, bool svg);
+    // write_diagram() of diagrams/diagram_files.h.
+    using write_diagram_function = bool(QIODevice *device, const diagram_data *data,
+                                        const figure_export *figure);
 
     static constexpr const char *file_name = "tolvane-batch-diagrams.so";
     static constexpr const char *make_application_symbol = "tolvane_batch_make_application";

@@ -59,11 +59,13 @@ classified_run::save_outcome classified_run::save(const QString &base_path) cons
         return outcome;
     }
     for (const diagram_data &diagram : diagrams_) {
-        for (const diagram_format format : all_diagram_formats) {
+        for (const diagram_format format : {diagram_format::svg, diagram_format::png}) {
             const QString path = diagram_file_path(base_path, diagram.kind(), format);
             if (!open_next(path))
                 return outcome;
-            if (!write_diagram(*files.back(), diagram, format)) {
+            figure_export figure;
+            figure.format = format;
+            if (!write_diagram(*files.back(), diagram, figure)) {
                 outcome.failed_path = path;
                 outcome.reason = QString::fromLatin1(run_texts::diagram_not_drawn);
                 return outcome;

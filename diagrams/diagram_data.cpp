@@ -1,5 +1,6 @@
 #include "diagrams/diagram_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,7 +36,15 @@ QString diagram_file_suffix(diagram_kind kind)
 
 QString diagram_format_name(diagram_format format)
 {
-    return format == diagram_format::svg ? QStringLiteral("svg") : QStringLiteral("png");
+    switch (format) {
+    case diagram_format::svg:
+        return QStringLiteral("svg");
+    case diagram_format::pdf:
+        return QStringLiteral("pdf");
+    case diagram_format::png:
+        break;
+    }
+    return QStringLiteral("png");
 }
 
 QString diagram_file_path(const QString &base_path, diagram_kind kind, diagram_format format)
@@ -100,12 +109,22 @@ bool plot_position(diagram_kind kind, const spinel_indices &indices, QPointF &po
     return true;
 }
 
-void diagram_data::add_sample(const spinel_indices &indices)
+void diagram_data::add_sample(const spinel_indices &indices, int group)
 {
+    group = std::max(group, 0);
     QPointF position;
     if (plot_position(kind_, indices, position)) {
         positions_.append(position);
         samples_.append(sample_count_);
+        groups_.append(group);
     }
+    if (group >= group_counts_.size())
+        group_counts_.resize(group + 1);
+    ++group_counts_[group];
     ++sample_count_;
+}
+
+int diagram_data::group_sample_count(int group) const
+{
+    return group >= 0 && group < group_counts_.size() ? group_counts_[group] : 0;
 }

@@ -21,12 +21,9 @@ constexpr std::array<diagram_kind, 3> all_diagram_kinds = {
 // What names the diagram's files after the base path: "_CrAlFe3", "_FeBivariate", "_CrMg".
 QString diagram_file_suffix(diagram_kind kind);
 
-enum class diagram_format { svg, png };
+enum class diagram_format { svg, png, pdf };
 
-constexpr std::array<diagram_format, 2> all_diagram_formats = {diagram_format::svg,
-                                                               diagram_format::png};
-
-// "svg" or "png".
+// "svg", "png" or "pdf".
 QString diagram_format_name(diagram_format format);
 
 // The diagram's file of the run named from `base_path`: the base path, the diagram's suffix
@@ -45,15 +42,17 @@ QString diagram_coordinates_text(diagram_kind kind, const spinel_indices &indice
 // (1/2, √3/2). Returns false, leaving `position` alone, when a ratio it needs is undefined.
 bool plot_position(diagram_kind kind, const spinel_indices &indices, QPointF &position);
 
-// The samples of one diagram: the plot position of each sample that has one, and how many
-// samples there are in all. Samples are numbered from 0 in the order they were added.
+// The samples of one diagram: the plot position and group of each sample that has one, and how
+// many samples there are in all and in each group. Samples are numbered from 0 in the order they
+// were added; groups are numbered from 0 (see diagram_look::group_names).
 class diagram_data
 {
 public:
     explicit diagram_data(diagram_kind kind) : kind_(kind) {}
 
-    // Counts the sample and keeps its position when it has one.
-    void add_sample(const spinel_indices &indices);
+    // Counts the sample in its group and keeps its position when it has one. A negative group
+    // counts as group 0.
+    void add_sample(const spinel_indices &indices, int group = 0);
 
     diagram_kind kind() const { return kind_; }
     int sample_count() const { return sample_count_; }
@@ -63,10 +62,16 @@ public:
     const QVector<QPointF> &positions() const { return positions_; }
     // The number of the sample at each position.
     const QVector<int> &samples() const { return samples_; }
+    // The group of the sample at each position.
+    const QVector<int> &groups() const { return groups_; }
+    // The number of samples of `group`, with a point or without; 0 for a group never added.
+    int group_sample_count(int group) const;
 
 private:
     diagram_kind kind_;
     int sample_count_ = 0;
     QVector<QPointF> positions_;
     QVector<int> samples_;
+    QVector<int> groups_;
+    QVector<int> group_counts_;
 };

@@ -1,13 +1,16 @@
 #include "diagrams/diagram_drawing.h"
 
 #include "chemistry/spinel_fields.h"
+#include "diagrams/axis_ticks.h"
+#include "diagrams/marker_styles.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -15,51 +18,147 @@ namespace
 
 const double triangle_height = std::sqrt(3.0) / 2.0;
 
-// The plot area on the page: the triangle's side, or the square's side, and its lower left
-// corner. Both leave room for the title above, the axis titles around and the count line below.
-constexpr double triangle_side = 1000.0;
-constexpr QPointF triangle_origin(300.0, 1010.0);
-constexpr double square_side = 860.0;
-constexpr QPointF square_origin(420.0, 1000.0);
-
-constexpr double marker_radius = 7.0;
-constexpr double selected_radius = 13.0;
-// How far outside a marker's edge the pointer may be and still hover it, in canvas pixels.
-constexpr double hover_margin = 3.0;
+// Axis labels are 8 pt at a single column's width (84 mm) and grow with the square root of the
+// width beyond it; the other texts are sized from them.
+constexpr double smallest_axis_font = 8.0;
+constexpr double single_column_mm = 84.0;
+constexpr double title_font = 1.25;
+constexpr double small_font = 0.875; // tick labels, field names, legend, the count line
+constexpr double marker_radius = 0.3;
+// How far outside a marker's edge the pointer may be and still hover it, in points.
+constexpr double hover_margin = 2.0;
 
 const QColor ink(40, 40, 40);
+const QColor grid_line(215, 215, 215);
 const QColor field_line(90, 90, 90);
 const QColor field_label(20, 20, 20);
-const QColor marker_fill(31, 119, 180, 150);
-const QColor marker_line(20, 70, 130);
 const QColor selected_line(214, 39, 40);
 
-QFont font_of(double pixel_size, bool bold = false, bool italic = false)
+// Where everything goes on one canvas. Lengths are in canvas units; `point` converts points.
+struct page_layout {
+    diagram_kind kind;
+    double point;
+    double axis_font; // in points
+    QRectF canvas;
+    QRectF title_band;
+    QRectF footer_band;
+    QRectF plot_region; // the plot with its axes, between the title, the legend and the count
+    QRectF plot_area;   // the triangle's bounding box or the square's frame
+    QRectF legend_area; // empty without groups
+    QRectF window;      // the part of the plot shown, as diagram_look::window
+    bool reversed_x;
+    QTransform plot; // plot coordinates to the canvas
+
+    double pt(double points) const { return points * point; }
+    // A length in units of the axis font.
+    double em(double axis_fonts) const { return axis_fonts * axis_font * point; }
+};
+
+page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
+                      const diagram_look &look)
+{
+    page_layout page;
+    page.kind = data.kind();
+    page.point = canvas.units_per_point > 0 ? canvas.units_per_point : 1.0;
+    const double width = canvas.size.width();
+    const double height = canvas.size.height();
+    // The size of a 4 by 3 page that fits the canvas.
+    const double page_mm = std::min(width, height * 4.0 / 3.0) / page.point * 25.4 / 72.0;
+    page.axis_font = smallest_axis_font * std::sqrt(std::max(page_mm / single_column_mm, 1.0));
+    page.canvas = QRectF(0, 0, width, height);
+
+    const double title_height = look.title ? page.em(2.2) : page.em(0.8);
+    const double footer_height = look.footer ? page.em(1.8) : page.em(0.5);
+    page.title_band = QRectF(0, 0, width, title_height);
+    page.footer_band = QRectF(0, height - footer_height, width, footer_height);
+    const double legend_width = look.group_names.isEmpty()
+                                    ? 0.0
+                                    : std::min(std::max(0.24 * width, page.em(10.0)), 0.35 * width);
+    page.plot_region =
+        QRectF(0, title_height, width - legend_width, height - title_height - footer_height);
+
+    // Room for the tick labels, the corner names and the axis titles around the plot.
+    const bool triangle = data.kind() == diagram_kind::cr_al_fe3;
+    const QMarginsF margins =
+        triangle ? QMarginsF(page.em(4.0), page.em(2.0), page.em(4.5), page.em(3.8))
+                 : QMarginsF(page.em(5.2), page.em(1.0), page.em(1.5), page.em(3.8));
+    const QRectF room = page.plot_region.marginsRemoved(margins);
+    const double side =
+        std::max(0.0, triangle ? std::min(room.width(), room.height() / triangle_height)
+                               : std::min(room.width(), room.height()));
+    const QSizeF area(side, triangle ? side * triangle_height : side);
+    page.plot_area = QRectF(room.center() - QPointF(area.width(), area.height()) / 2.0, area);
+    if (legend_width > 0)
+        page.legend_area = QRectF(page.plot_region.right(), page.plot_area.top(),
+                                  legend_width - page.em(0.5), page.plot_area.height());
+
+    page.window = look.window.isValid() ? look.window : default_plot_window(data, look);
+    page.reversed_x = data.kind() == diagram_kind::cr_mg && look.reverse_mg;
+    const QRectF &shown = page.window;
+    double x_scale = page.plot_area.width() / shown.width();
+    double y_scale = page.plot_area.height() / shown.height();
+    QPointF origin(page.plot_area.left(), page.plot_area.bottom()); // where shown's corner lands
+    if (triangle) {
+        // One scale for both axes, the window centred in the area.
+        x_scale = y_scale = std::min(x_scale, y_scale);
+        origin = page.plot_area.center() +
+                 QPointF(-shown.width() / 2.0 * x_scale, shown.height() / 2.0 * y_scale);
+    }
+    if (page.reversed_x) {
+        page.plot =
+            QTransform(-x_scale, 0, 0, -y_scale, page.plot_area.right() + shown.left() * x_scale,
+                       origin.y() + shown.top() * y_scale);
+    } else {
+        page.plot = QTransform(x_scale, 0, 0, -y_scale, origin.x() - shown.left() * x_scale,
+                               origin.y() + shown.top() * y_scale);
+    }
+    return page;
+}
+
+QFont font_of(const page_layout &page, double size_in_axis_fonts, bool bold = false,
+              bool italic = false)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(int(pixel_size));
+    font.setPixelSize(std::max(1, int(std::lround(page.em(size_in_axis_fonts)))));
     font.setBold(bold);
     font.setItalic(italic);
     return font;
 }
 
-// Page to canvas: one scale for both axes, the page centred.
-QTransform page_to_canvas(const QSizeF &canvas)
+// Draws `text` next to `anchor` as `alignment` says: Qt::AlignLeft puts the text's left edge on
+// the anchor, Qt::AlignRight its right edge, and so on.
+void draw_text_at(QPainter &painter, const QPointF &anchor, Qt::Alignment alignment,
+                  const QString &text)
 {
-    const double scale = std::min(canvas.width() / diagram_page_size.width(),
-                                  canvas.height() / diagram_page_size.height());
-    const double dx = (canvas.width() - scale * diagram_page_size.width()) / 2.0;
-    const double dy = (canvas.height() - scale * diagram_page_size.height()) / 2.0;
-    return QTransform(scale, 0, 0, scale, dx, dy);
+    const double reach = 100000.0;
+    double left = anchor.x() - reach / 2.0;
+    if (alignment & Qt::AlignLeft)
+        left = anchor.x();
+    else if (alignment & Qt::AlignRight)
+        left = anchor.x() - reach;
+    double top = anchor.y() - reach / 2.0;
+    if (alignment & Qt::AlignTop)
+        top = anchor.y();
+    else if (alignment & Qt::AlignBottom)
+        top = anchor.y() - reach;
+    painter.drawText(QRectF(left, top, reach, reach), int(alignment), text);
 }
 
-// Plot coordinates (y up) to the page (y down).
-QTransform plot_to_page(diagram_kind kind)
+// The text in `colour` over a light halo of the background, readable over markers and lines.
+void draw_haloed_text(QPainter &painter, const page_layout &page, const QPointF &anchor,
+                      const QString &text, const QColor &colour)
 {
-    if (kind == diagram_kind::cr_al_fe3)
-        return QTransform(triangle_side, 0, 0, -triangle_side, triangle_origin.x(),
-                          triangle_origin.y());
-    return QTransform(square_side, 0, 0, -square_side, square_origin.x(), square_origin.y());
+    const double offset = page.pt(0.8);
+    painter.setPen(QColor(255, 255, 255, 220));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                draw_text_at(painter, anchor + QPointF(dx * offset, dy * offset), Qt::AlignCenter,
+                             text);
+        }
+    }
+    painter.setPen(colour);
+    draw_text_at(painter, anchor, Qt::AlignCenter, text);
 }
 
 // A field vertex in plot coordinates: (Cr, Al, Fe3) per cent in the triangle, (x, y) per cent in
@@ -71,253 +170,403 @@ QPointF plot_point(field_diagram diagram, const field_vertex &vertex)
     return QPointF(vertex.x / 100.0, vertex.y / 100.0);
 }
 
-void draw_title(QPainter &painter, const QString &title)
+// A point of the triangle from its fractions of Cr and Fe3+ (Al takes the rest).
+QPointF ternary_point(double cr, double fe3)
 {
-    painter.setPen(ink);
-    painter.setFont(font_of(40, true));
-    painter.drawText(QRectF(0, 25, diagram_page_size.width(), 70), Qt::AlignCenter, title);
+    return QPointF(fe3 + cr / 2.0, cr * triangle_height);
 }
 
-void draw_count_line(QPainter &painter, const diagram_data &data)
-{
-    painter.setPen(ink);
-    painter.setFont(font_of(30));
-    painter.drawText(QRectF(0, 1125, diagram_page_size.width(), 50), Qt::AlignCenter,
-                     diagram_count_line(data));
-}
-
-void draw_field_outlines(QPainter &painter, field_diagram diagram, const QTransform &plot)
+void draw_field_outlines(QPainter &painter, const page_layout &page, field_diagram diagram)
 {
     const field_table table = fields_of(diagram);
-    painter.setPen(QPen(field_line, 2.0));
+    painter.setPen(QPen(field_line, page.pt(0.7)));
     painter.setBrush(Qt::NoBrush);
     for (int f = 0; f < table.count; ++f) {
         const classification_field &field = table.fields[f];
         QPolygonF outline;
         for (int i = 0; i < field.vertex_count; ++i)
-            outline << plot.map(plot_point(diagram, field.vertices[i]));
+            outline << page.plot.map(plot_point(diagram, field.vertices[i]));
         painter.drawPolygon(outline);
     }
 }
 
-// Each name at the mean of its field's vertices.
-void draw_field_names(QPainter &painter, field_diagram diagram, const QTransform &plot)
+// Each name at the mean of its field's vertices, over the markers; none whose place is outside
+// the plot shown.
+void draw_field_names(QPainter &painter, const page_layout &page, field_diagram diagram,
+                      const QRectF &shown_area)
 {
     const field_table table = fields_of(diagram);
-    painter.setPen(field_label);
-    painter.setFont(font_of(24, false, true));
+    painter.setFont(font_of(page, small_font, false, true));
     for (int f = 0; f < table.count; ++f) {
         const classification_field &field = table.fields[f];
         QPointF centre;
         for (int i = 0; i < field.vertex_count; ++i)
-            centre += plot.map(plot_point(diagram, field.vertices[i]));
+            centre += page.plot.map(plot_point(diagram, field.vertices[i]));
         centre /= field.vertex_count;
-        painter.drawText(QRectF(centre.x() - 150, centre.y() - 20, 300, 40), Qt::AlignCenter,
-                         QString::fromLatin1(field.name));
+        if (shown_area.contains(centre))
+            draw_haloed_text(painter, page, centre, QString::fromLatin1(field.name), field_label);
     }
 }
 
-void set_marker_style(QPainter &painter)
+// One marker drawn as on the canvas scaled by `scale`, centred in a square transparent image
+// whose centre is at (size / 2, size / 2).
+QImage marker_image(const marker_style &style, double radius, double scale)
 {
-    painter.setPen(QPen(marker_line, 1.5));
-    painter.setBrush(marker_fill);
-}
-
-// One marker, drawn as on a page scaled by `scale`, centred in a square image: the image is
-// transparent outside the marker, and its centre is at (size / 2, size / 2).
-QImage marker_image(double scale)
-{
-    const int size = 2 * int(std::ceil((marker_radius + 1.0) * scale)) + 2;
+    const int size = 2 * int(std::ceil(1.6 * radius * scale)) + 4;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    set_marker_style(painter);
-    painter.drawEllipse(QPointF(size / 2.0, size / 2.0) / scale, marker_radius, marker_radius);
+    set_marker_pen_and_brush(painter, style, radius);
+    draw_marker_shape(painter, style.shape, QPointF(size / 2.0, size / 2.0) / scale, radius);
     return image;
 }
 
-// Every marker in one pass, in the order of the samples, then the selected one on top.
+marker_style style_of_group(const diagram_look &look, int group)
+{
+    return look.group_names.isEmpty() ? ungrouped_marker_style() : group_marker_style(group);
+}
+
+// The markers group by group, each in one pass in the order of its samples, then the selected
+// one circled on top.
 //
-// An image of pixels (the screen, a PNG) gets a copy of one marker image at each marker's
-// pixel, to the nearest pixel: ten to a hundred times faster than drawing each circle, which
-// matters at a hundred thousand samples. Every other device (SVG) gets one ellipse per marker.
-void draw_markers(QPainter &painter, const diagram_data &data, const QTransform &plot,
-                  int selected_sample)
+// An image of pixels (the screen, a PNG) gets a copy of one marker image per group at each
+// marker's pixel, to the nearest pixel: ten to a hundred times faster than drawing each shape,
+// which matters at a hundred thousand samples. Every other device (SVG, PDF) gets one shape
+// per marker.
+void draw_markers(QPainter &painter, const page_layout &page, const diagram_data &data,
+                  const diagram_look &look, int selected_sample)
 {
     const QVector<QPointF> &positions = data.positions();
-    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
-        const QTransform to_device = plot * painter.deviceTransform();
-        const QImage marker = marker_image(to_device.m11() / plot.m11());
-        const double half = marker.width() / 2.0;
-        painter.save();
-        painter.resetTransform();
-        for (const QPointF &position : positions) {
-            const QPointF centre = to_device.map(position);
-            painter.drawImage(
-                QPoint(int(std::lround(centre.x() - half)), int(std::lround(centre.y() - half))),
-                marker);
+    const QVector<int> &groups = data.groups();
+    const double radius = page.em(marker_radius);
+    int group_count = 1;
+    if (!look.group_names.isEmpty()) {
+        for (const int group : groups)
+            group_count = std::max(group_count, group + 1);
+    }
+    const bool raster =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    for (int group = 0; group < group_count; ++group) {
+        const marker_style style = style_of_group(look, group);
+        // Ungrouped, every marker is of the one style whatever its group number.
+        const auto in_group = [&](int i) {
+            return look.group_names.isEmpty() || groups[i] == group;
+        };
+        if (raster) {
+            const QTransform to_device = page.plot * painter.deviceTransform();
+            const double scale = std::abs(painter.deviceTransform().m11());
+            const QImage marker = marker_image(style, radius, scale > 0 ? scale : 1.0);
+            const double half = marker.width() / 2.0;
+            painter.save();
+            painter.resetTransform();
+            for (int i = 0; i < positions.size(); ++i) {
+                if (!in_group(i))
+                    continue;
+                const QPointF centre = to_device.map(positions[i]);
+                painter.drawImage(QPoint(int(std::lround(centre.x() - half)),
+                                         int(std::lround(centre.y() - half))),
+                                  marker);
+            }
+            painter.restore();
+        } else {
+            set_marker_pen_and_brush(painter, style, radius);
+            for (int i = 0; i < positions.size(); ++i) {
+                if (in_group(i))
+                    draw_marker_shape(painter, style.shape, page.plot.map(positions[i]), radius);
+            }
         }
-        painter.restore();
-    } else {
-        set_marker_style(painter);
-        for (const QPointF &position : positions)
-            painter.drawEllipse(plot.map(position), marker_radius, marker_radius);
     }
 
     const int selected_index = data.samples().indexOf(selected_sample);
     if (selected_sample < 0 || selected_index < 0)
         return;
-    painter.setPen(QPen(selected_line, 4.0));
+    painter.setPen(QPen(selected_line, page.pt(1.5)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(plot.map(positions[selected_index]), selected_radius, selected_radius);
+    painter.drawEllipse(page.plot.map(positions[selected_index]), 1.9 * radius, 1.9 * radius);
 }
 
-// The frame of a square plot with its ticks, tick labels and axis titles.
-void draw_square_axes(QPainter &painter, const QTransform &plot, const QString &x_title,
-                      const QString &y_title, double tick_step, double tick_scale, int decimals)
+// The groups, one line each: the marker, the name and the number of samples in the group.
+void draw_legend(QPainter &painter, const page_layout &page, const diagram_data &data,
+                 const diagram_look &look)
 {
-    painter.setPen(QPen(ink, 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(plot.map(QPointF(0, 1)), plot.map(QPointF(1, 0))));
-    painter.setFont(font_of(24));
-    const int ticks = int(std::lround(1.0 / tick_step));
-    for (int i = 0; i <= ticks; ++i) {
-        const double at = i * tick_step;
-        const QString label = QString::number(at * tick_scale, 'f', decimals);
-        const QPointF bottom = plot.map(QPointF(at, 0));
-        painter.drawLine(bottom, bottom + QPointF(0, 12));
-        painter.drawText(QRectF(bottom.x() - 60, bottom.y() + 14, 120, 32), Qt::AlignCenter, label);
-        const QPointF left = plot.map(QPointF(0, at));
-        painter.drawLine(left, left - QPointF(12, 0));
-        painter.drawText(QRectF(left.x() - 140, left.y() - 16, 122, 32),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+    if (look.group_names.isEmpty() || page.legend_area.isEmpty())
+        return;
+    const QFont font = font_of(page, small_font);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const double line_height = page.em(1.6);
+    const double radius = page.em(marker_radius);
+    const double text_left = page.legend_area.left() + page.em(1.4);
+    const double text_width = page.legend_area.right() - text_left;
+    for (int group = 0; group < look.group_names.size(); ++group) {
+        const double y = page.legend_area.top() + (group + 0.5) * line_height;
+        if (y > page.footer_band.top())
+            break;
+        const marker_style style = group_marker_style(group);
+        set_marker_pen_and_brush(painter, style, radius);
+        draw_marker_shape(painter, style.shape, QPointF(page.legend_area.left() + page.em(0.6), y),
+                          radius);
+        const QString count = QStringLiteral(" (%1)").arg(data.group_sample_count(group));
+        const QString name =
+            metrics.elidedText(look.group_names[group], Qt::ElideRight,
+                               std::max(0.0, text_width - metrics.horizontalAdvance(count)));
+        painter.setPen(ink);
+        draw_text_at(painter, QPointF(text_left, y), Qt::AlignLeft | Qt::AlignVCenter,
+                     name + count);
     }
-    painter.setFont(font_of(30));
-    const QPointF x_axis_middle = plot.map(QPointF(0.5, 0));
-    painter.drawText(QRectF(x_axis_middle.x() - 500, x_axis_middle.y() + 50, 1000, 44),
-                     Qt::AlignCenter, x_title);
-    const QPointF y_axis_middle = plot.map(QPointF(0, 0.5));
+}
+
+// The light grid every 10 % of each component, its ticks outside the edges and their labels:
+// Fe3+ along the bottom edge, Cr along the right one, Al along the left one, each growing
+// towards its corner.
+void draw_ternary_grid(QPainter &painter, const page_layout &page)
+{
+    struct grid_family {
+        // The two ends of the line where the component is `f`: on the edge where it is labelled
+        // first.
+        QPointF (*edge_end)(double f);
+        QPointF (*other_end)(double f);
+    };
+    const grid_family families[] = {
+        // Fe3+: lines parallel to the Al–Cr edge, from the bottom edge.
+        {[](double f) { return ternary_point(0.0, f); },
+         [](double f) { return ternary_point(1.0 - f, f); }},
+        // Cr: horizontal lines, from the right edge.
+        {[](double f) { return ternary_point(f, 1.0 - f); },
+         [](double f) { return ternary_point(f, 0.0); }},
+        // Al: lines parallel to the Fe3+–Cr edge, from the left edge.
+        {[](double f) { return ternary_point(1.0 - f, 0.0); },
+         [](double f) { return ternary_point(0.0, 1.0 - f); }},
+    };
+    painter.setFont(font_of(page, small_font));
+    for (const grid_family &family : families) {
+        for (int tenth = 1; tenth <= 9; ++tenth) {
+            const double f = tenth / 10.0;
+            const QPointF edge = page.plot.map(family.edge_end(f));
+            const QPointF other = page.plot.map(family.other_end(f));
+            painter.setPen(QPen(grid_line, page.pt(0.5)));
+            painter.drawLine(edge, other);
+            // The tick continues the grid line outside the edge.
+            QPointF outwards = edge - other;
+            outwards /= std::hypot(outwards.x(), outwards.y());
+            const QPointF tick_end = edge + outwards * page.em(0.5);
+            painter.setPen(QPen(ink, page.pt(0.7)));
+            painter.drawLine(edge, tick_end);
+            const QPointF label_at = edge + outwards * page.em(1.4);
+            draw_text_at(painter, label_at, Qt::AlignCenter, QString::number(tenth * 10));
+        }
+    }
+}
+
+void draw_triangle_frame(QPainter &painter, const page_layout &page)
+{
+    const QPointF al = page.plot.map(QPointF(0, 0));
+    const QPointF fe3 = page.plot.map(QPointF(1, 0));
+    const QPointF cr = page.plot.map(QPointF(0.5, triangle_height));
+    painter.setPen(QPen(ink, page.pt(1.0)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF({al, fe3, cr}));
+    painter.setFont(font_of(page, 1.1, true));
+    draw_text_at(painter, cr - QPointF(0, page.em(0.5)), Qt::AlignHCenter | Qt::AlignBottom,
+                 QStringLiteral("Cr"));
+    draw_text_at(painter, al - QPointF(page.em(1.2), 0), Qt::AlignRight | Qt::AlignVCenter,
+                 QStringLiteral("Al"));
+    draw_text_at(painter, fe3 + QPointF(page.em(1.2), 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("Fe³⁺"));
+    painter.setFont(font_of(page, 1.0));
+    draw_text_at(painter, QPointF(page.plot_area.center().x(), al.y() + page.em(2.2)),
+                 Qt::AlignHCenter | Qt::AlignTop,
+                 QStringLiteral("atomic proportions of Cr, Al and Fe³⁺ (per cent of Cr + Al + "
+                                "Fe³⁺)"));
+}
+
+// The frame of a bivariate plot with its major and minor ticks, tick labels (the values times
+// `label_scale`) and axis titles.
+void draw_bivariate_axes(QPainter &painter, const page_layout &page, const QString &x_title,
+                         const QString &y_title, double label_scale)
+{
+    const QRectF &area = page.plot_area;
+    painter.setPen(QPen(ink, page.pt(1.0)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area);
+    painter.setFont(font_of(page, small_font));
+
+    const axis_ticks x_ticks = ticks_between(page.window.left(), page.window.right(), label_scale);
+    const axis_ticks y_ticks = ticks_between(page.window.top(), page.window.bottom(), label_scale);
+    const double major = page.em(0.5);
+    const double minor = page.em(0.25);
+    painter.setPen(QPen(ink, page.pt(0.7)));
+    for (const double x : x_ticks.minor) {
+        const double at = page.plot.map(QPointF(x, 0)).x();
+        painter.drawLine(QPointF(at, area.bottom()), QPointF(at, area.bottom() + minor));
+    }
+    for (const double y : y_ticks.minor) {
+        const double at = page.plot.map(QPointF(0, y)).y();
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.left() - minor, at));
+    }
+    for (const double x : x_ticks.major) {
+        const double at = page.plot.map(QPointF(x, 0)).x();
+        painter.drawLine(QPointF(at, area.bottom()), QPointF(at, area.bottom() + major));
+        draw_text_at(painter, QPointF(at, area.bottom() + major + page.em(0.2)),
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QString::number(x * label_scale, 'f', x_ticks.decimals));
+    }
+    for (const double y : y_ticks.major) {
+        const double at = page.plot.map(QPointF(0, y)).y();
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.left() - major, at));
+        draw_text_at(painter, QPointF(area.left() - major - page.em(0.3), at),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(y * label_scale, 'f', y_ticks.decimals));
+    }
+
+    painter.setFont(font_of(page, 1.0));
+    draw_text_at(painter, QPointF(area.center().x(), area.bottom() + page.em(2.2)),
+                 Qt::AlignHCenter | Qt::AlignTop, x_title);
     painter.save();
-    painter.translate(y_axis_middle.x() - 130, y_axis_middle.y());
+    painter.translate(area.left() - page.em(4.0), area.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-500, -44, 1000, 44), Qt::AlignCenter, y_title);
+    draw_text_at(painter, QPointF(0, 0), Qt::AlignHCenter | Qt::AlignTop, y_title);
     painter.restore();
 }
 
-void draw_triangle_frame(QPainter &painter, const QTransform &plot)
-{
-    const QPointF al = plot.map(QPointF(0, 0));
-    const QPointF fe3 = plot.map(QPointF(1, 0));
-    const QPointF cr = plot.map(QPointF(0.5, triangle_height));
-    painter.setPen(QPen(ink, 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(QPolygonF({al, fe3, cr}));
-    painter.setFont(font_of(36, true));
-    painter.drawText(QRectF(cr.x() - 100, cr.y() - 58, 200, 50), Qt::AlignCenter,
-                     QStringLiteral("Cr"));
-    painter.drawText(QRectF(al.x() - 110, al.y() - 10, 100, 50), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Al"));
-    painter.drawText(QRectF(fe3.x() + 10, fe3.y() - 10, 120, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Fe³⁺"));
-    painter.setFont(font_of(30));
-    painter.drawText(QRectF(0, al.y() + 30, diagram_page_size.width(), 44), Qt::AlignCenter,
-                     QStringLiteral("atomic proportions of Cr, Al and Fe³⁺ (per cent of Cr + Al + "
-                                    "Fe³⁺)"));
-}
-
-// Sets the page up on the canvas and draws the diagram on it: `draw_frame` draws the frame and
-// axes; the field names (of `fields`, when the diagram has fields) come after the markers, so
-// that a dense cloud of markers does not hide them. Leaves the painter as it was.
+// Sets the page out on the canvas and draws the diagram on it in the order that keeps each
+// layer readable: the grid and field boundaries, the frame and axes (`draw_frame`), the markers,
+// then the field names (of `fields`, when the diagram has fields) over them. Whatever lies in
+// the plot's coordinates is cut at the plot's frame (the triangle: at its region, so that the
+// tick labels stay) when it reaches beyond. Leaves the painter as it was.
 template <typename frame_drawer>
-void draw_page(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-               int selected_sample, const field_diagram *fields, frame_drawer &&draw_frame)
+void draw_page(QPainter &painter, const diagram_canvas &canvas, const diagram_data &data,
+               const diagram_look &look, int selected_sample, const field_diagram *fields,
+               frame_drawer &&draw_frame)
 {
+    const page_layout page = layout_of(data, canvas, look);
     painter.save();
-    painter.fillRect(QRectF(QPointF(0, 0), canvas), Qt::white);
+    painter.fillRect(page.canvas, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setTransform(page_to_canvas(canvas), true);
-    const QTransform plot = plot_to_page(data.kind());
-    draw_title(painter, diagram_title(data.kind()));
+    if (look.title) {
+        painter.setPen(ink);
+        painter.setFont(font_of(page, title_font, true));
+        draw_text_at(painter, page.title_band.center(), Qt::AlignCenter,
+                     diagram_title(data.kind()));
+    }
+
+    const bool triangle = data.kind() == diagram_kind::cr_al_fe3;
+    const QRectF shown_area = triangle ? page.plot_region : page.plot_area;
+    painter.save();
+    painter.setClipRect(shown_area);
+    if (triangle)
+        draw_ternary_grid(painter, page);
     if (fields)
-        draw_field_outlines(painter, *fields, plot);
-    draw_frame(plot);
-    draw_markers(painter, data, plot, selected_sample);
+        draw_field_outlines(painter, page, *fields);
+    if (triangle)
+        draw_frame(page);
+    painter.restore();
+    if (!triangle)
+        draw_frame(page);
+    painter.save();
+    painter.setClipRect(shown_area);
+    draw_markers(painter, page, data, look, selected_sample);
     if (fields)
-        draw_field_names(painter, *fields, plot);
-    draw_count_line(painter, data);
+        draw_field_names(painter, page, *fields, shown_area);
+    painter.restore();
+
+    draw_legend(painter, page, data, look);
+    if (look.footer) {
+        painter.setPen(ink);
+        painter.setFont(font_of(page, small_font));
+        draw_text_at(painter, page.footer_band.center(), Qt::AlignCenter, diagram_count_line(data));
+    }
     painter.restore();
 }
 
 } // namespace
 
-void draw_cr_al_fe3_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-                            int selected_sample)
+void draw_cr_al_fe3_diagram(QPainter &painter, const diagram_canvas &canvas,
+                            const diagram_data &data, const diagram_look &look, int selected_sample)
 {
     const field_diagram fields = field_diagram::cr_al_fe3;
-    draw_page(painter, canvas, data, selected_sample, &fields,
-              [&](const QTransform &plot) { draw_triangle_frame(painter, plot); });
+    draw_page(painter, canvas, data, look, selected_sample, &fields,
+              [&](const page_layout &page) { draw_triangle_frame(painter, page); });
 }
 
-void draw_fe_bivariate_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
+void draw_fe_bivariate_diagram(QPainter &painter, const diagram_canvas &canvas,
+                               const diagram_data &data, const diagram_look &look,
                                int selected_sample)
 {
     const field_diagram fields = field_diagram::fe_bivariate;
-    draw_page(painter, canvas, data, selected_sample, &fields, [&](const QTransform &plot) {
-        draw_square_axes(painter, plot, QStringLiteral("Fe²⁺/(Mg + Fe²⁺) (atomic %)"),
-                         QStringLiteral("Fe³⁺/(Al + Fe³⁺) (atomic %)"), 0.25, 100.0, 0);
+    draw_page(painter, canvas, data, look, selected_sample, &fields, [&](const page_layout &page) {
+        draw_bivariate_axes(painter, page, QStringLiteral("Fe²⁺/(Mg + Fe²⁺) (atomic %)"),
+                            QStringLiteral("Fe³⁺/(Al + Fe³⁺) (atomic %)"), 100.0);
     });
 }
 
-void draw_cr_mg_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-                        int selected_sample)
+void draw_cr_mg_diagram(QPainter &painter, const diagram_canvas &canvas, const diagram_data &data,
+                        const diagram_look &look, int selected_sample)
 {
-    draw_page(painter, canvas, data, selected_sample, nullptr, [&](const QTransform &plot) {
-        draw_square_axes(painter, plot, QStringLiteral("Mg# = Mg/(Mg + Fe²⁺) (atomic ratio)"),
-                         QStringLiteral("Cr# = Cr/(Cr + Al) (atomic ratio)"), 0.2, 1.0, 1);
+    draw_page(painter, canvas, data, look, selected_sample, nullptr, [&](const page_layout &page) {
+        draw_bivariate_axes(painter, page, QStringLiteral("Mg# = Mg/(Mg + Fe²⁺) (atomic ratio)"),
+                            QStringLiteral("Cr# = Cr/(Cr + Al) (atomic ratio)"), 1.0);
     });
 }
 
-void draw_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-                  int selected_sample)
+void draw_diagram(QPainter &painter, const diagram_canvas &canvas, const diagram_data &data,
+                  const diagram_look &look, int selected_sample)
 {
     switch (data.kind()) {
     case diagram_kind::cr_al_fe3:
-        draw_cr_al_fe3_diagram(painter, canvas, data, selected_sample);
+        draw_cr_al_fe3_diagram(painter, canvas, data, look, selected_sample);
         return;
     case diagram_kind::fe_bivariate:
-        draw_fe_bivariate_diagram(painter, canvas, data, selected_sample);
+        draw_fe_bivariate_diagram(painter, canvas, data, look, selected_sample);
         return;
     case diagram_kind::cr_mg:
-        draw_cr_mg_diagram(painter, canvas, data, selected_sample);
+        draw_cr_mg_diagram(painter, canvas, data, look, selected_sample);
         return;
     }
 }
 
-QPointF canvas_point(diagram_kind kind, const QSizeF &canvas, const QPointF &position)
+QTransform plot_to_canvas(const diagram_data &data, const diagram_canvas &canvas,
+                          const diagram_look &look)
 {
-    return (plot_to_page(kind) * page_to_canvas(canvas)).map(position);
+    return layout_of(data, canvas, look).plot;
 }
 
-int sample_at(const diagram_data &data, const QSizeF &canvas, const QPointF &point)
+QRectF plot_area(const diagram_data &data, const diagram_canvas &canvas, const diagram_look &look)
 {
-    const QTransform to_canvas = plot_to_page(data.kind()) * page_to_canvas(canvas);
-    const double reach = marker_radius * page_to_canvas(canvas).m11() + hover_margin;
-    double nearest = reach * reach;
-    int found = -1;
+    return layout_of(data, canvas, look).plot_area;
+}
+
+QVector<int> samples_at(const diagram_data &data, const diagram_canvas &canvas,
+                        const diagram_look &look, const QPointF &point)
+{
+    const page_layout page = layout_of(data, canvas, look);
+    const double reach = page.em(marker_radius) + page.pt(hover_margin);
     const QVector<QPointF> &positions = data.positions();
-    for (int i = 0; i < positions.size(); ++i) {
-        const QPointF offset = to_canvas.map(positions[i]) - point;
+    // (distance, position index), the later position first among equals: it is drawn on top.
+    std::vector<std::pair<double, int>> found;
+    for (int i = positions.size() - 1; i >= 0; --i) {
+        const QPointF offset = page.plot.map(positions[i]) - point;
         const double distance = QPointF::dotProduct(offset, offset);
-        // Later markers are drawn over earlier ones: among equals the last wins.
-        if (distance <= nearest) {
-            nearest = distance;
-            found = data.samples()[i];
-        }
+        if (distance <= reach * reach)
+            found.emplace_back(distance, i);
     }
-    return found;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector<int> samples;
+    samples.reserve(int(found.size()));
+    for (const auto &hit : found)
+        samples << data.samples()[hit.second];
+    return samples;
+}
+
+int sample_at(const diagram_data &data, const diagram_canvas &canvas, const diagram_look &look,
+              const QPointF &point)
+{
+    const QVector<int> samples = samples_at(data, canvas, look, point);
+    return samples.isEmpty() ? -1 : samples.front();
 }
 
 QString diagram_count_line(const diagram_data &data)

@@ -1,43 +1,63 @@
 #pragma once
 
 #include "diagrams/diagram_data.h"
+#include "diagrams/figure_options.h"
 
 #include <QPainter>
 #include <QPointF>
-#include <QSize>
+#include <QRectF>
 #include <QSizeF>
 #include <QTransform>
+#include <QVector>
 
-// The diagrams are laid out on a page of 1600 x 1200 units, the size of their PNG files, and
-// scaled uniformly (centred) to whatever they are painted on: the screen, an SVG or a PNG get
-// the same drawing from the same code.
-constexpr QSize diagram_page_size(1600, 1200);
+// What a diagram is painted on: its size in the painter's units, and how many of those units make
+// a point (1/72 inch). Fonts, lines and markers are sized in points, so that a file of a given
+// physical size has the same type sizes whatever its resolution, and the screen's text stays
+// readable however small the window.
+struct diagram_canvas {
+    QSizeF size;
+    double units_per_point = 1.0;
+};
 
-// Each function paints the whole diagram over a white background, filling a canvas of size
-// `canvas` (in the painter's current coordinates): the title, the frame and axes with their
-// titles and units, the field boundaries and names, one marker per sample that has a point
-// (drawn in the order of the samples), and under the plot the line
-// "N samples; M without a point (undefined ratios)". `selected_sample`, when it is the number of
-// a sample with a point, is marked on top of the others; -1 marks none. The painter's state is
-// left as it was.
-void draw_cr_al_fe3_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
+// Each function paints the whole diagram over a white background, filling `canvas`: the title,
+// the frame and axes with their ticks, titles and units (the triangle with a light grid every
+// 10 %), the field boundaries, one marker per sample that has a point (group by group, each
+// group in its own colour and shape), the field names with a light halo over the markers, the
+// legend of the groups with their counts, and under the plot the line
+// "N samples; M without a point (undefined ratios)". `look` says which of these to leave out and
+// which part of the plot to show. `selected_sample`, when it is the number of a sample with a
+// point, is circled on top of the others; -1 marks none. The painter's state is left as it was.
+//
+// The type sizes follow the canvas's size: axis labels of 8 pt at 84 mm wide, growing slowly
+// with the size, never smaller.
+void draw_cr_al_fe3_diagram(QPainter &painter, const diagram_canvas &canvas,
+                            const diagram_data &data, const diagram_look &look,
                             int selected_sample = -1);
-void draw_fe_bivariate_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
+void draw_fe_bivariate_diagram(QPainter &painter, const diagram_canvas &canvas,
+                               const diagram_data &data, const diagram_look &look,
                                int selected_sample = -1);
-void draw_cr_mg_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-                        int selected_sample = -1);
+void draw_cr_mg_diagram(QPainter &painter, const diagram_canvas &canvas, const diagram_data &data,
+                        const diagram_look &look, int selected_sample = -1);
 
 // The drawing function of data.kind().
-void draw_diagram(QPainter &painter, const QSizeF &canvas, const diagram_data &data,
-                  int selected_sample = -1);
+void draw_diagram(QPainter &painter, const diagram_canvas &canvas, const diagram_data &data,
+                  const diagram_look &look, int selected_sample = -1);
 
-// Where the plot position `position` (diagram_data) lands on a canvas of size `canvas`.
-QPointF canvas_point(diagram_kind kind, const QSizeF &canvas, const QPointF &position);
+// Where the diagram's plot coordinates (diagram_data's positions) land on the canvas.
+QTransform plot_to_canvas(const diagram_data &data, const diagram_canvas &canvas,
+                          const diagram_look &look);
 
-// The sample whose marker lies under `point` on a canvas of size `canvas`: of the markers that
-// cover it (with a margin of a few pixels), the one whose centre is nearest, the topmost among
-// equals. -1 when there is none.
-int sample_at(const diagram_data &data, const QSizeF &canvas, const QPointF &point);
+// The rectangle of the canvas that the plot fills.
+QRectF plot_area(const diagram_data &data, const diagram_canvas &canvas, const diagram_look &look);
+
+// The samples whose markers lie under `point` on the canvas (with a margin of a few points),
+// the nearest first, the topmost first among equals. Empty when there is none.
+QVector<int> samples_at(const diagram_data &data, const diagram_canvas &canvas,
+                        const diagram_look &look, const QPointF &point);
+
+// The first of samples_at(), or -1.
+int sample_at(const diagram_data &data, const diagram_canvas &canvas, const diagram_look &look,
+              const QPointF &point);
 
 // The line under the plot: "N samples; M without a point (undefined ratios)".
 QString diagram_count_line(const diagram_data &data);

@@ -4,28 +4,85 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
-bool write_diagram(QIODevice &device, const diagram_data &data, diagram_format format)
+#include <cmath>
+
+namespace
 {
-    const QSizeF page(diagram_page_size);
-    if (format == diagram_format::svg) {
+
+constexpr double mm_per_inch = 25.4;
+constexpr double points_per_inch = 72.0;
+// SVG and PDF are drawn in tenths of a millimetre: fine enough for any line or text, and a
+// whole number of them for any width given in millimetres to one decimal.
+constexpr int vector_dpi = 254;
+
+bool draw_on(QPaintDevice &device, const diagram_data &data, const diagram_look &look,
+             const QSizeF &size, double dpi)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    draw_diagram(painter, diagram_canvas{size, dpi / points_per_inch}, data, look);
+    return painter.end();
+}
+
+} // namespace
+
+QSize png_pixel_size(const figure_size &size)
+{
+    return QSize(int(std::lround(size.width_mm / mm_per_inch * size.dpi)),
+                 int(std::lround(size.height_mm() / mm_per_inch * size.dpi)));
+}
+
+bool drawable_figure_size(const figure_size &size)
+{
+    return std::isfinite(size.width_mm) && size.width_mm > 0.0 && size.width_mm <= 1000.0 &&
+           size.dpi >= 10 && size.dpi <= 2400;
+}
+
+bool write_diagram(QIODevice &device, const diagram_data &data, const figure_export &figure)
+{
+    if (!drawable_figure_size(figure.size))
+        return false;
+    switch (figure.format) {
+    case diagram_format::svg: {
         QSvgGenerator generator;
         generator.setOutputDevice(&device);
-        generator.setSize(diagram_page_size);
-        generator.setViewBox(QRect(QPoint(0, 0), diagram_page_size));
-        generator.setTitle(diagram_title(data.kind()));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        draw_diagram(painter, page, data);
-        return painter.end();
+        generator.setResolution(vector_dpi);
+        const QSize units(int(std::lround(figure.size.width_mm / mm_per_inch * vector_dpi)),
+                          int(std::lround(figure.size.height_mm() / mm_per_inch * vector_dpi)));
+        generator.setSize(units);
+        generator.setViewBox(QRect(QPoint(0, 0), units));
+        // Without its title the file names nothing the drawing leaves out.
+        if (figure.look.title)
+            generator.setTitle(diagram_title(data.kind()));
+        return draw_on(generator, data, figure.look, QSizeF(units), vector_dpi);
     }
-    QImage image(diagram_page_size, QImage::Format_RGB32);
-    QPainter painter;
-    if (!painter.begin(&image))
+    case diagram_format::pdf: {
+        QPdfWriter writer(&device);
+        if (figure.look.title)
+            writer.setTitle(diagram_title(data.kind()));
+        writer.setCreator(QStringLiteral("Tolvane"));
+        writer.setResolution(vector_dpi);
+        // Qt writes the page in whole points (1/72 inch): the drawing fills the page it gets.
+        writer.setPageSize(QPageSize(QSizeF(figure.size.width_mm, figure.size.height_mm()),
+                                     QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        return draw_on(writer, data, figure.look, QSizeF(writer.width(), writer.height()),
+                       vector_dpi);
+    }
+    case diagram_format::png:
+        break;
+    }
+    QImage image(png_pixel_size(figure.size), QImage::Format_RGB32);
+    if (image.isNull())
         return false;
-    draw_diagram(painter, page, data);
-    painter.end();
+    const int dots_per_metre = int(std::lround(figure.size.dpi / mm_per_inch * 1000.0));
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    if (!draw_on(image, data, figure.look, QSizeF(image.size()), figure.size.dpi))
+        return false;
     return image.save(&device, "PNG");
 }

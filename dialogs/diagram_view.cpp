@@ -1,11 +1,24 @@
 #include "dialogs/diagram_view.h"
 
-#include "diagrams/diagram_drawing.h"
+#include "diagrams/axis_ticks.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace
+{
+
+// One notch of the wheel (120 eighths of a degree) shows this fraction of the width and height.
+constexpr double zoom_per_notch = 0.8;
+constexpr double notch = 120.0;
+
+} // namespace
 
 diagram_view::diagram_view(QWidget *parent) : QWidget(parent)
 {
@@ -13,12 +26,21 @@ diagram_view::diagram_view(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void diagram_view::set_diagram(const diagram_data *data, std::function<QString(int)> describe)
+void diagram_view::set_diagram(const diagram_data *data,
+                               std::function<QString(const QVector<int> &)> describe)
 {
     data_ = data;
     describe_ = std::move(describe);
-    drawing_ = QImage();
-    update();
+    look_.window = QRectF();
+    redraw();
+}
+
+void diagram_view::set_look(const diagram_look &look)
+{
+    const QRectF window = look_.window;
+    look_ = look;
+    look_.window = window;
+    redraw();
 }
 
 void diagram_view::set_selected_sample(int sample)
@@ -26,6 +48,34 @@ void diagram_view::set_selected_sample(int sample)
     if (sample == selected_sample_)
         return;
     selected_sample_ = sample;
+    redraw();
+}
+
+void diagram_view::reset_view()
+{
+    look_.window = QRectF();
+    redraw();
+}
+
+QPointF diagram_view::widget_point(const QPointF &position) const
+{
+    return data_ ? plot_to_canvas(*data_, canvas(), look_).map(position) : QPointF();
+}
+
+diagram_canvas diagram_view::canvas() const
+{
+    return diagram_canvas{QSizeF(size()), logicalDpiX() / 72.0};
+}
+
+QRectF diagram_view::shown_window() const
+{
+    if (look_.window.isValid() || !data_)
+        return look_.window;
+    return default_plot_window(*data_, look_);
+}
+
+void diagram_view::redraw()
+{
     drawing_ = QImage();
     update();
 }
@@ -35,12 +85,13 @@ bool diagram_view::event(QEvent *event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
-    const int sample = data_ ? sample_at(*data_, size(), help->pos()) : -1;
-    if (sample < 0 || !describe_) {
+    const QVector<int> samples =
+        data_ ? samples_at(*data_, canvas(), look_, help->pos()) : QVector<int>();
+    if (samples.isEmpty() || !describe_) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), describe_(sample), this);
+        QToolTip::showText(help->globalPos(), describe_(samples), this);
     }
     return true;
 }
@@ -51,7 +102,7 @@ void diagram_view::paintEvent(QPaintEvent *)
         drawing_ = QImage(size(), QImage::Format_RGB32);
         QPainter painter(&drawing_);
         if (data_)
-            draw_diagram(painter, size(), *data_, selected_sample_);
+            draw_diagram(painter, canvas(), *data_, look_, selected_sample_);
         else
             drawing_.fill(Qt::white);
     }
@@ -64,13 +115,70 @@ void diagram_view::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const int sample = sample_at(*data_, size(), event->pos());
+    pressed_ = true;
+    panning_ = false;
+    press_point_ = event->pos();
+    press_window_ = shown_window();
+}
+
+void diagram_view::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!pressed_ || !data_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (!panning_ &&
+        (event->pos() - press_point_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    panning_ = true;
+    // Moves the window by the drag measured in plot coordinates at the press, so that the point
+    // under the pointer stays under it.
+    diagram_look pressed_look = look_;
+    pressed_look.window = press_window_;
+    const QTransform to_plot = plot_to_canvas(*data_, canvas(), pressed_look).inverted();
+    const QPointF shift = to_plot.map(QPointF(press_point_)) - to_plot.map(QPointF(event->pos()));
+    look_.window = press_window_.translated(shift);
+    redraw();
+}
+
+void diagram_view::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_ || !data_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    if (panning_)
+        return;
+    const int sample = sample_at(*data_, canvas(), look_, event->pos());
     if (sample >= 0)
         emit sample_clicked(sample);
 }
 
+void diagram_view::wheelEvent(QWheelEvent *event)
+{
+    if (!data_ || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // The point under the pointer stays where it is; the rest closes in on it or moves away.
+    const double factor = std::pow(zoom_per_notch, event->angleDelta().y() / notch);
+    const QRectF window = shown_window();
+    const QPointF fixed = plot_to_canvas(*data_, canvas(), look_).inverted().map(event->position());
+    const QPointF top_left = fixed + (window.topLeft() - fixed) * factor;
+    const QPointF bottom_right = fixed + (window.bottomRight() - fixed) * factor;
+    const QRectF zoomed(top_left, bottom_right);
+    // Between a thousandth of the whole diagram and ten times it: beyond, nothing more is seen.
+    const double whole = default_plot_window(*data_, look_).width();
+    if (zoomed.width() < whole / 1000.0 || zoomed.width() > whole * 10.0)
+        return;
+    look_.window = zoomed;
+    redraw();
+    event->accept();
+}
+
 void diagram_view::resizeEvent(QResizeEvent *event)
 {
-    drawing_ = QImage();
+    redraw();
     QWidget::resizeEvent(event);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "diagrams/diagram_data.h"
+#include "diagrams/diagram_drawing.h"
+#include "diagrams/figure_options.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
-// One classification diagram on screen, drawn by the same function as its files and scaled to
-// the widget. Resting the pointer on a marker shows the sample's tooltip; clicking a marker
-// reports its sample.
+// One classification diagram on screen, drawn by the same function as its files and fitted to
+// the widget, with type sizes in points that never shrink below legibility. Resting the pointer
+// on markers lists their samples in a tooltip; clicking a marker reports its sample. The mouse
+// wheel zooms about the pointer, dragging pans, reset_view() shows the whole diagram again.
 class diagram_view : public QWidget
 {
     Q_OBJECT
@@ -17,13 +20,26 @@ class diagram_view : public QWidget
 public:
     explicit diagram_view(QWidget *parent = nullptr);
 
-    // The diagram to show, which must outlive the view; `describe` gives the tooltip text of a
-    // sample (its number in the diagram's data).
-    void set_diagram(const diagram_data *data, std::function<QString(int sample)> describe);
+    // The diagram to show, which must outlive the view; `describe` gives the tooltip text of the
+    // samples under the pointer (their numbers in the diagram's data, the nearest first). Shows
+    // the whole diagram.
+    void set_diagram(const diagram_data *data,
+                     std::function<QString(const QVector<int> &samples)> describe);
+
+    // How the diagram is drawn; the part shown is the view's own (zoom and pan).
+    void set_look(const diagram_look &look);
 
     // Marks `sample` above the others; -1 marks none.
     void set_selected_sample(int sample);
     int selected_sample() const { return selected_sample_; }
+
+    // Shows the whole diagram, as before any zoom or pan.
+    void reset_view();
+    // Whether the view shows the whole diagram.
+    bool shows_whole_diagram() const { return !look_.window.isValid(); }
+
+    // Where the plot position `position` (diagram_data) is drawn in the widget.
+    QPointF widget_point(const QPointF &position) const;
 
     QSize sizeHint() const override { return QSize(800, 600); }
 
@@ -35,13 +51,28 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    diagram_canvas canvas() const;
+    // The part of the plot shown now, in plot coordinates.
+    QRectF shown_window() const;
+    void redraw();
+
     const diagram_data *data_ = nullptr;
-    std::function<QString(int)> describe_;
+    std::function<QString(const QVector<int> &)> describe_;
+    diagram_look look_;
     int selected_sample_ = -1;
-    // The drawing at the widget's size; redrawn only when the size, the data or the selection
-    // changes, since a hundred thousand markers take a moment.
+    // While the left button is down: where it went down and the window then; whether it moved
+    // far enough to pan rather than click.
+    QPoint press_point_;
+    QRectF press_window_;
+    bool pressed_ = false;
+    bool panning_ = false;
+    // The drawing at the widget's size; redrawn only when the size, the data, the look, the
+    // part shown or the selection changes, since a hundred thousand markers take a moment.
     QImage drawing_;
 };

@@ -2,13 +2,17 @@
 #include "ui_diagrams_window.h"
 
 #include "dialogs/indices_table_model.h"
+#include "dialogs/table_text.h"
 #include "output/output_paths.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 
@@ -23,18 +27,16 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
     setWindowTitle(tr("Diagrams – %1").arg(base_name_));
     hint_ = ui->label_selection->text();
 
-    const struct {
-        diagram_view *view;
-        diagram_kind kind;
-    } views[] = {{ui->crAlFe3_view, diagram_kind::cr_al_fe3},
-                 {ui->feBivariate_view, diagram_kind::fe_bivariate},
-                 {ui->crMg_view, diagram_kind::cr_mg}};
-    for (const auto &shown : views) {
-        const diagram_kind kind = shown.kind;
-        shown.view->set_diagram(&run_.diagram(kind),
-                                [this, kind](int sample) { return tooltip_text(kind, sample); });
-        connect(shown.view, &diagram_view::sample_clicked, this, &Diagrams_Window::select_sample);
+    for (int i = 0; i < int(all_diagram_kinds.size()); ++i) {
+        const diagram_kind kind = all_diagram_kinds[std::size_t(i)];
+        diagram_view *view = views()[i];
+        view->set_diagram(&run_.diagram(kind), [this, kind](const QVector<int> &samples) {
+            return tooltip_text(kind, samples);
+        });
+        connect(view, &diagram_view::sample_clicked, this, &Diagrams_Window::select_sample);
     }
+    connect(ui->full_range_check, &QCheckBox::toggled, this, &Diagrams_Window::apply_look);
+    connect(ui->reverse_mg_check, &QCheckBox::toggled, this, &Diagrams_Window::apply_look);
 
     model_ = new indices_table_model(run_, this);
     sorted_model_ = new QSortFilterProxyModel(this);
@@ -45,6 +47,20 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
     ui->indices_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->indices_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Diagrams_Window::show_selected_row);
+    ui->indices_table->installEventFilter(this);
+}
+
+bool Diagrams_Window::eventFilter(QObject *watched, QEvent *event)
+{
+    // The table's own Ctrl+C copies one cell without its header.
+    if (watched == ui->indices_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        QModelIndexList selection = ui->indices_table->selectionModel()->selectedIndexes();
+        QGuiApplication::clipboard()->setText(
+            selection_as_tab_separated_text(*sorted_model_, selection));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Diagrams_Window::~Diagrams_Window()
@@ -52,10 +68,40 @@ Diagrams_Window::~Diagrams_Window()
     delete ui;
 }
 
-QString Diagrams_Window::tooltip_text(diagram_kind kind, int sample) const
+QVector<diagram_view *> Diagrams_Window::views() const
 {
-    return run_.names().at(sample) + QLatin1Char('\n') +
-           diagram_coordinates_text(kind, run_.indices().at(sample));
+    return {ui->crAlFe3_view, ui->feBivariate_view, ui->crMg_view};
+}
+
+QString Diagrams_Window::tooltip_text(diagram_kind kind, const QVector<int> &samples) const
+{
+    constexpr int listed = 10;
+    QStringList lines;
+    for (int i = 0; i < samples.size() && i < listed; ++i) {
+        lines << run_.names().at(samples[i]) + QStringLiteral(": ") +
+                     diagram_coordinates_text(kind, run_.indices().at(samples[i]));
+    }
+    if (samples.size() > listed)
+        lines << tr("and %1 more").arg(samples.size() - listed);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Diagrams_Window::on_reset_view_button_clicked()
+{
+    const int tab = ui->tabWidget->currentIndex();
+    if (tab >= 0 && tab < views().size())
+        views()[tab]->reset_view();
+}
+
+void Diagrams_Window::apply_look()
+{
+    diagram_look look;
+    look.full_range = ui->full_range_check->isChecked();
+    look.reverse_mg = ui->reverse_mg_check->isChecked();
+    for (diagram_view *view : views()) {
+        view->set_look(look);
+        view->reset_view();
+    }
 }
 
 void Diagrams_Window::select_sample(int sample)
@@ -67,12 +113,17 @@ void Diagrams_Window::select_sample(int sample)
 
 void Diagrams_Window::show_selected_row()
 {
+    // One row is marked in the diagrams; several (Ctrl+A, Shift+click) are only counted.
     const QModelIndexList rows = ui->indices_table->selectionModel()->selectedRows();
-    const int sample = rows.isEmpty() ? -1 : sorted_model_->mapToSource(rows.first()).row();
-    for (diagram_view *view : {ui->crAlFe3_view, ui->feBivariate_view, ui->crMg_view})
+    const int sample = rows.size() == 1 ? sorted_model_->mapToSource(rows.first()).row() : -1;
+    for (diagram_view *view : views())
         view->set_selected_sample(sample);
-    ui->label_selection->setText(sample >= 0 ? tr("Selected: %1").arg(run_.names().at(sample))
-                                             : hint_);
+    if (sample >= 0)
+        ui->label_selection->setText(tr("Selected: %1").arg(run_.names().at(sample)));
+    else if (rows.size() > 1)
+        ui->label_selection->setText(tr("%1 rows selected").arg(rows.size()));
+    else
+        ui->label_selection->setText(hint_);
 }
 
 void Diagrams_Window::on_save_button_clicked()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QSortFilterProxyModel;
+class diagram_view;
 class indices_table_model;
 
 namespace Ui
@@ -18,8 +19,11 @@ class Diagrams_Window;
 // The indices and the three classification diagrams of one run, in a resizable window of its
 // own (not modal): one tab per diagram and a tab with the indices table. Resting the pointer on
 // a marker names its sample and coordinates; clicking it selects the sample's row in the table
-// (and a row selected in the table is marked in every diagram). "Save…" writes the indices
-// file and the diagrams as SVG and PNG into a folder the user chooses.
+// (and a row selected in the table is marked in every diagram; Ctrl+A selects every row and
+// Ctrl+C copies the selection with its header, ready to paste into a spreadsheet). The wheel zooms
+// a diagram, dragging pans it and "Reset view" shows all of it again; "Full range" and "Reverse
+// Mg#" set the bivariate diagrams' axes. "Save…" writes the indices file and the diagrams as SVG
+// and PNG into a folder the user chooses.
 //
 // The window holds only what it computed from the analyses it was given, and deletes itself,
 // with all of it, when it is closed.
@@ -35,6 +39,9 @@ public:
                     const QString &base_path, QWidget *parent = nullptr);
     ~Diagrams_Window() override;
 
+    // Ctrl+C in the indices table copies its selection with the header as tab-separated text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Writes the seven files into `folder` and tells the user what it wrote, or which file
     // failed and why.
     void save_into(const QString &folder);
@@ -49,9 +56,19 @@ private slots:
     // Marks the sample of the selected row in every diagram.
     void show_selected_row();
 
+    // Shows the whole of the diagram on the current tab again.
+    void on_reset_view_button_clicked();
+
+    // Draws every diagram as the toggles say.
+    void apply_look();
+
 private:
-    // The sample's name and its coordinates in the diagram of `kind`.
-    QString tooltip_text(diagram_kind kind, int sample) const;
+    // The samples' names and their coordinates in the diagram of `kind`, one per line: the
+    // first ten, then "and N more".
+    QString tooltip_text(diagram_kind kind, const QVector<int> &samples) const;
+
+    // The three views, in all_diagram_kinds order.
+    QVector<diagram_view *> views() const;
 
     Ui::Diagrams_Window *ui;
     const classified_run run_;

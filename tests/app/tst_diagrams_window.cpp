@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "diagrams/diagram_drawing.h"
+#include "diagrams/diagram_files.h"
 #include "dialogs/diagram_view.h"
 #include "dialogs/diagrams_window.h"
 #include "input/csv_reader.h"
@@ -13,6 +14,7 @@
 #include "tests/support/modal_windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace
@@ -43,7 +46,7 @@ QPoint marker_of(const diagram_view &view, diagram_kind kind, const spinel_indic
     QPointF position;
     if (!plot_position(kind, indices, position))
         return QPoint(-1, -1);
-    return canvas_point(kind, view.size(), position).toPoint();
+    return view.widget_point(position).toPoint();
 }
 
 // The lines of a table as the indices file has them: cells joined by `separator`.
@@ -65,6 +68,16 @@ QByteArray table_text(const QTableView &table, char separator)
     return text;
 }
 
+// The analyses of a text file, read as the app reads them.
+QVector<oxide_values> analyses_of(const QString &path)
+{
+    csv_reader reader(path);
+    QVector<oxide_values> analyses;
+    if (!reader.read_each_analysis([&](const oxide_values &row) { analyses << row; }))
+        analyses.clear();
+    return analyses;
+}
+
 const QStringList saved_suffixes = {"_Indices.csv",     "_CrAlFe3.svg",     "_CrAlFe3.png",
                                     "_FeBivariate.svg", "_FeBivariate.png", "_CrMg.svg",
                                     "_CrMg.png"};
@@ -78,6 +91,8 @@ class tst_diagrams_window : public QObject
 private slots:
     void whole_run_through_diagrams_and_save();
     void save_that_cannot_be_written_leaves_no_file();
+    void table_copies_with_its_header();
+    void wheel_zooms_and_reset_view_restores();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -126,7 +141,7 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
         QHelpEvent hover(QEvent::ToolTip, marker, view->mapToGlobal(marker));
         QApplication::sendEvent(view, &hover);
         QTRY_COMPARE(QToolTip::text(),
-                     QString("OK19-Mt1\nFe²⁺/(Mg + Fe²⁺) 99.7 %, Fe³⁺/(Al + Fe³⁺) 99.2 %"));
+                     QString("OK19-Mt1: Fe²⁺/(Mg + Fe²⁺) 99.7 %, Fe³⁺/(Al + Fe³⁺) 99.2 %"));
         QHelpEvent off_marker(QEvent::ToolTip, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(view, &off_marker);
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -165,7 +180,7 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
     QCOMPARE(file_bytes(saved + "/spinels_Indices.csv"),
              file_bytes(fixtures + "/expected/spinel_analyses_Indices.csv"));
     QCOMPARE(file_bytes(saved + "/spinels_CrMg.svg").count("<circle"), 7);
-    QCOMPARE(QImage(saved + "/spinels_CrAlFe3.png").size(), QSize(1600, 1200));
+    QCOMPARE(QImage(saved + "/spinels_CrAlFe3.png").size(), png_pixel_size(figure_size()));
     // The window went with the run.
     QVERIFY(diagrams.isNull());
 }
@@ -176,9 +191,8 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
 {
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkdir("run1_CrMg.png"));
-    csv_reader reader(fixtures + "/spinel_analyses.csv");
-    QVector<oxide_values> analyses;
-    QVERIFY(reader.read_each_analysis([&](const oxide_values &row) { analyses << row; }));
+    const QVector<oxide_values> analyses = analyses_of(fixtures + "/spinel_analyses.csv");
+    QVERIFY(!analyses.isEmpty());
     Diagrams_Window diagrams(analyses, false, work.filePath("run1"));
     diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -194,6 +208,76 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
     QCOMPARE(informative, work.filePath("run1_CrMg.png") +
                               ": Filename refers to a directory. No file was saved.");
     QCOMPARE(folder_entries(work.path()), QStringList{"run1_CrMg.png"});
+}
+
+// Ctrl+A selects every row; Ctrl+C puts them with the header on the clipboard as
+// tab-separated text, in the table's sorted order.
+void tst_diagrams_window::table_copies_with_its_header()
+{
+    const QVector<oxide_values> analyses = analyses_of(fixtures + "/spinel_analyses.csv");
+    QVERIFY(!analyses.isEmpty());
+    Diagrams_Window diagrams(analyses, false, "/nowhere/run1");
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    diagrams.show();
+    auto *table = diagrams.findChild<QTableView *>("indices_table");
+    diagrams.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(3);
+    table->setFocus();
+
+    QTest::keySequence(table, QKeySequence::SelectAll);
+    QCOMPARE(table->selectionModel()->selectedRows().size(), analyses.size());
+    QTest::keySequence(table, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text().toUtf8(), table_text(*table, '\t'));
+    QVERIFY(QApplication::clipboard()->text().startsWith("sample\tCr#\t"));
+
+    table->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    table->clearSelection();
+    table->selectRow(0);
+    QTest::keySequence(table, QKeySequence::Copy);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 3); // the header, the row, and nothing after the last newline
+    QCOMPARE(lines[1].toUtf8(), table_text(*table, '\t').split('\n')[1]);
+}
+
+// The wheel zooms about the pointer: the point under it stays, the others move away; dragging
+// pans; "Reset view" shows the whole diagram again.
+void tst_diagrams_window::wheel_zooms_and_reset_view_restores()
+{
+    const QVector<oxide_values> analyses = analyses_of(fixtures + "/spinel_analyses.csv");
+    QVERIFY(!analyses.isEmpty());
+    Diagrams_Window diagrams(analyses, false, "/nowhere/run1");
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    diagrams.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagrams));
+    auto *view = diagrams.findChild<diagram_view *>("crAlFe3_view");
+    const QPointF centre(0.5, 0.3);
+    const QPointF corner(0.0, 0.0);
+    const QPointF pointer = view->widget_point(centre);
+    const QPointF corner_before = view->widget_point(corner);
+
+    QWheelEvent zoom_in(pointer, QPointF(view->mapToGlobal(pointer.toPoint())), QPoint(),
+                        QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &zoom_in);
+    QVERIFY(!view->shows_whole_diagram());
+    QVERIFY((view->widget_point(centre) - pointer).manhattanLength() < 0.5);
+    // Two notches of 0.8: the corner is 1/0.64 times as far from the pointer.
+    const QPointF expected_corner = pointer + (corner_before - pointer) / 0.64;
+    QVERIFY((view->widget_point(corner) - expected_corner).manhattanLength() < 0.5);
+
+    const auto send_mouse = [&](QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, QPointF(view->mapToGlobal(at.toPoint())),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    send_mouse(QEvent::MouseButtonPress, pointer, Qt::LeftButton);
+    send_mouse(QEvent::MouseMove, pointer + QPointF(20, 0), Qt::LeftButton);
+    send_mouse(QEvent::MouseMove, pointer + QPointF(40, 0), Qt::LeftButton);
+    send_mouse(QEvent::MouseButtonRelease, pointer + QPointF(40, 0), Qt::NoButton);
+    QVERIFY((view->widget_point(centre) - (pointer + QPointF(40, 0))).manhattanLength() < 1.0);
+
+    diagrams.findChild<QPushButton *>("reset_view_button")->click();
+    QVERIFY(view->shows_whole_diagram());
+    QVERIFY((view->widget_point(corner) - corner_before).manhattanLength() < 0.01);
 }
 
 QTEST_MAIN(tst_diagrams_window)

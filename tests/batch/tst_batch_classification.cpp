@@ -95,6 +95,12 @@ void tst_batch_classification::files_added_to_the_run_data()
     QTest::newRow("both, png diagrams")
         << "spinel_analyses" << QStringList{"--diagrams=png", "--indices"}
         << QStringList{"_Indices.csv"} + png;
+    QTest::newRow("png diagrams at 84 mm and 600 dpi")
+        << "spinel_analyses" << QStringList{"--diagrams=png", "--figure-width", "84", "--dpi=600"}
+        << png;
+    QTest::newRow("pdf diagrams at 84 mm")
+        << "spinel_analyses" << QStringList{"--diagrams=pdf", "--figure-width=84"}
+        << diagram_files("pdf");
 }
 
 // The indices file and the diagrams come after the other result files, which keep their bytes.
@@ -119,7 +125,13 @@ void tst_batch_classification::files_added_to_the_run()
         if (suffix.endsWith(".csv")) {
             QCOMPARE(bytes, file_bytes(expected(input_name + suffix)));
         } else if (suffix.endsWith(".png")) {
-            QCOMPARE(png_size(bytes), QSize(1600, 1200));
+            // 174 mm by 130.5 mm at 300 dpi, unless the row asks for another size.
+            QCOMPARE(png_size(bytes),
+                     options.contains("--dpi=600") ? QSize(1984, 1488) : QSize(2055, 1541));
+        } else if (suffix.endsWith(".pdf")) {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(bytes.contains(
+                "/MediaBox [0 0 238.000000 179.000000]")); // 84 mm by 63 mm, in points
         } else if (suffix.endsWith(".svg")) {
             // Every one of the seven samples has a point in every diagram.
             QVERIFY(bytes.startsWith("<?xml"));
@@ -148,7 +160,7 @@ void tst_batch_classification::draws_without_a_display()
         run_tool({"--diagrams", "png", "--items", "fe2o3", "spinels.csv"}, work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(png_size(file_bytes(work.filePath("spinels_CrMg.png"))), QSize(1600, 1200));
+    QCOMPARE(png_size(file_bytes(work.filePath("spinels_CrMg.png"))), QSize(2055, 1541));
 }
 
 void tst_batch_classification::unknown_diagram_format()
@@ -159,7 +171,7 @@ void tst_batch_classification::unknown_diagram_format()
     QCOMPARE(run.exit_code, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(run.err.startsWith(
-        "tolvane-batch: Unknown format 'jpg' after --diagrams; use svg or png.\nUsage: "));
+        "tolvane-batch: Unknown format 'jpg' after --diagrams; use svg, png or pdf.\nUsage: "));
     QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"spinels.csv"});
 }
 

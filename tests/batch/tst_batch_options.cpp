@@ -18,6 +18,7 @@ private slots:
     void parse_command_line();
     void indices_and_diagrams_data();
     void indices_and_diagrams();
+    void figure_options();
     void empty_cell_rule();
     void usage_errors_data();
     void usage_errors();
@@ -111,6 +112,30 @@ void tst_batch_options::indices_and_diagrams_data()
         << QStringList{"--diagrams", "svg", "a.csv"} << false << diagram_files::svg;
     QTest::newRow("both, png after =")
         << QStringList{"a.csv", "--diagrams=png", "--indices"} << true << diagram_files::png;
+    QTest::newRow("pdf diagrams") << QStringList{"--diagrams", "pdf", "a.csv"} << false
+                                  << diagram_files::pdf;
+}
+
+// The figure's size and look: the defaults, and each option.
+void tst_batch_options::figure_options()
+{
+    const auto options_of = [](const QStringList &options) {
+        return ::parse_command_line(QStringList{"tolvane-batch", "--diagrams", "png"} + options +
+                                    QStringList{"a.csv"})
+            .options;
+    };
+    const batch_options defaults = options_of({});
+    QCOMPARE(defaults.diagram_size.width_mm, 174.0);
+    QCOMPARE(defaults.diagram_size.dpi, 300);
+    QVERIFY(defaults.diagrams_look.title && defaults.diagrams_look.footer);
+    QVERIFY(!defaults.diagrams_look.full_range && !defaults.diagrams_look.reverse_mg);
+
+    const batch_options set = options_of({"--figure-width", "84.5", "--dpi=600", "--no-title",
+                                          "--no-footer", "--full-range", "--reverse-mg"});
+    QCOMPARE(set.diagram_size.width_mm, 84.5);
+    QCOMPARE(set.diagram_size.dpi, 600);
+    QVERIFY(!set.diagrams_look.title && !set.diagrams_look.footer);
+    QVERIFY(set.diagrams_look.full_range && set.diagrams_look.reverse_mg);
 }
 
 void tst_batch_options::indices_and_diagrams()
@@ -160,11 +185,26 @@ void tst_batch_options::usage_errors_data()
     QTest::newRow("empty output folder")
         << QStringList{"--output-dir", "", "a.csv"} << "Empty folder name after --output-dir.";
     QTest::newRow("unknown diagram format")
-        << QStringList{"--diagrams", "pdf", "a.csv"}
-        << "Unknown format 'pdf' after --diagrams; use svg or png.";
+        << QStringList{"--diagrams", "eps", "a.csv"}
+        << "Unknown format 'eps' after --diagrams; use svg, png or pdf.";
     QTest::newRow("diagram formats are lower case")
         << QStringList{"--diagrams=PNG", "a.csv"}
-        << "Unknown format 'PNG' after --diagrams; use svg or png.";
+        << "Unknown format 'PNG' after --diagrams; use svg, png or pdf.";
+    const QString bad_width =
+        "Width '%1' after --figure-width is not a number of millimetres above 0 and up to 1000.";
+    for (const char *width : {"0", "-84", "84mm", "1001", "nan"}) {
+        QTest::addRow("figure width %s", width)
+            << QStringList{"--diagrams", "svg", "--figure-width", width, "a.csv"}
+            << bad_width.arg(width);
+    }
+    for (const char *dpi : {"9", "2401", "300.5"}) {
+        QTest::addRow("dpi %s", dpi)
+            << QStringList{"--diagrams", "png", "--dpi", dpi, "a.csv"}
+            << QString("DPI '%1' after --dpi is not a whole number from 10 to 2400.").arg(dpi);
+    }
+    QTest::newRow("dpi of a vector format")
+        << QStringList{"--diagrams", "pdf", "--dpi", "600", "a.csv"}
+        << "--dpi sets the pixels of png diagrams: use it with --diagrams png.";
     QTest::newRow("diagrams without a format")
         << QStringList{"a.csv", "--diagrams"} << "Missing value after '--diagrams'.";
     QTest::newRow("unknown empty-cell rule")

@@ -1,17 +1,21 @@
 #include "chemistry/sample.h"
 #include "chemistry/slots.h"
 #include "chemistry/spinel_indices.h"
+#include "diagrams/axis_ticks.h"
 #include "diagrams/diagram_drawing.h"
 #include "diagrams/diagram_files.h"
+#include "diagrams/marker_styles.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
 
-// The diagrams as files and on screen: where the markers land, how many there are, and which
-// sample the pointer is over.
+// The diagrams as files and on screen: where the markers land, how many there are and in which
+// colours, the axes' ranges and ticks, the files' physical sizes, and which samples the pointer
+// is over.
 class tst_diagram_drawing : public QObject
 {
     Q_OBJECT
@@ -20,8 +24,17 @@ private slots:
     void end_members_on_the_triangle_corners();
     void svg_holds_one_marker_per_sample_with_a_point_data();
     void svg_holds_one_marker_per_sample_with_a_point();
-    void hover_finds_the_sample_under_the_pointer_data();
-    void hover_finds_the_sample_under_the_pointer();
+    void groups_have_their_colours_and_a_legend();
+    void files_have_the_physical_size_asked_for_data();
+    void files_have_the_physical_size_asked_for();
+    void png_has_its_pixels_and_dpi();
+    void title_and_count_line_can_be_left_out();
+    void ticks_fall_on_round_values_data();
+    void ticks_fall_on_round_values();
+    void bivariate_plots_range_over_the_data();
+    void reversed_mg_grows_to_the_left();
+    void hover_finds_the_samples_under_the_pointer_data();
+    void hover_finds_the_samples_under_the_pointer();
 };
 
 namespace
@@ -46,22 +59,35 @@ const spinel_indices magnetite = indices_of_analysis({{FeO, 3 * 71.8464}});
 const spinel_indices ulvospinel = indices_of_analysis({{FeO, 2 * 71.8464}, {TiO2, 79.8988}});
 const spinel_indices worked_example =
     indices_of_analysis({{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}});
+// Between spinel and chromite: Mg# and Cr# in the middle of the plot.
+const spinel_indices mixed =
+    indices_of_analysis({{MgO, 20.1522}, {FeO, 35.9232}, {Al2O3, 50.98064}, {Cr2O3, 75.9951}});
 
-diagram_data data_of(diagram_kind kind, const QVector<spinel_indices> &samples)
+diagram_data data_of(diagram_kind kind, const QVector<spinel_indices> &samples,
+                     const QVector<int> &groups = {})
 {
     diagram_data data(kind);
-    for (const spinel_indices &indices : samples)
-        data.add_sample(indices);
+    for (int i = 0; i < samples.size(); ++i)
+        data.add_sample(samples[i], i < groups.size() ? groups[i] : 0);
     return data;
 }
 
-QByteArray file_bytes(const diagram_data &data, diagram_format format)
+QByteArray file_bytes(const diagram_data &data, const figure_export &figure)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!write_diagram(buffer, data, format))
+    if (!write_diagram(buffer, data, figure))
         return QByteArray();
     return buffer.data();
+}
+
+figure_export figure_of(diagram_format format, double width_mm = 174.0, int dpi = 300)
+{
+    figure_export figure;
+    figure.format = format;
+    figure.size.width_mm = width_mm;
+    figure.size.dpi = dpi;
+    return figure;
 }
 
 // The centre of the marker pixels (blue well above red) within `reach` pixels of `around`.
@@ -81,20 +107,29 @@ QPointF marker_centre(const QImage &image, const QPointF &around, int reach)
     return weight > 0 ? sum / weight : QPointF(-1000, -1000);
 }
 
+QPointF plotted(diagram_kind kind, const spinel_indices &indices)
+{
+    QPointF position;
+    plot_position(kind, indices, position);
+    return position;
+}
+
 } // namespace
 
 void tst_diagram_drawing::end_members_on_the_triangle_corners()
 {
-    const QImage image =
-        QImage::fromData(file_bytes(data_of(diagram_kind::cr_al_fe3, {chromite, spinel, magnetite}),
-                                    diagram_format::png),
-                         "PNG");
-    QCOMPARE(image.size(), QSize(1600, 1200));
+    const diagram_data data = data_of(diagram_kind::cr_al_fe3, {chromite, spinel, magnetite});
+    const figure_export figure = figure_of(diagram_format::png);
+    const QImage image = QImage::fromData(file_bytes(data, figure), "PNG");
+    QCOMPARE(image.size(), png_pixel_size(figure.size));
 
-    // The corners of the triangle on the page: side 1000 px, the Al corner at (300, 1010).
-    const QPointF al_corner(300, 1010);
-    const QPointF fe3_corner(1300, 1010);
-    const QPointF cr_corner(800, 1010 - 1000 * std::sqrt(3.0) / 2.0);
+    const QTransform plot =
+        plot_to_canvas(data, diagram_canvas{QSizeF(image.size()), 300 / 72.0}, figure.look);
+    const QPointF al_corner = plot.map(QPointF(0, 0));
+    const QPointF fe3_corner = plot.map(QPointF(1, 0));
+    const QPointF cr_corner = plot.map(QPointF(0.5, std::sqrt(3.0) / 2.0));
+    // The triangle is equilateral on the page.
+    QVERIFY(std::abs(QLineF(al_corner, cr_corner).length() - (fe3_corner - al_corner).x()) < 1e-6);
     const struct {
         const char *end_member;
         QPointF corner;
@@ -102,7 +137,7 @@ void tst_diagram_drawing::end_members_on_the_triangle_corners()
                     {"spinel at Al", al_corner},
                     {"magnetite at Fe3+", fe3_corner}};
     for (const auto &point : expected) {
-        const QPointF found = marker_centre(image, point.corner, 14);
+        const QPointF found = marker_centre(image, point.corner, 24);
         const QPointF off = found - point.corner;
         QVERIFY2(std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0,
                  qPrintable(QStringLiteral("%1: marker at (%2, %3), corner at (%4, %5)")
@@ -143,41 +178,254 @@ void tst_diagram_drawing::svg_holds_one_marker_per_sample_with_a_point()
     const diagram_data data =
         data_of(diagram_kind(kind), {chromite, ulvospinel, spinel, magnetite, worked_example});
     QCOMPARE(data.positions().size(), markers);
-    const QString svg = QString::fromUtf8(file_bytes(data, diagram_format::svg));
+    const QString svg = QString::fromUtf8(file_bytes(data, figure_of(diagram_format::svg)));
     QVERIFY(svg.startsWith("<?xml"));
-    QVERIFY(svg.contains("width=\"1600\" height=\"1200\""));
     QCOMPARE(svg.count("<circle"), markers);
     QVERIFY2(svg.contains(">" + count_line + "<"), qPrintable(count_line));
     if (!field_name.isEmpty())
         QVERIFY(svg.contains(">" + field_name + "<"));
 }
 
-void tst_diagram_drawing::hover_finds_the_sample_under_the_pointer_data()
+// Three groups, one of them the samples without a group: each marker in its group's colour and
+// shape, and a legend line per group with its number of samples (those without a point count).
+void tst_diagram_drawing::groups_have_their_colours_and_a_legend()
 {
-    QTest::addColumn<QSizeF>("canvas");
+    const diagram_data data =
+        data_of(diagram_kind::cr_mg, {spinel, chromite, worked_example, ulvospinel, mixed, spinel},
+                {0, 1, 1, 2, 2, 0});
+    figure_export figure = figure_of(diagram_format::svg);
+    figure.look.group_names = QStringList{"Hess Deep", "Garrett", "(none)"};
+    const QString svg = QString::fromUtf8(file_bytes(data, figure));
 
-    QTest::newRow("file size") << QSizeF(1600, 1200);
-    QTest::newRow("small window, wider than the page") << QSizeF(700, 400);
-    QTest::newRow("tall window") << QSizeF(500, 900);
+    for (const char *entry : {"Hess Deep (2)", "Garrett (2)", "(none) (2)"})
+        QVERIFY2(svg.contains(">" + QString::fromUtf8(entry) + "<"), entry);
+    // Each group's markers come in one element group of its fill colour: the legend's marker and
+    // one per sample with a point (ulvospinel has none).
+    const int markers_of_group[] = {2, 2, 1};
+    for (int group = 0; group < 3; ++group) {
+        const marker_style style = group_marker_style(group);
+        const QString fill = QStringLiteral("fill=\"%1\"").arg(style.colour.name());
+        int shapes = 0;
+        const QRegularExpression block("<g [^>]*" + QRegularExpression::escape(fill) +
+                                           "[^>]*>(.*?)</g>",
+                                       QRegularExpression::DotMatchesEverythingOption);
+        for (auto match = block.globalMatch(svg); match.hasNext();) {
+            const QString inside = match.next().captured(1);
+            shapes += inside.count("<circle") + inside.count("<polygon") + inside.count("<path");
+        }
+        QCOMPARE(shapes, 1 + markers_of_group[group]);
+    }
+    QVERIFY(group_marker_style(0).colour != group_marker_style(1).colour);
+    QVERIFY(group_marker_style(0).shape != group_marker_style(1).shape);
+    // Past the palette, the colour repeats with another shape.
+    QCOMPARE(group_marker_style(8).colour, group_marker_style(0).colour);
+    QVERIFY(group_marker_style(8).shape != group_marker_style(0).shape);
+
+    // Without group names there is no legend.
+    const QString ungrouped = QString::fromUtf8(file_bytes(data, figure_of(diagram_format::svg)));
+    QVERIFY(!ungrouped.contains("Hess Deep"));
 }
 
-void tst_diagram_drawing::hover_finds_the_sample_under_the_pointer()
+void tst_diagram_drawing::files_have_the_physical_size_asked_for_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("width_mm");
+
+    QTest::newRow("SVG, single column") << int(diagram_format::svg) << 84.0;
+    QTest::newRow("PDF, single column") << int(diagram_format::pdf) << 84.0;
+    QTest::newRow("PDF, double column") << int(diagram_format::pdf) << 174.0;
+}
+
+// The width and height each file declares: an SVG in millimetres, a PDF's page in points.
+void tst_diagram_drawing::files_have_the_physical_size_asked_for()
+{
+    QFETCH(int, format);
+    QFETCH(double, width_mm);
+
+    const diagram_data data = data_of(diagram_kind::cr_al_fe3, {chromite, spinel});
+    const QByteArray bytes = file_bytes(data, figure_of(diagram_format(format), width_mm));
+    QVERIFY(!bytes.isEmpty());
+    double width = 0.0;
+    double height = 0.0;
+    if (diagram_format(format) == diagram_format::svg) {
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"(<svg[^>]* width="([0-9.]+)mm" height="([0-9.]+)mm")")
+                .match(QString::fromUtf8(bytes));
+        QVERIFY(size.hasMatch());
+        width = size.captured(1).toDouble();
+        height = size.captured(2).toDouble();
+        // The text stays text.
+        QVERIFY(bytes.contains(">Cr# vs Mg#<") || bytes.contains("Stevens"));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        const int box = bytes.indexOf("/MediaBox [0 0 ");
+        QVERIFY(box > 0);
+        const QList<QByteArray> corner =
+            bytes.mid(box + 15, bytes.indexOf(']', box) - box - 15).split(' ');
+        QCOMPARE(corner.size(), 2);
+        width = corner[0].toDouble() * 25.4 / 72.0;
+        height = corner[1].toDouble() * 25.4 / 72.0;
+    }
+    // A PDF's page is in whole points: within half a point (0.18 mm).
+    const double tolerance = diagram_format(format) == diagram_format::svg ? 0.01 : 0.18;
+    QVERIFY2(std::abs(width - width_mm) < tolerance, qPrintable(QString::number(width)));
+    QVERIFY2(std::abs(height - width_mm * 0.75) < tolerance, qPrintable(QString::number(height)));
+}
+
+// A PNG at 600 dpi: 84 mm / 25.4 × 600 px wide, and the dpi in its header (the pHYs chunk, in
+// pixels per metre).
+void tst_diagram_drawing::png_has_its_pixels_and_dpi()
+{
+    const diagram_data data = data_of(diagram_kind::cr_mg, {chromite, spinel});
+    const QByteArray bytes = file_bytes(data, figure_of(diagram_format::png, 84.0, 600));
+    const QImage image = QImage::fromData(bytes, "PNG");
+    QVERIFY(std::abs(image.width() - 84.0 / 25.4 * 600.0) <= 1.0);
+    QVERIFY(std::abs(image.height() - 63.0 / 25.4 * 600.0) <= 1.0);
+    const int chunk = bytes.indexOf("pHYs");
+    QVERIFY(chunk > 0);
+    const auto big_endian = [&](int at) {
+        quint32 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | quint8(bytes.at(at + i));
+        return value;
+    };
+    const quint32 per_metre = quint32(std::lround(600 / 0.0254));
+    QCOMPARE(big_endian(chunk + 4), per_metre);
+    QCOMPARE(big_endian(chunk + 8), per_metre);
+    QCOMPARE(int(bytes.at(chunk + 12)), 1); // the unit is the metre
+}
+
+void tst_diagram_drawing::title_and_count_line_can_be_left_out()
+{
+    const diagram_data data = data_of(diagram_kind::cr_mg, {chromite, spinel});
+    figure_export figure = figure_of(diagram_format::svg, 84.0);
+    const QString title = ">" + diagram_title(diagram_kind::cr_mg) + "<";
+    const QString count_line = ">" + diagram_count_line(data) + "<";
+    const QString with_both = QString::fromUtf8(file_bytes(data, figure));
+    QVERIFY(with_both.contains(title));
+    QVERIFY(with_both.contains(count_line));
+    figure.look.title = false;
+    figure.look.footer = false;
+    const QString without = QString::fromUtf8(file_bytes(data, figure));
+    QVERIFY(!without.contains(title));
+    QVERIFY(!without.contains(count_line));
+    // The plot grows into the room they leave.
+    const diagram_canvas canvas{QSizeF(840, 630), 254 / 72.0};
+    QVERIFY(plot_area(data, canvas, figure.look).height() >
+            plot_area(data, canvas, diagram_look()).height());
+}
+
+void tst_diagram_drawing::ticks_fall_on_round_values_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QVector<double>>("major");
+    QTest::addColumn<int>("minor_count");
+    QTest::addColumn<int>("decimals");
+
+    QTest::newRow("full ratio axis")
+        << 0.0 << 1.0 << 1.0 << QVector<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0} << 15 << 1;
+    QTest::newRow("full per cent axis")
+        << 0.0 << 1.0 << 100.0 << QVector<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0} << 15 << 0;
+    QTest::newRow("narrow Mg#") << 0.62 << 0.81 << 1.0 << QVector<double>{0.65, 0.7, 0.75, 0.8}
+                                << 16 << 2;
+    QTest::newRow("reversed ends")
+        << 0.81 << 0.62 << 1.0 << QVector<double>{0.65, 0.7, 0.75, 0.8} << 16 << 2;
+    QTest::newRow("steps of 2.5") << 0.0 << 0.12 << 100.0
+                                  << QVector<double>{0, 0.025, 0.05, 0.075, 0.1} << 20 << 1;
+    QTest::newRow("empty range") << 0.4 << 0.4 << 1.0 << QVector<double>{} << 0 << 0;
+    QTest::newRow("undefined") << qQNaN() << 0.4 << 1.0 << QVector<double>{} << 0 << 0;
+}
+
+void tst_diagram_drawing::ticks_fall_on_round_values()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, scale);
+    QFETCH(QVector<double>, major);
+    QFETCH(int, minor_count);
+    QFETCH(int, decimals);
+
+    const axis_ticks ticks = ticks_between(from, to, scale);
+    QCOMPARE(ticks.major.size(), major.size());
+    for (int i = 0; i < major.size(); ++i)
+        QVERIFY2(std::abs(ticks.major[i] - major[i]) < 1e-12, qPrintable(QString::number(i)));
+    QCOMPARE(ticks.minor.size(), minor_count);
+    QCOMPARE(ticks.decimals, decimals);
+}
+
+void tst_diagram_drawing::bivariate_plots_range_over_the_data()
+{
+    const diagram_data data = data_of(diagram_kind::cr_mg, {worked_example, mixed});
+    const QRectF window = default_plot_window(data, diagram_look());
+    // Every point inside with a margin, the range well short of 0 to 1.
+    for (const QPointF &position : data.positions()) {
+        QVERIFY(position.x() - window.left() >= 0.02 - 1e-12);
+        QVERIFY(window.right() - position.x() >= 0.02 - 1e-12);
+        QVERIFY(position.y() - window.top() >= 0.02 - 1e-12);
+        QVERIFY(window.bottom() - position.y() >= 0.02 - 1e-12);
+    }
+    QVERIFY(window.width() < 0.8 && window.height() < 0.8);
+    // Held within 0 to 1: spinel's Cr# is 0.
+    const QRectF with_spinel =
+        default_plot_window(data_of(diagram_kind::cr_mg, {spinel, mixed}), diagram_look());
+    QCOMPARE(with_spinel.top(), 0.0);
+
+    diagram_look full;
+    full.full_range = true;
+    QCOMPARE(default_plot_window(data, full), QRectF(0, 0, 1, 1));
+    QCOMPARE(default_plot_window(diagram_data(diagram_kind::cr_mg), diagram_look()),
+             QRectF(0, 0, 1, 1));
+}
+
+void tst_diagram_drawing::reversed_mg_grows_to_the_left()
+{
+    const diagram_data data = data_of(diagram_kind::cr_mg, {worked_example, mixed});
+    const diagram_canvas canvas{QSizeF(800, 600), 1.0};
+    diagram_look look;
+    const QPointF high_mg = plotted(diagram_kind::cr_mg, worked_example);
+    const QPointF low_mg = plotted(diagram_kind::cr_mg, mixed);
+    QVERIFY(high_mg.x() > low_mg.x());
+    QVERIFY(plot_to_canvas(data, canvas, look).map(high_mg).x() >
+            plot_to_canvas(data, canvas, look).map(low_mg).x());
+    look.reverse_mg = true;
+    const QTransform reversed = plot_to_canvas(data, canvas, look);
+    QVERIFY(reversed.map(high_mg).x() < reversed.map(low_mg).x());
+    // Both still inside the frame.
+    const QRectF area = plot_area(data, canvas, look);
+    QVERIFY(area.contains(reversed.map(high_mg)) && area.contains(reversed.map(low_mg)));
+}
+
+void tst_diagram_drawing::hover_finds_the_samples_under_the_pointer_data()
+{
+    QTest::addColumn<QSizeF>("canvas");
+    QTest::addColumn<double>("units_per_point");
+
+    QTest::newRow("file size") << QSizeF(2055, 1541) << 300 / 72.0;
+    QTest::newRow("small window, wider than the page") << QSizeF(700, 400) << 96 / 72.0;
+    QTest::newRow("tall window") << QSizeF(500, 900) << 96 / 72.0;
+}
+
+void tst_diagram_drawing::hover_finds_the_samples_under_the_pointer()
 {
     QFETCH(QSizeF, canvas);
+    QFETCH(double, units_per_point);
 
     // Sample 1 has no point; samples 3 and 4 lie on the same spot, 4 drawn on top.
     const diagram_data data =
         data_of(diagram_kind::cr_mg, {worked_example, ulvospinel, chromite, spinel, spinel});
+    const diagram_canvas on{canvas, units_per_point};
+    const diagram_look look;
+    const QTransform plot = plot_to_canvas(data, on, look);
     const auto at = [&](const spinel_indices &indices) {
-        QPointF position;
-        plot_position(diagram_kind::cr_mg, indices, position);
-        return canvas_point(diagram_kind::cr_mg, canvas, position);
+        return plot.map(plotted(diagram_kind::cr_mg, indices));
     };
-    QCOMPARE(sample_at(data, canvas, at(worked_example)), 0);
-    QCOMPARE(sample_at(data, canvas, at(chromite) + QPointF(2, -1)), 2);
-    QCOMPARE(sample_at(data, canvas, at(spinel)), 4);
-    QCOMPARE(sample_at(data, canvas, at(worked_example) + QPointF(40, 40)), -1);
-    QCOMPARE(sample_at(diagram_data(diagram_kind::cr_mg), canvas, at(spinel)), -1);
+    QCOMPARE(sample_at(data, on, look, at(worked_example)), 0);
+    QCOMPARE(sample_at(data, on, look, at(chromite) + QPointF(2, -1)), 2);
+    QCOMPARE(samples_at(data, on, look, at(spinel)), (QVector<int>{4, 3}));
+    QCOMPARE(sample_at(data, on, look, at(worked_example) + QPointF(60, 60)), -1);
+    QCOMPARE(sample_at(diagram_data(diagram_kind::cr_mg), on, look, at(spinel)), -1);
 }
 
 QTEST_MAIN(tst_diagram_drawing)
