@@ -34,7 +34,8 @@ const diagram_data &classified_run::diagram(diagram_kind kind) const
     return diagrams_.front();
 }
 
-classified_run::save_outcome classified_run::save(const QString &base_path) const
+classified_run::save_outcome classified_run::save(const QString &base_path,
+                                                  const figure_export &figure) const
 {
     save_outcome outcome;
     std::vector<std::unique_ptr<QSaveFile>> files;
@@ -59,17 +60,13 @@ classified_run::save_outcome classified_run::save(const QString &base_path) cons
         return outcome;
     }
     for (const diagram_data &diagram : diagrams_) {
-        for (const diagram_format format : {diagram_format::svg, diagram_format::png}) {
-            const QString path = diagram_file_path(base_path, diagram.kind(), format);
-            if (!open_next(path))
-                return outcome;
-            figure_export figure;
-            figure.format = format;
-            if (!write_diagram(*files.back(), diagram, figure)) {
-                outcome.failed_path = path;
-                outcome.reason = QString::fromLatin1(run_texts::diagram_not_drawn);
-                return outcome;
-            }
+        const QString path = diagram_file_path(base_path, diagram.kind(), figure.format);
+        if (!open_next(path))
+            return outcome;
+        if (!write_diagram(*files.back(), diagram, figure)) {
+            outcome.failed_path = path;
+            outcome.reason = QString::fromLatin1(run_texts::diagram_not_drawn);
+            return outcome;
         }
     }
     // Every file is complete: now they take their names. A file left uncommitted by a failure

@@ -3,6 +3,7 @@
 #include "chemistry/oxide_values.h"
 #include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_data.h"
+#include "diagrams/figure_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,17 +30,17 @@ public:
     // What save() did: the files written, or the file that failed and why.
     struct save_outcome {
         bool saved = false;
-        QStringList written_paths; // in order: the indices file, then each diagram as SVG and PNG
+        QStringList written_paths; // in order: the indices file, then each diagram
         QString failed_path;
         QString reason;
     };
 
-    // Writes the indices file and the three diagrams as SVG and as PNG, named from `base_path`
+    // Writes the indices file and the three diagrams as `figure` says, named from `base_path`
     // (a folder, "/", and the input's name less its last four characters). Each is written under
     // a temporary name beside its result name, and they take their names, one after the other,
-    // only once all seven are complete: a failure while writing leaves every result name as it
+    // only once all four are complete: a failure while writing leaves every result name as it
     // was. Files of the same names are replaced.
-    save_outcome save(const QString &base_path) const;
+    save_outcome save(const QString &base_path, const figure_export &figure) const;
 
 private:
     QStringList names_;

@@ -1,6 +1,7 @@
 #include "dialogs/diagrams_window.h"
 #include "ui_diagrams_window.h"
 
+#include "dialogs/figure_export_dialog.h"
 #include "dialogs/indices_table_model.h"
 #include "dialogs/table_text.h"
 #include "output/output_paths.h"
@@ -93,11 +94,17 @@ void Diagrams_Window::on_reset_view_button_clicked()
         views()[tab]->reset_view();
 }
 
-void Diagrams_Window::apply_look()
+diagram_look Diagrams_Window::current_look() const
 {
     diagram_look look;
     look.full_range = ui->full_range_check->isChecked();
     look.reverse_mg = ui->reverse_mg_check->isChecked();
+    return look;
+}
+
+void Diagrams_Window::apply_look()
+{
+    const diagram_look look = current_look();
     for (diagram_view *view : views()) {
         view->set_look(look);
         view->reset_view();
@@ -128,6 +135,10 @@ void Diagrams_Window::show_selected_row()
 
 void Diagrams_Window::on_save_button_clicked()
 {
+    Figure_Export_Dialog choices(saved_figure_, this);
+    if (choices.exec() != QDialog::Accepted)
+        return;
+    saved_figure_ = choices.chosen();
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Save the indices and diagrams"), result_folder_);
     if (!folder.isEmpty())
@@ -137,7 +148,13 @@ void Diagrams_Window::on_save_button_clicked()
 void Diagrams_Window::save_into(const QString &folder)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const classified_run::save_outcome outcome = run_.save(QDir(folder).filePath(base_name_));
+    figure_export figure = saved_figure_;
+    const diagram_look look = current_look();
+    figure.look.full_range = look.full_range;
+    figure.look.reverse_mg = look.reverse_mg;
+    figure.look.group_names = look.group_names;
+    const classified_run::save_outcome outcome =
+        run_.save(QDir(folder).filePath(base_name_), figure);
     QApplication::restoreOverrideCursor();
 
     QStringList names;

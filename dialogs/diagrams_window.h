@@ -42,12 +42,14 @@ public:
     // Ctrl+C in the indices table copies its selection with the header as tab-separated text.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Writes the seven files into `folder` and tells the user what it wrote, or which file
-    // failed and why.
+    // Writes the indices file and the three diagrams, as last chosen in "Save…" (PNG of
+    // 174 mm at 300 dpi before any choice), into `folder` and tells the user what it wrote, or
+    // which file failed and why.
     void save_into(const QString &folder);
 
 private slots:
-    // Asks for the folder, the result folder first, and saves into it; Cancel saves nothing.
+    // Asks how to draw the diagrams, then for the folder, the result folder first, and saves
+    // into it; Cancel in either saves nothing.
     void on_save_button_clicked();
 
     // Selects the table row of `sample` and shows it.
@@ -63,6 +65,9 @@ private slots:
     void apply_look();
 
 private:
+    // The look of the diagrams as the window's toggles set it.
+    diagram_look current_look() const;
+
     // The samples' names and their coordinates in the diagram of `kind`, one per line: the
     // first ten, then "and N more".
     QString tooltip_text(diagram_kind kind, const QVector<int> &samples) const;
@@ -76,6 +81,8 @@ private:
     const QString result_folder_;
     // What the selection line says while no sample is selected.
     QString hint_;
+    // How "Save…" last drew the diagrams.
+    figure_export saved_figure_;
     indices_table_model *model_;
     QSortFilterProxyModel *sorted_model_;
 };

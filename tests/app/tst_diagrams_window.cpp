@@ -78,9 +78,8 @@ QVector<oxide_values> analyses_of(const QString &path)
     return analyses;
 }
 
-const QStringList saved_suffixes = {"_Indices.csv",     "_CrAlFe3.svg",     "_CrAlFe3.png",
-                                    "_FeBivariate.svg", "_FeBivariate.png", "_CrMg.svg",
-                                    "_CrMg.png"};
+const QStringList saved_suffixes = {"_Indices.csv", "_CrAlFe3.pdf", "_FeBivariate.pdf",
+                                    "_CrMg.pdf"};
 
 } // namespace
 
@@ -111,7 +110,8 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
 
     MainWindow window;
     window.show();
-    user_script script(input, {"choose", "ok 111111", "diagrams", "choose", "ok", "ok"});
+    user_script script(input,
+                       {"choose", "ok 111111", "diagrams", "save PDF 0", "choose", "ok", "ok"});
     script.save_folder = saved;
     QPointer<Diagrams_Window> diagrams;
     bool checked = false;
@@ -172,21 +172,23 @@ void tst_diagrams_window::whole_run_through_diagrams_and_save()
         expected_files << "spinels" + suffix;
     // The message names the folder, and lists the files under it.
     const QString saved_message =
-        "message over a window: Saved 7 files in " + saved + " | " + expected_files.join('\n');
-    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "file dialog",
-                                saved_message, "results"}));
+        "message over a window: Saved 4 files in " + saved + " | " + expected_files.join('\n');
+    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "figure choices",
+                                "file dialog", saved_message, "results"}));
     expected_files.sort();
     QCOMPARE(folder_entries(saved), expected_files);
     QCOMPARE(file_bytes(saved + "/spinels_Indices.csv"),
              file_bytes(fixtures + "/expected/spinel_analyses_Indices.csv"));
-    QCOMPARE(file_bytes(saved + "/spinels_CrMg.svg").count("<circle"), 7);
-    QCOMPARE(QImage(saved + "/spinels_CrAlFe3.png").size(), png_pixel_size(figure_size()));
+    // A PDF of a single column: 84 mm by 63 mm, in whole points.
+    const QByteArray pdf = file_bytes(saved + "/spinels_CrMg.pdf");
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.contains("/MediaBox [0 0 238.000000 179.000000]"));
     // The window went with the run.
     QVERIFY(diagrams.isNull());
 }
 
 // A folder in the way of the last file: the user is told which file and why, and no file of the
-// seven takes its name.
+// four takes its name.
 void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
 {
     QTemporaryDir work;

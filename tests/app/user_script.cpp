@@ -1,10 +1,12 @@
 #include "user_script.h"
 
+#include "dialogs/figure_export_dialog.h"
 #include "dialogs/results.h"
 #include "dialogs/select_options_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -122,6 +124,18 @@ void user_script::handle_modal_window()
                 if (button->text() == action.mid(7))
                     button->click();
             }
+        }
+    } else if (auto *choices = qobject_cast<Figure_Export_Dialog *>(window)) {
+        seen_ << "figure choices";
+        if (action.startsWith("save ")) {
+            // "save FORMAT WIDTH": the format's entry and the width's entry as listed.
+            const QStringList picks = action.mid(5).split(' ');
+            auto *format = choices->findChild<QComboBox *>("format_combo");
+            format->setCurrentIndex(format->findText(picks.value(0), Qt::MatchStartsWith));
+            choices->findChild<QComboBox *>("width_combo")->setCurrentIndex(picks.value(1).toInt());
+            choices->accept();
+        } else if (action == "cancel") {
+            choices->reject();
         }
     } else if (auto *question = qobject_cast<QInputDialog *>(window)) {
         seen_ << "sheet question: " + question->comboBoxItems().join(" | ") + " [" +

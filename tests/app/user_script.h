@@ -21,7 +21,10 @@
 //   "diagrams"      Results dialog: "Diagrams…", then with_diagram_window() once the window
 //                   is up; the dialog stays open for the next action
 //
-// A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder.
+// A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder; the
+// figure choices of "Save…" take "save FORMAT WIDTH" (the format as its entry begins, "SVG",
+// "PNG" or "PDF", and the width's entry from 0: single column, double column, in mm) or
+// "cancel", and are seen as "figure choices".
 //
 // Lines of seen(): "file dialog", "sheet question: A | B [A]" (the sheets offered and the one
 // chosen when it appeared), "options TTTTTT" (the ticks as shown), "message: <text>"
