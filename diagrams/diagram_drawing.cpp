@@ -23,7 +23,8 @@ const double triangle_height = std::sqrt(3.0) / 2.0;
 constexpr double smallest_axis_font = 8.0;
 constexpr double single_column_mm = 84.0;
 constexpr double title_font = 1.25;
-constexpr double small_font = 0.875; // tick labels, field names, legend, the count line
+constexpr double small_font = 0.875; // tick labels, legend, the count line
+constexpr double field_font = 0.75;
 constexpr double marker_radius = 0.3;
 // How far outside a marker's edge the pointer may be and still hover it, in points.
 constexpr double hover_margin = 2.0;
@@ -67,8 +68,8 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     page.axis_font = smallest_axis_font * std::sqrt(std::max(page_mm / single_column_mm, 1.0));
     page.canvas = QRectF(0, 0, width, height);
 
-    const double title_height = look.title ? page.em(2.2) : page.em(0.8);
-    const double footer_height = look.footer ? page.em(1.8) : page.em(0.5);
+    const double title_height = look.title ? page.em(1.9) : page.em(0.6);
+    const double footer_height = look.footer ? page.em(1.5) : page.em(0.4);
     page.title_band = QRectF(0, 0, width, title_height);
     page.footer_band = QRectF(0, height - footer_height, width, footer_height);
     const double legend_width = look.group_names.isEmpty()
@@ -80,13 +81,15 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     // Room for the tick labels, the corner names and the axis titles around the plot.
     const bool triangle = data.kind() == diagram_kind::cr_al_fe3;
     const QMarginsF margins =
-        triangle ? QMarginsF(page.em(4.0), page.em(2.0), page.em(4.5), page.em(3.8))
-                 : QMarginsF(page.em(5.2), page.em(1.0), page.em(1.5), page.em(3.8));
+        triangle ? QMarginsF(page.em(3.6), page.em(1.6), page.em(4.2), page.em(3.2))
+                 : QMarginsF(page.em(4.6), page.em(0.8), page.em(1.2), page.em(3.2));
     const QRectF room = page.plot_region.marginsRemoved(margins);
     const double side =
         std::max(0.0, triangle ? std::min(room.width(), room.height() / triangle_height)
                                : std::min(room.width(), room.height()));
-    const QSizeF area(side, triangle ? side * triangle_height : side);
+    // The triangle is equilateral; a bivariate plot may be a third wider than high.
+    const QSizeF area = triangle ? QSizeF(side, side * triangle_height)
+                                 : QSizeF(std::min(room.width(), side * 4.0 / 3.0), side);
     page.plot_area = QRectF(room.center() - QPointF(area.width(), area.height()) / 2.0, area);
     if (legend_width > 0)
         page.legend_area = QRectF(page.plot_region.right(), page.plot_area.top(),
@@ -196,7 +199,7 @@ void draw_field_names(QPainter &painter, const page_layout &page, field_diagram 
                       const QRectF &shown_area)
 {
     const field_table table = fields_of(diagram);
-    painter.setFont(font_of(page, small_font, false, true));
+    painter.setFont(font_of(page, field_font, false, true));
     for (int f = 0; f < table.count; ++f) {
         const classification_field &field = table.fields[f];
         QPointF centre;
@@ -354,7 +357,10 @@ void draw_ternary_grid(QPainter &painter, const page_layout &page)
             const QPointF tick_end = edge + outwards * page.em(0.5);
             painter.setPen(QPen(ink, page.pt(0.7)));
             painter.drawLine(edge, tick_end);
-            const QPointF label_at = edge + outwards * page.em(1.4);
+            // On a small triangle every other label, so that they stay apart.
+            if (tenth % 2 == 1 && page.plot_area.width() < page.em(24.0))
+                continue;
+            const QPointF label_at = edge + outwards * page.em(1.3);
             draw_text_at(painter, label_at, Qt::AlignCenter, QString::number(tenth * 10));
         }
     }
@@ -376,10 +382,8 @@ void draw_triangle_frame(QPainter &painter, const page_layout &page)
     draw_text_at(painter, fe3 + QPointF(page.em(1.2), 0), Qt::AlignLeft | Qt::AlignVCenter,
                  QStringLiteral("Fe³⁺"));
     painter.setFont(font_of(page, 1.0));
-    draw_text_at(painter, QPointF(page.plot_area.center().x(), al.y() + page.em(2.2)),
-                 Qt::AlignHCenter | Qt::AlignTop,
-                 QStringLiteral("atomic proportions of Cr, Al and Fe³⁺ (per cent of Cr + Al + "
-                                "Fe³⁺)"));
+    draw_text_at(painter, QPointF(page.plot_area.center().x(), al.y() + page.em(1.9)),
+                 Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("atomic % of Cr + Al + Fe³⁺"));
 }
 
 // The frame of a bivariate plot with its major and minor ticks, tick labels (the values times
@@ -422,10 +426,10 @@ void draw_bivariate_axes(QPainter &painter, const page_layout &page, const QStri
     }
 
     painter.setFont(font_of(page, 1.0));
-    draw_text_at(painter, QPointF(area.center().x(), area.bottom() + page.em(2.2)),
+    draw_text_at(painter, QPointF(area.center().x(), area.bottom() + page.em(1.9)),
                  Qt::AlignHCenter | Qt::AlignTop, x_title);
     painter.save();
-    painter.translate(area.left() - page.em(4.0), area.center().y());
+    painter.translate(area.left() - page.em(4.2), area.center().y());
     painter.rotate(-90);
     draw_text_at(painter, QPointF(0, 0), Qt::AlignHCenter | Qt::AlignTop, y_title);
     painter.restore();
@@ -498,8 +502,8 @@ void draw_fe_bivariate_diagram(QPainter &painter, const diagram_canvas &canvas,
 {
     const field_diagram fields = field_diagram::fe_bivariate;
     draw_page(painter, canvas, data, look, selected_sample, &fields, [&](const page_layout &page) {
-        draw_bivariate_axes(painter, page, QStringLiteral("Fe²⁺/(Mg + Fe²⁺) (atomic %)"),
-                            QStringLiteral("Fe³⁺/(Al + Fe³⁺) (atomic %)"), 100.0);
+        draw_bivariate_axes(painter, page, QStringLiteral("Fe²⁺/(Mg + Fe²⁺), atomic %"),
+                            QStringLiteral("Fe³⁺/(Al + Fe³⁺), atomic %"), 100.0);
     });
 }
 
@@ -507,8 +511,8 @@ void draw_cr_mg_diagram(QPainter &painter, const diagram_canvas &canvas, const d
                         const diagram_look &look, int selected_sample)
 {
     draw_page(painter, canvas, data, look, selected_sample, nullptr, [&](const page_layout &page) {
-        draw_bivariate_axes(painter, page, QStringLiteral("Mg# = Mg/(Mg + Fe²⁺) (atomic ratio)"),
-                            QStringLiteral("Cr# = Cr/(Cr + Al) (atomic ratio)"), 1.0);
+        draw_bivariate_axes(painter, page, QStringLiteral("Mg# = Mg/(Mg + Fe²⁺)"),
+                            QStringLiteral("Cr# = Cr/(Cr + Al)"), 1.0);
     });
 }
 
