@@ -5,8 +5,8 @@
 
 #include "chemistry/sample.h"
 #include "diagrams/diagram_data.h"
-#include "output/byte_buffer.h"
-#include "output/result_file.h"
+#include "output/indices_file.h"
+#include "output/result_file_list.h"
 #include "output/result_group.h"
 #include "output/result_lines.h"
 
@@ -42,23 +42,21 @@ public:
     bool put_in_place(QString &failed_path, QString &reason) override;
 
     // The indices file, then the diagrams.
-    QStringList placed_paths() const override { return placed_paths_; }
+    QStringList placed_paths() const override { return files_.placed_paths(); }
 
     // The result paths that `options` asks for beside `base_path`.
     static QStringList result_paths(const batch_options &options, const QString &base_path);
 
 private:
-    bool fail(const result_file &file, const QString &reason, QString &failed_path,
-              QString &reason_out);
+    // Gives the list's failure to the caller; returns false.
+    bool failed(QString &failed_path, QString &reason) const;
 
     diagram_module::write_diagram_function *write_diagram_;
-    line_convention convention_;
     // The indices file first, when asked for, then one file per diagram.
-    std::vector<std::unique_ptr<result_file>> files_;
-    result_file *indices_file_ = nullptr;
-    byte_buffer pending_lines_;
+    result_file_list files_;
+    std::unique_ptr<indices_writer> indices_; // writes into the indices file
     // Empty without --diagrams; in the order of their files.
     std::vector<diagram_data> diagrams_;
+    std::vector<result_file *> diagram_files_;
     figure_export figure_;
-    QStringList placed_paths_;
 };

@@ -3,6 +3,7 @@
 #include "chemistry/oxide_values.h"
 #include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_data.h"
+#include "output/index_table.h"
 #include "diagrams/figure_options.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ public:
     int sample_count() const { return names_.size(); }
     const QStringList &names() const { return names_; }
     const QVector<spinel_indices> &indices() const { return indices_; }
+    // The cell of index column `column` (output/index_table.h) of sample `sample`.
+    const index_cell &cell(int sample, int column) const;
     bool semicolon_separated() const { return semicolon_separated_; }
 
     // The diagram of `kind`; its samples are numbered like names() and indices().
@@ -36,15 +39,17 @@ public:
     };
 
     // Writes the indices file and the three diagrams as `figure` says, named from `base_path`
-    // (a folder, "/", and the input's name less its last four characters). Each is written under
-    // a temporary name beside its result name, and they take their names, one after the other,
-    // only once all four are complete: a failure while writing leaves every result name as it
-    // was. Files of the same names are replaced.
+    // (a folder, "/", and the input's name less its last four characters), as result files
+    // (output/result_file.h): each is written under a temporary name beside its result name, and
+    // they take their names, one after the other, only once all four are complete: a failure
+    // while writing leaves every result name as it was. Files or links of the same names are
+    // replaced, never written through.
     save_outcome save(const QString &base_path, const figure_export &figure) const;
 
 private:
     QStringList names_;
     QVector<spinel_indices> indices_;
+    QVector<index_cell> cells_; // index_column_count per sample
     std::vector<diagram_data> diagrams_; // in all_diagram_kinds order
     bool semicolon_separated_;
 };

@@ -16,7 +16,7 @@ int indices_table_model::rowCount(const QModelIndex &parent) const
 
 int indices_table_model::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 1 + indices_column_count;
+    return parent.isValid() ? 0 : 1 + index_column_count;
 }
 
 QVariant indices_table_model::data(const QModelIndex &index, int role) const
@@ -26,18 +26,19 @@ QVariant indices_table_model::data(const QModelIndex &index, int role) const
     const int row = index.row();
     // Column 0 is the sample; the indices columns follow.
     const int column = index.column() - 1;
-    const bool is_text = column < 0 || indices_column_is_field(column);
+    const bool is_text = column < 0 || index_table[column].kind == index_kind::name;
     switch (role) {
     case Qt::DisplayRole:
         if (column < 0)
             return run_.names().at(row);
-        return indices_cell_text(run_.indices().at(row), column, decimal_mark_);
+        return index_cell_text(run_.cell(row, column), decimal_mark_);
     case sort_role: {
         if (is_text)
             return data(index, Qt::DisplayRole);
-        // An invalid value sorts after every number.
-        const double value = indices_cell_value(run_.indices().at(row), column);
-        return std::isnan(value) ? QVariant() : QVariant(value);
+        // An empty cell or an invalid value sorts after every number.
+        const index_cell &cell = run_.cell(row, column);
+        const bool number = cell.kind == index_cell::kind::number && !std::isnan(cell.number);
+        return number ? QVariant(cell.number) : QVariant();
     }
     case Qt::TextAlignmentRole:
         return is_text ? int(Qt::AlignLeft | Qt::AlignVCenter)
@@ -53,5 +54,5 @@ QVariant indices_table_model::headerData(int section, Qt::Orientation orientatio
         return QVariant();
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section == 0 ? QStringLiteral("sample") : indices_column_label(section - 1);
+    return section == 0 ? QStringLiteral("sample") : QString::fromLatin1(index_table[section - 1].label);
 }

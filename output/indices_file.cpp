@@ -2,39 +2,38 @@
 
 #include "output/indices_lines.h"
 
-namespace
-{
-
-// As for the other result files: big enough that the system calls cost nothing next to the
-// formatting, small enough that memory does not grow with the number of samples.
-constexpr std::size_t block_size = std::size_t(1) << 20;
-
-} // namespace
-
 QString indices_file_path(const QString &base_path)
 {
     return base_path + QLatin1String("_Indices.csv");
 }
 
-indices_writer::indices_writer(QIODevice &device, bool semicolon_separated)
-    : device_(device),
-      convention_(semicolon_separated ? line_convention{';', ','} : line_convention{',', '.'})
+indices_writer::indices_writer(result_file &file, bool semicolon_separated)
+    : file_(file), convention_(data_line_convention(semicolon_separated)),
+      cells_(std::size_t(index_column_count))
 {
 }
 
-void indices_writer::write_sample(const QString &name, const spinel_indices &indices)
+void indices_writer::write_sample(const sample &specimen)
 {
-    write_header_once();
-    append_indices_line(pending_, name, indices, convention_);
-    if (pending_.size() >= block_size)
-        write_pending();
+    index_cells_of(specimen, cells_.data());
+    write_cells(specimen.name, cells_.data());
 }
 
-bool indices_writer::finish()
+void indices_writer::write_cells(const QString &name, const index_cell *cells)
 {
     write_header_once();
-    write_pending();
-    return !write_failed_;
+    append_indices_line(pending_, name, cells, convention_);
+    if (pending_.size() >= result_block_size) {
+        file_.write(pending_.data(), pending_.size(), true);
+        pending_.clear();
+    }
+}
+
+void indices_writer::finish()
+{
+    write_header_once();
+    file_.write(pending_.data(), pending_.size(), false);
+    pending_.clear();
 }
 
 void indices_writer::write_header_once()
@@ -44,14 +43,4 @@ void indices_writer::write_header_once()
     const QByteArray header = indices_header_line(convention_.separator);
     pending_.append(header.constData(), std::size_t(header.size()));
     header_written_ = true;
-}
-
-void indices_writer::write_pending()
-{
-    if (!pending_.empty() && !write_failed_) {
-        const qint64 size = qint64(pending_.size());
-        if (device_.write(pending_.data(), size) != size)
-            write_failed_ = true;
-    }
-    pending_.clear();
 }

@@ -1,43 +1,44 @@
 #pragma once
 
-#include "chemistry/spinel_indices.h"
+#include "chemistry/sample.h"
 #include "output/byte_buffer.h"
+#include "output/index_table.h"
+#include "output/result_file.h"
 #include "output/result_lines.h"
 
-#include <QIODevice>
 #include <QString>
+
+#include <vector>
 
 // The indices file of the run named from `base_path`: the base path followed by "_Indices.csv".
 QString indices_file_path(const QString &base_path);
 
-// Writes the lines of an indices file (output/indices_lines.h) into an open device: the header
-// line before the first sample, then one line per sample, gathered and written in large blocks.
-// The device is the caller's: it opens it, and decides when the file takes its name (a
-// QSaveFile, committed only once every result file of the run is written).
+// Writes the lines of an indices file (output/indices_lines.h) into a result file: the header
+// line before the first sample, then one line per sample, gathered and written in blocks of
+// result_block_size. The file is the caller's, who finishes it and puts it in place; a failed
+// write shows in the file's failed().
 class indices_writer
 {
 public:
-    // `semicolon_separated`: the input's convention, as for the other result files: ";" and
-    // decimal commas, otherwise "," and decimal points.
-    indices_writer(QIODevice &device, bool semicolon_separated);
+    // `semicolon_separated`: the input's convention, as for the other result files.
+    indices_writer(result_file &file, bool semicolon_separated);
 
     indices_writer(const indices_writer &) = delete;
     indices_writer &operator=(const indices_writer &) = delete;
 
-    void write_sample(const QString &name, const spinel_indices &indices);
+    void write_sample(const sample &specimen);
+    // A sample whose index_column_count cells were computed before.
+    void write_cells(const QString &name, const index_cell *cells);
 
-    // Writes out what is still gathered (the header too, when no sample came). Returns false
-    // when any write to the device failed or fell short, now or before; the device's
-    // errorString() then says why.
-    bool finish();
+    // Writes out what is still gathered (the header too, when no sample came).
+    void finish();
 
 private:
     void write_header_once();
-    void write_pending();
 
-    QIODevice &device_;
+    result_file &file_;
     line_convention convention_;
+    std::vector<index_cell> cells_; // room for one sample's cells
     byte_buffer pending_;
     bool header_written_ = false;
-    bool write_failed_ = false;
 };

@@ -6,12 +6,6 @@
 namespace
 {
 
-// Lines are written to a file in blocks of about this size: big enough that the system calls
-// and the writes to the disk each block starts cost little (64 KB blocks make a run on a real
-// disk a fifth slower), small enough that the six buffers stay in the processor's cache, from
-// which the system copies them faster (1 MB blocks: a run a tenth slower).
-constexpr std::size_t block_size = std::size_t(1) << 18;
-
 QString bare_name(const QString &full_name)
 {
     return full_name.mid(full_name.lastIndexOf(QLatin1Char('/')) + 1);
@@ -85,7 +79,7 @@ void output_file_set::write_full_blocks()
     for (int line = 0; line < int(pending_.size()); ++line) {
         if (!file_for_line_[line])
             pending_[line].clear();
-        else if (pending_[line].size() >= block_size)
+        else if (pending_[line].size() >= result_block_size)
             write_block(line, true);
     }
 }

@@ -65,6 +65,13 @@ private:
     QString failure_reason_;
 };
 
+// The writers gather the lines of a result file and write them in blocks of about this size:
+// big enough that the system calls and the writes to the disk each block starts cost little
+// (64 KB blocks make a run on a real disk a fifth slower), small enough that a run's buffers
+// stay in the processor's cache, from which the system copies them faster (1 MB blocks: a run a
+// tenth slower).
+inline constexpr std::size_t result_block_size = std::size_t(1) << 18;
+
 // Makes the renames in the folder of `path` lasting, so that after a power cut the result
 // names hold the files put in place. Does nothing where the folder cannot be opened.
 void sync_folder_of(const QString &path);

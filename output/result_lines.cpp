@@ -2,6 +2,7 @@
 
 #include "output/field_writer.h"
 #include "output/result_row.h"
+#include "output/utf8_text.h"
 
 #include <QByteArray>
 
@@ -99,20 +100,6 @@ private:
     void append_tail(byte_buffer &line, std::size_t start) const
     {
         line.append(compilation_.data() + start, compilation_.size() - start);
-    }
-
-    // A name of plain ASCII, the usual case, is copied without a conversion.
-    static void append_utf8(byte_buffer &text, const QString &name)
-    {
-        const QChar *const begin = name.constData();
-        const QChar *const end = begin + name.size();
-        if (std::all_of(begin, end, [](QChar c) { return c.unicode() < 0x80; })) {
-            for (const QChar *c = begin; c != end; ++c)
-                text.append(char(c->unicode()));
-            return;
-        }
-        const QByteArray bytes = name.toUtf8();
-        text.append(bytes.constData(), std::size_t(bytes.size()));
     }
 
     std::array<byte_buffer, 6> &lines_;

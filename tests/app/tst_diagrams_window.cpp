@@ -208,7 +208,7 @@ void tst_diagrams_window::save_that_cannot_be_written_leaves_no_file()
     diagrams.save_into(work.path());
     QCOMPARE(text, QString("Error, unable to write to output file."));
     QCOMPARE(informative, work.filePath("run1_CrMg.png") +
-                              ": Filename refers to a directory. No file was saved.");
+                              ": Is a directory. No file was saved.");
     QCOMPARE(folder_entries(work.path()), QStringList{"run1_CrMg.png"});
 }
 

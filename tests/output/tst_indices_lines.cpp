@@ -4,8 +4,11 @@
 #include "output/indices_file.h"
 #include "output/indices_lines.h"
 
-#include <QBuffer>
+#include "tests/support/file_bytes.h"
+
 #include <QtTest>
+
+#include <vector>
 
 // The text of the indices file: its header, its data lines in both conventions, and the writer
 // that puts them into a file.
@@ -19,7 +22,6 @@ private slots:
     void data_lines();
     void table_cells_are_the_file_cells();
     void writer_gathers_the_whole_file();
-    void writer_reports_a_failed_write();
 };
 
 namespace
@@ -40,8 +42,10 @@ sample analysed(const QString &name, std::initializer_list<std::pair<int, double
 
 QByteArray line_of(const sample &specimen, const line_convention &convention)
 {
+    std::vector<index_cell> cells(index_column_count);
+    index_cells_of(specimen, cells.data());
     byte_buffer line;
-    append_indices_line(line, specimen.name, indices_of(specimen), convention);
+    append_indices_line(line, specimen.name, cells.data(), convention);
     return QByteArray(line.data(), int(line.size()));
 }
 
@@ -109,49 +113,46 @@ void tst_indices_lines::data_lines()
 void tst_indices_lines::table_cells_are_the_file_cells()
 {
     const sample specimen = analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {MgO, 13.7}});
-    const spinel_indices indices = indices_of(specimen);
-    QStringList cells{specimen.name};
-    for (int column = 0; column < indices_column_count; ++column)
-        cells << indices_cell_text(indices, column, ',');
-    QCOMPARE(cells.join(';') + '\n', QString::fromUtf8(line_of(specimen, semicolon)));
-    QCOMPARE(indices_cell_text(indices, indices_column_count, '.'), QString());
-    QCOMPARE(indices_column_label(-1), QString());
+    std::vector<index_cell> cells(index_column_count);
+    index_cells_of(specimen, cells.data());
+    QStringList texts{specimen.name};
+    for (const index_cell &cell : cells)
+        texts << index_cell_text(cell, ',');
+    QCOMPARE(texts.join(';') + '\n', QString::fromUtf8(line_of(specimen, semicolon)));
 }
 
 void tst_indices_lines::writer_gathers_the_whole_file()
 {
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    indices_writer writer(file, false);
+    QTemporaryDir folder;
+    const QString path = indices_file_path(folder.filePath("run1"));
+    QCOMPARE(path, folder.filePath("run1_Indices.csv"));
     const sample first = analysed("Sp-1", {{MgO, 40.3044}, {Al2O3, 101.96128}});
     const sample second = analysed("Chr-1", {{FeO, 71.8464}, {Cr2O3, 151.9902}});
-    // Enough lines to pass the writer's block size several times.
     QByteArray expected = indices_header_line(',');
-    for (int i = 0; i < 30000; ++i) {
-        const sample &specimen = i % 2 ? second : first;
-        writer.write_sample(specimen.name, indices_of(specimen));
-        expected += line_of(specimen, comma);
+    {
+        result_file file(path);
+        indices_writer writer(file, false);
+        // Enough lines to pass the writer's block size several times.
+        for (int i = 0; i < 30000; ++i) {
+            const sample &specimen = i % 2 ? second : first;
+            writer.write_sample(specimen);
+            expected += line_of(specimen, comma);
+        }
+        writer.finish();
+        QVERIFY(file.finish() && file.put_in_place());
     }
-    QVERIFY(writer.finish());
-    QCOMPARE(file.data().size(), expected.size());
-    QVERIFY(file.data() == expected);
+    QCOMPARE(file_bytes(path).size(), expected.size());
+    QVERIFY(file_bytes(path) == expected);
 
     // With no sample at all, the file still gets its header.
-    QBuffer empty;
-    empty.open(QIODevice::WriteOnly);
-    indices_writer empty_writer(empty, true);
-    QVERIFY(empty_writer.finish());
-    QCOMPARE(empty.data(), indices_header_line(';'));
-}
-
-void tst_indices_lines::writer_reports_a_failed_write()
-{
-    QBuffer closed; // never opened: every write fails
-    indices_writer writer(closed, false);
-    writer.write_sample("Sp-1", indices_of(analysed("Sp-1", {{MgO, 1.0}})));
-    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
-    QVERIFY(!writer.finish());
-    QCOMPARE(indices_file_path("/data/run1"), QString("/data/run1_Indices.csv"));
+    const QString empty_path = folder.filePath("empty_Indices.csv");
+    {
+        result_file file(empty_path);
+        indices_writer writer(file, true);
+        writer.finish();
+        QVERIFY(file.finish() && file.put_in_place());
+    }
+    QCOMPARE(file_bytes(empty_path), indices_header_line(';'));
 }
 
 QTEST_APPLESS_MAIN(tst_indices_lines)
