@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -65,6 +66,8 @@ void analysis_columns::map_header(const analysis_row &header)
     semicolon_separated_ = false;
     not_numbers_ = cell_tally{};
     empty_read_as_zero_ = cell_tally{};
+    negative_ = cell_tally{};
+    undefined_ = cell_tally{};
     for_each_best_cell(header, [&](int slot, int index, const header_cell_meaning &meaning) {
         mapped_column &column = columns_[std::size_t(slot)];
         column.position = index + 1;
@@ -153,6 +156,8 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     // Counted here and added to the tallies only once the row is accepted.
     cell_tally row_not_numbers;
     cell_tally row_empty;
+    cell_tally row_negative;
+    cell_tally row_undefined;
     const auto count_cell = [&row](cell_tally &tally, int slot, QStringView text) {
         if (tally.count++ == 0) {
             tally.first_line = row.line_number;
@@ -193,6 +198,10 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
         }
         if (!is_number)
             count_cell(row_not_numbers, slot, cell.text);
+        else if (!std::isfinite(weight_percent))
+            count_cell(row_undefined, slot, cell.text);
+        else if (weight_percent < 0.0)
+            count_cell(row_negative, slot, cell.text);
         record.set_value(slot, column.conversion == value_conversion::none
                                    ? weight_percent
                                    : converted_value(column.conversion, weight_percent));
@@ -209,6 +218,8 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     };
     add(not_numbers_, row_not_numbers);
     add(empty_read_as_zero_, row_empty);
+    add(negative_, row_negative);
+    add(undefined_, row_undefined);
     // Only accepted rows tell the convention: the row that ends the data is often a blank or
     // a footnote, and the results must follow the rows that were read.
     semicolon_separated_ = row.separator == cell_separator::semicolon ||

@@ -59,7 +59,8 @@ public:
     enum class failure { none, empty_oxide_cell, no_name_cell, missing_value_marker };
 
     // Fills `record` (a fresh one) from a data row. An accepted row adds its cells that are
-    // not numbers (and, with empty_cells::zero, its empty cells) to the tallies and settles
+    // not numbers, negative, NaN or infinite (and, with empty_cells::zero, its empty cells) to
+    // the tallies and settles
     // semicolon_separated(). A row fails at the first cell that fails, in the order name,
     // SiO2 ... K2O; then failed_slot() and row_failure() say which and why.
     row_outcome read_row(const analysis_row &row, empty_cells mode, oxide_values &record);
@@ -73,6 +74,11 @@ public:
 
     const cell_tally &cells_not_numbers() const { return not_numbers_; }
     const cell_tally &empty_cells_read_as_zero() const { return empty_read_as_zero_; }
+    // Values used as given that the user should know of: negative numbers (below detection
+    // after background subtraction, say), and NaN or infinities, which leave every result of
+    // their sample undefined. An infinity counts among the latter only.
+    const cell_tally &negative_values() const { return negative_; }
+    const cell_tally &undefined_values() const { return undefined_; }
 
 private:
     struct mapped_column {
@@ -89,4 +95,6 @@ private:
     int failed_slot_ = -1;
     cell_tally not_numbers_;
     cell_tally empty_read_as_zero_;
+    cell_tally negative_;
+    cell_tally undefined_;
 };

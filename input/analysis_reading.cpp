@@ -1,5 +1,7 @@
 #include "input/analysis_reading.h"
 
+#include "input/header_notes.h"
+
 namespace
 {
 
@@ -44,6 +46,12 @@ void analysis_reading::tell(const QString &text) const
         on_message_(text);
 }
 
+void analysis_reading::map_header(const analysis_row &header)
+{
+    columns_.map_header(header);
+    header_notes_ = header_notes(header, columns_);
+}
+
 bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
 {
     analysis_row row;
@@ -67,7 +75,7 @@ bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
         if (summary.mentions_sample && summary.oxides >= 1) {
             if (at_tab)
                 rows.use_other_split();
-            columns_.map_header(at_tab ? tab_split : row);
+            map_header(at_tab ? tab_split : row);
             header_line = row.line_number;
             return true;
         }
@@ -85,7 +93,7 @@ bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
             (!three_oxides_at_tab || rows.split_otherwise(tab_split))) {
             if (three_oxides_at_tab)
                 rows.use_other_split();
-            columns_.map_header(three_oxides_at_tab ? tab_split : row);
+            map_header(three_oxides_at_tab ? tab_split : row);
             header_line = three_oxides_line;
             return true;
         }
@@ -127,6 +135,7 @@ QString analysis_reading::row_failure_reason(qint64 line_number) const
 void analysis_reading::clear()
 {
     columns_ = analysis_columns{};
+    header_notes_.clear();
     failure_reason_.clear();
 }
 
@@ -147,6 +156,8 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
         const QString renamed = columns_.renamed_columns_note();
         if (!renamed.isEmpty())
             tell(renamed);
+        for (const QString &note : header_notes_)
+            tell(note);
     }
 
     empty_cells mode = empty_cells_;
@@ -232,14 +243,24 @@ void analysis_reading::tell_end_of_data(qint64 stopped_line, const QString &why,
                  .arg(stopped_line)
                  .arg(why)
                  .arg(rows_with_data_left));
-    const cell_tally &not_numbers = columns_.cells_not_numbers();
-    if (not_numbers.count > 0)
-        tell(QStringLiteral("Warning: %1 cell(s) that are not numbers were read as 0, the first "
-                            "at line %2 in column %3 (\"%4\").")
-                 .arg(not_numbers.count)
-                 .arg(not_numbers.first_line)
-                 .arg(column_name(not_numbers.first_slot))
-                 .arg(not_numbers.first_text));
+    // %1 the count, %2 the first cell's line, %3 its column, %4 its text.
+    const auto tell_tally = [this](const cell_tally &tally, const QString &text) {
+        if (tally.count > 0)
+            tell(text.arg(tally.count)
+                     .arg(tally.first_line)
+                     .arg(column_name(tally.first_slot))
+                     .arg(tally.first_text));
+    };
+    tell_tally(columns_.cells_not_numbers(),
+               QStringLiteral("Warning: %1 cell(s) that are not numbers were read as 0, the first "
+                              "at line %2 in column %3 (\"%4\")."));
+    tell_tally(columns_.negative_values(),
+               QStringLiteral("Warning: %1 negative value(s) were used as given, the first at "
+                              "line %2 in column %3 (%4)."));
+    tell_tally(columns_.undefined_values(),
+               QStringLiteral("Warning: %1 cell(s) hold NaN or infinity, which leaves their "
+                              "samples' results undefined, the first at line %2 in column %3 "
+                              "(%4)."));
     const cell_tally &empty = columns_.empty_cells_read_as_zero();
     if (empty.count > 0)
         tell(QStringLiteral("Note: %1 empty cell(s) were read as 0 (not analysed), the first at "

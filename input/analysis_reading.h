@@ -6,6 +6,7 @@
 #include "input/row_source.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,10 +19,11 @@
 // is looked at split as it is written and split at TAB, and the split that names more columns
 // counts; when the TAB split wins for the header, every row is split at TAB.
 //
-// Messages, each at most once per pass, in this order: the header names without a column and
-// the columns read under other names (before the first data row); when the data ended at a
-// failing row with data after it, where reading stopped; the cells that are not numbers; the
-// empty cells read as 0 and the rows skipped for holding no oxide value (with empty_cells::zero).
+// Messages, each at most once per pass, in this order: the header names without a column, the
+// columns read under other names and the notes of header_notes() (before the first data row);
+// when the data ended at a failing row with data after it, where reading stopped; the cells that
+// are not numbers, the negative values, the cells that hold NaN or an infinity; the empty cells
+// read as 0 and the rows skipped for holding no oxide value (with empty_cells::zero).
 class analysis_reading
 {
 public:
@@ -56,6 +58,8 @@ public:
     const analysis_columns &columns() const { return columns_; }
 
 private:
+    // Maps the columns of `header` and words its notes.
+    void map_header(const analysis_row &header);
     // Finds and maps the header row; on success `header_line` is its line, on failure the
     // reason is set.
     bool find_header(row_source &rows, qint64 &header_line);
@@ -70,5 +74,6 @@ private:
     empty_cell_question ask_;
     empty_cells empty_cells_ = empty_cells::stop;
     analysis_columns columns_;
+    QStringList header_notes_;
     QString failure_reason_;
 };

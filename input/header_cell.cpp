@@ -24,6 +24,14 @@ constexpr std::array<const char *, 16> sample_aliases = {
     "sample_no",   "sample no.",  "sample #",  "samples",   "name",     "label",
     "comment",     "point",       "analysis",  "id"};
 
+// Oxides (and halogens) of published analyses that the formula does not use: minor and trace
+// constituents, and what the probe measures besides.
+constexpr std::array<const char *, 35> unused_oxides = {
+    "CoO",  "CuO",   "Nb2O5", "Ta2O5", "Ga2O3", "Sc2O3", "ZrO2", "HfO2",  "P2O5",
+    "SO3",  "BaO",   "SrO",   "Y2O3",  "Li2O",  "F",     "Cl",   "PbO",   "ThO2",
+    "UO2",  "La2O3", "Ce2O3", "Nd2O3", "WO3",   "MoO3",  "SnO2", "Sb2O3", "As2O3",
+    "B2O3", "Rb2O",  "Cs2O",  "BeO",   "GeO2",  "H2O",   "CO2",  "Mn2O3"};
+
 // Molar masses (g/mol) of the conversions: FeO 71.8464 (so 2 FeO 143.6928), Fe2O3 159.6922,
 // V2O3 149.881, V2O5 181.8798.
 constexpr double two_feo_per_fe2o3[2] = {143.6928, 159.6922};
@@ -104,6 +112,17 @@ header_cell_meaning meaning_of_header_cell(QStringView cell)
             return {name_slot, 1 + i, value_conversion::none};
     }
     return {};
+}
+
+bool names_unused_oxide(QStringView cell)
+{
+    const QString lower = cell.trimmed().toString().toLower();
+    bool has_suffix = false;
+    for (const char *oxide : unused_oxides) {
+        if (is_with_optional_suffix(lower, QLatin1String(oxide), has_suffix))
+            return true;
+    }
+    return false;
 }
 
 double converted_value(value_conversion conversion, double weight_percent)

@@ -38,6 +38,11 @@ struct header_cell_meaning {
 
 header_cell_meaning meaning_of_header_cell(QStringView cell);
 
+// Whether `cell` names an oxide or a halogen that analyses carry but the formula does not use
+// (CoO, CuO, Nb2O5, Ta2O5, ZrO2, P2O5, BaO, F, Cl and the like), with or without a unit or
+// mineral suffix, in any letter case.
+bool names_unused_oxide(QStringView cell);
+
 // The value of a converted column as wt.% of the slot's own oxide: for the same amount of the
 // element, v x 2 FeO / Fe2O3 or v x V2O3 / V2O5.
 double converted_value(value_conversion conversion, double weight_percent);

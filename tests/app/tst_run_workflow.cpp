@@ -3,6 +3,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/note_inputs.h"
 #include "tests/support/result_suffixes.h"
 
 #include <QDir>
@@ -55,6 +56,7 @@ private slots:
     void whole_run_writes_the_expected_files();
     void runs_that_end_early_or_go_round_data();
     void runs_that_end_early_or_go_round();
+    void notes_on_columns_and_values();
     void result_names_drop_the_last_four_characters();
     void second_run_starts_from_the_default_ticks();
 };
@@ -233,6 +235,28 @@ void tst_run_workflow::runs_that_end_early_or_go_round()
     if (QFile::exists(input))
         QCOMPARE(file_checksum(input), input_checksum);
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
+}
+
+// Each message once, in the run's message box, before the options dialog.
+void tst_run_workflow::notes_on_columns_and_values()
+{
+    for (const note_input &input : note_inputs()) {
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("a.csv");
+        QVERIFY(write_file_bytes(path, input.bytes));
+        MainWindow window;
+        window.show();
+        QStringList actions{"choose"};
+        QStringList expected_seen{"file dialog"};
+        for (const QString &message : input.messages) {
+            actions << "ok";
+            expected_seen << "message: " + message;
+        }
+        actions << "ok 100000" << "ok";
+        expected_seen << "options 000001" << "results";
+        user_script script(path, actions);
+        QCOMPARE(script.play_from_open_button(window), expected_seen);
+    }
 }
 
 void tst_run_workflow::result_names_drop_the_last_four_characters()

@@ -5,6 +5,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/note_inputs.h"
 #include "tests/support/result_suffixes.h"
 
 #include <QtTest>
@@ -32,6 +33,7 @@ private slots:
     void into_output_folder();
     void bad_file_among_good_ones();
     void missing_columns_warning();
+    void notes_on_columns_and_values();
     void published_files_as_published_data();
     void published_files_as_published();
     void usage_errors_data();
@@ -210,7 +212,8 @@ void tst_batch_run::published_files_as_published_data()
                "coogan2014_spinel.csv: Note: columns read under other names: SiO2_Sp as SiO2, "
                "TiO2_Sp as TiO2, Al2O3_Sp as Al2O3, Cr2O3_Sp as Cr2O3, FeOt_Sp as FeO, MnO_Sp as "
                "MnO, MgO_Sp as MgO, CaO_Sp as CaO, NiO_Sp as NiO, Na2O_Sp as Na2O, K2O_Sp as K2O, "
-               "Sample_ID as sample.\n";
+               "Sample_ID as sample.\n"
+               "coogan2014_spinel.csv: Note: columns not used in the formula: P2O5_Sp.\n";
     // Schoneveld et al. (2020): unit suffixes, V as V2O5, a quoted reference with a comma,
     // empty cells for oxides not analysed, rows without any oxide, no sample column.
     const QByteArray schoneveld = "schoneveld2020_spinel_excerpt.csv: ";
@@ -221,6 +224,9 @@ void tst_batch_run::published_files_as_published_data()
                "Al2O3_pct as Al2O3, Cr2O3_pct as Cr2O3, V2O5_pct as V2O3 (converted from V2O5), "
                "FeO_pct as FeO, MnO_pct as MnO, MgO_pct as MgO, CaO_pct as CaO, ZnO_pct as ZnO, "
                "NiO_pct as NiO, Na2O_pct as Na2O, K2O_pct as K2O.\n" +
+               schoneveld + "Note: columns not used in the formula: CoO_pct.\n" + schoneveld +
+               "Warning: 2 negative value(s) were used as given, the first at line 4 in column "
+               "V2O3 (-0.003730824).\n" +
                schoneveld +
                "Note: 36 empty cell(s) were read as 0 (not analysed), the first at line 2 in "
                "column CaO.\n" +
@@ -267,6 +273,20 @@ void tst_batch_run::missing_columns_warning()
                                  "If you included values for these elements, please check for "
                                  "spelling errors.\n"));
     QCOMPARE(run.out, lines({"a1_TLV_CompilationData.csv"}));
+}
+
+// Each message once, after the file's name, and the file's results written.
+void tst_batch_run::notes_on_columns_and_values()
+{
+    for (const note_input &input : note_inputs()) {
+        QTemporaryDir work;
+        QVERIFY(write_file_bytes(work.filePath("a.csv"), input.bytes));
+        const tool_run run = run_tool({"--items", "fe2o3", "a.csv"}, work.path());
+        QCOMPARE(run.exit_code, 0);
+        QStringList expected = input.messages;
+        QCOMPARE(run.err, lines(expected.replaceInStrings(QRegularExpression("^"), "a.csv: ")));
+        QCOMPARE(run.out, lines({"a_TLV_CompilationData.csv", "a_Fe2O3.csv"}));
+    }
 }
 
 void tst_batch_run::usage_errors_data()

@@ -164,9 +164,9 @@ void tst_csv_reader::reads_analysis_files_data()
     QTest::newRow("header cell with blanks around it names its column, and is noted")
         << QByteArray("Sample,SiO2,FeO \nA1,1.5,2\n") << true << false << QStringList{a1}
         << QStringList{twelve_missing, "Note: columns read under other names: FeO  as FeO."};
-    QTest::newRow("leftmost of two equal columns counts")
+    QTest::newRow("leftmost of two equal columns counts, the other noted")
         << QByteArray("Sample,SiO2,FeO,FeO\nA1,1.5,2,7\n") << true << false << QStringList{a1}
-        << only_warning;
+        << QStringList{twelve_missing, "Note: a second FeO column (column 4) was not used."};
     QTest::newRow("columns in any order, cells beyond the last mapped one ignored")
         << QByteArray("FeO,note,Sample,SiO2\n2,x,A1,1.5,extra,cells\n") << true << false
         << QStringList{a1} << only_warning;
@@ -227,10 +227,15 @@ void tst_csv_reader::reads_analysis_files_data()
     QTest::newRow("nan, inf and overflow pass as they convert")
         << QByteArray("Sample,SiO2,FeO\nA1,NaN,-inf\nA2,1e400,1e-400\n") << true << false
         << QStringList{"[A1] SiO2=nan FeO=-inf total=nan", "[A2] SiO2=inf total=inf"}
-        << only_warning;
-    QTest::newRow("negative values and values above 100 pass")
-        << QByteArray("Sample,SiO2,FeO\nA1,-0.02,104.5\n") << true << false
-        << QStringList{"[A1] SiO2=-0.02 FeO=104.5 total=104.48"} << only_warning;
+        << QStringList{twelve_missing,
+                       "Warning: 3 cell(s) hold NaN or infinity, which leaves their samples' "
+                       "results undefined, the first at line 2 in column SiO2 (NaN)."};
+    QTest::newRow("negative values and values above 100 pass, the negative ones counted")
+        << QByteArray("Sample,SiO2,FeO\nA1,-0.02,104.5\nA2,1.5,-0\nA3,-1,-2\n") << true << false
+        << QStringList{"[A1] SiO2=-0.02 FeO=104.5 total=104.48", "[A2] SiO2=1.5 FeO=0 total=1.5",
+                       "[A3] SiO2=-1 FeO=-2 total=-3"}
+        << QStringList{twelve_missing, "Warning: 3 negative value(s) were used as given, the "
+                                       "first at line 2 in column SiO2 (-0.02)."};
     QTest::newRow("CRLF line ends") << QByteArray("Sample,SiO2,FeO\r\nA1,1.5,2\r\n\r\n") << true
                                     << false << QStringList{a1} << only_warning;
     QTest::newRow("no final line break") << QByteArray("Sample,SiO2,FeO\nA1,1.5,2") << true << false
@@ -337,7 +342,8 @@ void tst_csv_reader::reads_analysis_files_data()
                        "FeO, Sample_ID as sample."};
     QTest::newRow("FeO wins over FeOt beside it, sample over Name")
         << QByteArray("Name,FeOt,Sample,SiO2,FeO\nX,9,A1,1.5,2\n") << true << false
-        << QStringList{a1} << only_warning;
+        << QStringList{a1}
+        << QStringList{twelve_missing, "Note: column FeOt not used: FeO is given."};
     QTest::newRow("Fe2O3T read as FeO and V2O5 as V2O3, converted")
         << QByteArray("Sample,SiO2,Fe2O3T,V2O5_pct\nA1,1.5,10,1\n") << true << false
         << QStringList{"[A1] SiO2=1.5 V2O3=0.82406622395670115 FeO=8.9981101143324462 "
@@ -345,6 +351,34 @@ void tst_csv_reader::reads_analysis_files_data()
         << QStringList{"missing:  TiO2 Al2O3 Cr2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O",
                        "Note: columns read under other names: V2O5_pct as V2O3 (converted from "
                        "V2O5), Fe2O3T as FeO (converted from Fe2O3)."};
+    // The notes on columns passed over, one input each.
+    const QString ten_missing = "missing:  TiO2 Al2O3 Cr2O3 V2O3 MnO CaO ZnO NiO Na2O K2O";
+    QTest::newRow("total iron beside FeO and Fe2O3, noted as written")
+        << QByteArray("Sample,SiO2,FeO,Fe2O3,MgO,FeOt (wt%)\nA1,1.5,2,1,3,9\n") << true << false
+        << QStringList{"[A1] SiO2=1.5 Fe2O3=1 FeO=2 MgO=3 total=7.5"}
+        << QStringList{ten_missing, "Note: column FeOt (wt%) not used: FeO and Fe2O3 are given."};
+    QTest::newRow("total iron as Fe2O3 beside total iron as FeO")
+        << QByteArray("Sample,SiO2,Fe2O3T,FeOt\nA1,1.5,9,2\n") << true << false << QStringList{a1}
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O",
+                       "Note: columns read under other names: FeOt as FeO.",
+                       "Note: column Fe2O3T not used: FeOt is given."};
+    QTest::newRow("oxides the formula does not use, as written, left to right")
+        << QByteArray("Sample,Nb2O5,SiO2,CoO_pct,FeO,cl,Total\nA1,1,1.5,2,2,0.1,7\n") << true
+        << false << QStringList{a1}
+        << QStringList{twelve_missing,
+                       "Note: columns not used in the formula: Nb2O5, CoO_pct, cl."};
+    QTest::newRow("a second column of an oxide under a suffix, and V2O5 beside V2O3")
+        << QByteArray("Sample,SiO2,FeO,V2O3,V2O5,SiO2_pct\nA1,1.5,2,0,1,7\n") << true << false
+        << QStringList{a1}
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 Fe2O3 MnO MgO CaO ZnO NiO Na2O K2O",
+                       "Note: column V2O5 not used: V2O3 is given.",
+                       "Note: a second SiO2 column (column 6) was not used."};
+    QTest::newRow("Fe2O3 the only iron column")
+        << QByteArray("Sample,SiO2,Fe2O3\nA1,1.5,2\n") << true << false
+        << QStringList{"[A1] SiO2=1.5 Fe2O3=2 total=3.5"}
+        << QStringList{"missing:  TiO2 Al2O3 Cr2O3 V2O3 FeO MnO MgO CaO ZnO NiO Na2O K2O",
+                       "Note: Fe2O3 is the only iron column and is read as ferric iron; a column "
+                       "of total iron as Fe2O3 is read when headed Fe2O3T."};
     QTest::newRow("convention from the last accepted row, not the failing one")
         << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\nA2;;\n") << true << false << QStringList{a1}
         << QStringList{twelve_missing,
