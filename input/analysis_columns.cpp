@@ -95,10 +95,18 @@ int analysis_columns::oxides_mapped() const
     return count;
 }
 
-QString analysis_columns::missing_names() const
+value_conversion analysis_columns::conversion(int slot) const
+{
+    if (slot < 0 || slot >= oxide_slot_count)
+        return value_conversion::none;
+    return columns_[std::size_t(slot)].conversion;
+}
+
+QString analysis_columns::missing_names(bool with_name) const
 {
     QString names;
-    for (int slot = 0; slot < column_slot_count; ++slot) {
+    const int slots = with_name ? column_slot_count : oxide_slot_count;
+    for (int slot = 0; slot < slots; ++slot) {
         if (columns_[std::size_t(slot)].position < 1)
             names += QLatin1Char(' ') + QLatin1String(column_label(slot));
     }

@@ -46,9 +46,12 @@ public:
     int last_mapped_column() const { return last_mapped_column_; }
     int oxides_mapped() const;
 
+    // How the values of oxide slot `slot` (0..13) are converted; none when absent or outside.
+    value_conversion conversion(int slot) const;
+
     // The header names without a column, each preceded by one blank, in slot order ("sample"
-    // last), or an empty string.
-    QString missing_names() const;
+    // last unless `with_name` is false), or an empty string.
+    QString missing_names(bool with_name = true) const;
 
     // "Note: columns read under other names: ..." for the columns whose cell is not the
     // name itself, in slot order; empty when there are none.

@@ -139,6 +139,18 @@ void analysis_reading::clear()
     failure_reason_.clear();
 }
 
+QStringList analysis_reading::header_messages(const analysis_columns &columns, bool with_name)
+{
+    QStringList messages;
+    const QString missing_names = columns.missing_names(with_name);
+    if (!missing_names.isEmpty())
+        messages << missing_names_warning(missing_names);
+    const QString renamed = columns.renamed_columns_note();
+    if (!renamed.isEmpty())
+        messages << renamed;
+    return messages;
+}
+
 bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, bool tell_user)
 {
     clear();
@@ -150,12 +162,8 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     if (!find_header(rows, header_line))
         return false;
     if (tell_user) {
-        const QString missing_names = columns_.missing_names();
-        if (!missing_names.isEmpty())
-            tell(missing_names_warning(missing_names));
-        const QString renamed = columns_.renamed_columns_note();
-        if (!renamed.isEmpty())
-            tell(renamed);
+        for (const QString &message : header_messages(columns_))
+            tell(message);
         for (const QString &note : header_notes_)
             tell(note);
     }

@@ -57,6 +57,11 @@ public:
 
     const analysis_columns &columns() const { return columns_; }
 
+    // What a pass tells the user about a header row mapped into `columns`, in order: the names
+    // without a column (the sample name's too unless `with_name` is false), the columns read
+    // under other names. Each is left out when there is nothing to say.
+    static QStringList header_messages(const analysis_columns &columns, bool with_name = true);
+
 private:
     // Maps the columns of `header` and words its notes.
     void map_header(const analysis_row &header);

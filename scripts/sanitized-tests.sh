@@ -22,7 +22,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE_THREADS=ON -D
     -DTOLVANE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
-ctest --test-dir "$build" --output-on-failure -R "^tst_(analysis_run|batch_run|batch_workbooks)$"
+ctest --test-dir "$build" --output-on-failure -R "^tst_(analysis_run|batch_run|batch_workbooks|table_computation)$"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/generate_analyses" 20000 semicolon >"$work/analyses.csv"
