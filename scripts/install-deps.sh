@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libzip-dev
           libxlsxwriter-dev zlib1g-dev xvfb xauth imagemagick fonts-crosextra-carlito
-          fonts-dejavu-core desktop-file-utils)
+          fonts-dejavu-core desktop-file-utils
+          pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest python3-dask
+          python3-distributed)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

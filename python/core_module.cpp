@@ -1,0 +1,363 @@
+// tolvane._core: the bindings under the tolvane package. Everything that deals with numbers goes
+// through numpy arrays, one call for a whole table, and runs without the GIL; the package's
+// Python side (tolvane/__init__.py) makes the DataFrames and the warnings.
+
+#include "batch_options.h"
+#include "chemistry/spinel_fields.h"
+#include "classification_files.h"
+#include "input/analysis_columns.h"
+#include "input/analysis_reading.h"
+#include "input/csv_reader.h"
+#include "input/header_cell.h"
+#include "output/fixed_number.h"
+#include "run/analysis_run.h"
+#include "run/result_columns.h"
+#include "run/run_texts.h"
+#include "run/table_computation.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace
+{
+
+using float_array = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+QString qstring(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+py::list to_list(const QStringList &texts)
+{
+    py::list list;
+    for (const QString &text : texts)
+        list.append(text.toStdString());
+    return list;
+}
+
+empty_cells empty_cell_rule(const std::string &rule)
+{
+    if (rule == "stop")
+        return empty_cells::stop;
+    if (rule == "zero")
+        return empty_cells::zero;
+    throw py::value_error("empty_cells must be \"stop\" or \"zero\", not \"" + rule + "\"");
+}
+
+// The line the batch tool prints for a file: "path: text".
+std::string tool_message(const QString &path, const QString &text)
+{
+    return (QFile::encodeName(path) + ": " + text.toUtf8()).toStdString();
+}
+
+// read(): the analyses of a file as a (14, n) array of wt.% (row k is oxide slot k), the sample
+// names, the reader's messages, and the error text when the file cannot be read (else None).
+py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
+                        const std::string &empty_cells_text)
+{
+    const empty_cells rule = empty_cell_rule(empty_cells_text);
+    const QString path = qstring(path_text);
+    QStringList messages;
+    std::vector<double> values[oxide_slot_count];
+    std::vector<QString> names;
+    QString error;
+    {
+        py::gil_scoped_release released;
+        csv_reader reader(path, [&messages](const QString &text) { messages << text; });
+        if (!reader.is_open()) {
+            error = QString::fromLatin1(run_texts::cannot_open_for_reading);
+        } else {
+            if (!reader.is_workbook() && !sheet.empty())
+                messages << QString::fromLatin1(run_texts::sheet_of_a_text_file);
+            reader.set_sheet(qstring(sheet));
+            reader.set_empty_cells(rule);
+            const qint64 room = reader.row_count_hint();
+            for (std::vector<double> &column : values)
+                column.reserve(std::size_t(room));
+            names.reserve(std::size_t(room));
+            const bool read = reader.read_each_analysis([&](const oxide_values &analysis) {
+                for (int slot = 0; slot < oxide_slot_count; ++slot)
+                    values[slot].push_back(analysis.value(slot));
+                names.push_back(analysis.name);
+            });
+            if (!read) {
+                error = QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") +
+                        reader.failure_reason();
+            }
+        }
+    }
+    if (!error.isEmpty())
+        return py::make_tuple(py::none(), py::none(), to_list(messages), tool_message(path, error));
+
+    const std::size_t rows = names.size();
+    py::array_t<double> table({std::size_t(oxide_slot_count), rows});
+    double *out = table.mutable_data();
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        std::copy(values[slot].begin(), values[slot].end(), out + std::size_t(slot) * rows);
+        std::vector<double>().swap(values[slot]);
+    }
+    py::array name_array(py::dtype("O"), py::array::ShapeContainer{py::ssize_t(rows)});
+    auto **objects = static_cast<PyObject **>(name_array.mutable_data());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const QByteArray utf8 = names[i].toUtf8();
+        PyObject *text = PyUnicode_DecodeUTF8(utf8.constData(), utf8.size(), "replace");
+        if (!text)
+            throw py::error_already_set();
+        Py_XDECREF(objects[i]);
+        objects[i] = text;
+    }
+    return py::make_tuple(table, name_array, to_list(messages), py::none());
+}
+
+// How the header rules read `names` as column names: for each oxide slot the position of its
+// column in `names` (or -1) and its conversion code, and the messages about the header.
+py::tuple map_columns(const std::vector<std::string> &names)
+{
+    std::vector<QString> texts;
+    texts.reserve(names.size());
+    for (const std::string &name : names)
+        texts.push_back(qstring(name));
+    analysis_row header;
+    header.line_number = 1;
+    for (const QString &text : texts)
+        header.cells.emplace_back(QStringView(text), false);
+    analysis_columns columns;
+    columns.map_header(header);
+
+    std::vector<int> positions;
+    std::vector<int> conversions;
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        positions.push_back(columns.column(slot) - 1);
+        conversions.push_back(int(columns.conversion(slot)));
+    }
+    return py::make_tuple(positions, conversions,
+                          to_list(analysis_reading::header_messages(columns, false)));
+}
+
+// compute(): the result columns (result_columns() order) of the analyses in `oxides` (one
+// array or None per slot, each `rows` long), whose values are converted by `conversions`.
+// Returns the number columns as one (count, rows) array, so that a DataFrame takes them as one
+// block without a copy, and the flag and field columns as another.
+py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
+                  const std::vector<int> &conversions, std::size_t rows, unsigned threads)
+{
+    if (oxides.size() != oxide_slot_count || conversions.size() != oxide_slot_count)
+        throw py::value_error("one column and one conversion per oxide slot");
+    oxide_columns inputs{};
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        if (!oxides[slot])
+            continue;
+        if (std::size_t(oxides[slot]->size()) != rows)
+            throw py::value_error("every column must have the same length");
+        inputs[slot] = oxides[slot]->data();
+    }
+    const std::vector<result_column> &columns = result_columns();
+    const std::size_t number_count =
+        std::size_t(std::count_if(columns.begin(), columns.end(), [](const result_column &column) {
+            return column.kind == result_column_kind::number;
+        }));
+    py::array_t<double> numbers({number_count, rows});
+    py::array_t<double> others({columns.size() - number_count, rows});
+    std::vector<double *> outputs;
+    std::size_t next_number = 0;
+    std::size_t next_other = 0;
+    for (const result_column &column : columns) {
+        outputs.push_back(column.kind == result_column_kind::number
+                              ? numbers.mutable_data() + rows * next_number++
+                              : others.mutable_data() + rows * next_other++);
+    }
+    {
+        py::gil_scoped_release released;
+        std::vector<std::vector<double>> converted(oxide_slot_count);
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            const auto conversion = value_conversion(conversions[std::size_t(slot)]);
+            if (!inputs[slot] || conversion == value_conversion::none)
+                continue;
+            std::vector<double> &values = converted[std::size_t(slot)];
+            values.resize(rows);
+            for (std::size_t row = 0; row < rows; ++row)
+                values[row] = converted_value(conversion, inputs[slot][row]);
+            inputs[slot] = values.data();
+        }
+        compute_table(inputs, rows, outputs.data(), threads);
+    }
+    return py::make_tuple(numbers, others);
+}
+
+// The columns of compute(): (name, unit, kind, names of the fields for a field column).
+py::list column_table()
+{
+    py::list table;
+    for (const result_column &column : result_columns()) {
+        py::list field_names;
+        const char *kind = "number";
+        if (column.kind == result_column_kind::flag) {
+            kind = "flag";
+        } else if (column.kind == result_column_kind::field) {
+            kind = "field";
+            const field_table fields = fields_of(column.diagram);
+            for (int i = 0; i < fields.count; ++i)
+                field_names.append(fields.fields[i].name);
+        }
+        table.append(py::make_tuple(column.name, column.unit, kind, field_names));
+    }
+    return table;
+}
+
+// fields(): name -> (n, 3) vertices (Cr, Al, Fe3) of the triangle's fields, or (n, 2) for the
+// bivariate diagram.
+py::dict fields(const std::string &diagram_name)
+{
+    field_diagram diagram;
+    int coordinates;
+    if (diagram_name == "CrAlFe3") {
+        diagram = field_diagram::cr_al_fe3;
+        coordinates = 3;
+    } else if (diagram_name == "FeBivariate") {
+        diagram = field_diagram::fe_bivariate;
+        coordinates = 2;
+    } else {
+        throw py::value_error("diagram must be \"CrAlFe3\" or \"FeBivariate\", not \"" +
+                              diagram_name + "\"");
+    }
+    py::dict result;
+    const field_table table = fields_of(diagram);
+    for (int i = 0; i < table.count; ++i) {
+        const classification_field &field = table.fields[i];
+        py::array_t<double> vertices({std::size_t(field.vertex_count), std::size_t(coordinates)});
+        auto out = vertices.mutable_unchecked<2>();
+        for (int v = 0; v < field.vertex_count; ++v) {
+            const double xyz[3] = {field.vertices[v].x, field.vertices[v].y, field.vertices[v].z};
+            for (int c = 0; c < coordinates; ++c)
+                out(v, c) = xyz[c];
+        }
+        result[field.name] = vertices;
+    }
+    return result;
+}
+
+// The result files' text of each value, with `decimals` decimals and `decimal_mark`.
+std::vector<std::string> format_numbers(const float_array &values, int decimals,
+                                        const std::string &decimal_mark)
+{
+    if (decimal_mark.size() != 1)
+        throw py::value_error("decimal_mark must be one character");
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(values.size()));
+    for (py::ssize_t i = 0; i < values.size(); ++i) {
+        byte_buffer text;
+        append_fixed_number(text, values.data()[i], decimals, decimal_mark[0]);
+        texts.emplace_back(text.data(), text.size());
+    }
+    return texts;
+}
+
+// run(): the batch tool's run of one file. Returns (written paths, messages, error text or
+// None, whether the error is the reading's).
+py::tuple run_file(const std::string &path_text, const std::string &items, bool separate_files,
+                   const std::string &output_dir, bool xlsx, bool indices,
+                   const std::string &empty_cells_text)
+{
+    batch_options options;
+    options.outputs = output_options(output_option::item_count + 1, false);
+    QString items_error;
+    if (!add_items(qstring(items), options.outputs, items_error))
+        throw py::value_error(items_error.toStdString());
+    options.outputs[output_option::separate_files] = separate_files;
+    options.output_dir = qstring(output_dir);
+    options.empty_cell_rule = empty_cell_rule(empty_cells_text);
+    options.xlsx = xlsx;
+    options.indices = indices;
+
+    run_request request;
+    request.input_path = qstring(path_text);
+    request.output_dir = options.output_dir;
+    request.empty_cell_rule = options.empty_cell_rule;
+    request.items = options.outputs;
+    request.results_workbook = xlsx;
+    request.streamed = true;
+
+    QStringList messages;
+    QStringList written;
+    run_steps steps;
+    steps.on_message = [&messages](const QString &text) { messages << text; };
+    steps.more_result_files = [&options](const QString &base_path, bool semicolon_separated) {
+        return std::make_unique<classification_files>(options, base_path, semicolon_separated,
+                                                      nullptr);
+    };
+    steps.on_placed = [&written](const QStringList &paths) { written = paths; };
+    run_outcome outcome;
+    {
+        py::gil_scoped_release released;
+        outcome = run_analysis_file(request, steps);
+    }
+
+    QString error;
+    bool reading_error = true;
+    switch (outcome.status) {
+    case run_status::written:
+        break;
+    case run_status::cannot_open:
+        error = QString::fromLatin1(run_texts::cannot_open_for_reading);
+        break;
+    case run_status::stream_without_folder:
+        error = QString::fromLatin1(run_texts::not_a_regular_file);
+        break;
+    case run_status::format_error:
+        error =
+            QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") + outcome.reason;
+        break;
+    case run_status::changed_while_read:
+        error = QString::fromLatin1(run_texts::changed_while_read);
+        break;
+    case run_status::write_error:
+        reading_error = false;
+        error = QStringLiteral("%1 %2: %3")
+                    .arg(QString::fromLatin1(run_texts::write_error), outcome.failed_path,
+                         outcome.reason);
+        break;
+    case run_status::refused:
+    case run_status::sheet_cancelled:
+    case run_status::items_cancelled:
+        // Nothing here asks or refuses.
+        reading_error = false;
+        error = QStringLiteral("not processed");
+        break;
+    }
+    py::object error_text = py::none();
+    if (!error.isEmpty())
+        error_text = py::str(tool_message(request.input_path, error));
+    return py::make_tuple(to_list(written), to_list(messages), error_text, reading_error);
+}
+
+} // namespace
+
+PYBIND11_MODULE(_core, module)
+{
+    module.doc() = "Tolvane's core, bound for the tolvane package; use tolvane, not this.";
+    module.attr("__version__") = TOLVANE_VERSION;
+    py::list oxides;
+    for (const char *label : oxide_label)
+        oxides.append(label);
+    module.attr("oxides") = oxides;
+    module.def("read", &read_analyses, py::arg("path"), py::arg("sheet"), py::arg("empty_cells"));
+    module.def("map_columns", &map_columns, py::arg("names"));
+    module.def("compute", &compute, py::arg("oxides"), py::arg("conversions"), py::arg("rows"),
+               py::arg("threads") = 0);
+    module.def("columns", &column_table);
+    module.def("fields", &fields, py::arg("diagram"));
+    module.def("format_numbers", &format_numbers, py::arg("values"), py::arg("decimals"),
+               py::arg("decimal_mark") = ".");
+    module.def("run", &run_file, py::arg("path"), py::arg("items"), py::arg("separate_files"),
+               py::arg("output_dir"), py::arg("xlsx"), py::arg("indices"), py::arg("empty_cells"));
+}

@@ -1,0 +1,112 @@
+"""tolvane.compute() on DataFrames as users have them, result_meta() and fields()."""
+
+import re
+import warnings
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import tolvane
+from conftest import OXIDES, SOURCE_DIR, generated_values
+
+ANALYSES = pd.DataFrame(generated_values(50, seed=1), columns=OXIDES)
+
+
+def same_bits(left, right):
+    """Whether two result frames hold the same bits in the same places, NaN included."""
+    assert list(left.columns) == list(right.columns)
+    numbers = left.select_dtypes("float64").columns
+    pd.testing.assert_frame_equal(left.drop(columns=numbers), right.drop(columns=numbers))
+    return np.array_equal(left[numbers].to_numpy().view(np.int64),
+                          right[numbers].to_numpy().view(np.int64))
+
+
+def quietly(function, *arguments):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", tolvane.ReadWarning)
+        return function(*arguments)
+
+
+def test_lab_headers_read_as_the_oxides_they_name():
+    lab = ANALYSES.rename(columns={"Al2O3": "Al2O3_Sp", "FeO": "FeOt_Sp", "MgO": "MgO (wt%)",
+                                   "Cr2O3": "cr2o3"})
+    lab.insert(0, "Location", "Siqueiros")
+    with pytest.warns(tolvane.ReadWarning, match="Al2O3_Sp as Al2O3.*FeOt_Sp as FeO"):
+        results = tolvane.compute(lab)
+    assert same_bits(results, tolvane.compute(ANALYSES))
+
+
+def test_total_iron_as_fe2o3_is_converted_as_the_reader_converts_it(tmp_path):
+    values = ANALYSES.rename(columns={"FeO": "Fe2O3T"}).drop(columns="Fe2O3")
+    path = tmp_path / "fe2o3t.csv"
+    values.to_csv(path, index_label="sample", float_format=repr)
+    analyses, _ = quietly(tolvane.read, path)
+    assert same_bits(quietly(tolvane.compute, values), tolvane.compute(analyses))
+
+
+def test_missing_oxide_reads_zero_with_a_warning():
+    with pytest.warns(tolvane.ReadWarning) as caught:
+        results = tolvane.compute(ANALYSES.drop(columns=["MnO", "K2O"]))
+    assert len(caught) == 1
+    assert str(caught[0].message).splitlines()[2] == "  MnO K2O"
+    assert same_bits(results, tolvane.compute(ANALYSES.assign(MnO=0.0, K2O=0.0)))
+
+
+def test_nan_cells_give_nan_in_their_rows_only():
+    with_nan = ANALYSES.copy()
+    with_nan.loc[3, "MgO"] = np.nan
+    with_nan.loc[7, "Al2O3"] = np.nan
+    with pytest.warns(tolvane.ReadWarning, match=r"NaN.*Al2O3 \(1\), MgO \(1\)"):
+        results = tolvane.compute(with_nan)
+    assert np.isnan(results.loc[3, "Mg_apfu"]) and np.isnan(results.loc[7, "Al_apfu"])
+    assert pd.isna(results.loc[3, "CrAlFe3_field"])
+    others = ~results.index.isin([3, 7])
+    assert same_bits(results[others], tolvane.compute(ANALYSES)[others])
+
+
+@pytest.mark.parametrize("index", [pd.Index(list("abcdefghij") * 5, name="spot"),
+                                   pd.RangeIndex(100, 150), pd.Index(np.arange(50)[::-1])],
+                         ids=["labels with repeats", "offset range", "reversed"])
+def test_index_and_order_are_kept(index):
+    results = tolvane.compute(ANALYSES.set_axis(index))
+    assert results.index.equals(index)
+    assert same_bits(results.reset_index(drop=True), tolvane.compute(ANALYSES))
+
+
+def test_dict_of_arrays():
+    results = tolvane.compute({oxide: ANALYSES[oxide].to_numpy() for oxide in OXIDES})
+    assert same_bits(results, tolvane.compute(ANALYSES))
+
+
+def test_zero_rows_give_the_meta_frame():
+    results = tolvane.compute(ANALYSES.iloc[:0])
+    pd.testing.assert_frame_equal(results, tolvane.result_meta(), check_index_type=False)
+
+
+def test_result_meta_has_compute_s_columns_and_dtypes():
+    meta = tolvane.result_meta()
+    results = tolvane.compute(ANALYSES)
+    assert len(meta) == 0
+    assert meta.dtypes.equals(results.dtypes)
+    for name in ["FeO_calc", "Fe2O3_calc", "Si_apfu", "Fe3_apfu", "Fe2_apfu", "K_apfu",
+                 "MgAl2O4", "Fe2TiO4", "Cr_number", "Mg_number", "Fe3_over_FeTotal"]:
+        assert meta[name].dtype == np.float64, name
+    assert meta["Mag_prism"].dtype == bool
+    assert set(meta["CrAlFe3_field"].cat.categories) == set(tolvane.fields("CrAlFe3"))
+    assert set(meta["FeBivariate_field"].cat.categories) == set(tolvane.fields("FeBivariate"))
+
+
+def test_fields_tile_their_diagrams():
+    triangle = tolvane.fields("CrAlFe3")
+    assert triangle and all(vertices.shape[1] == 3 for vertices in triangle.values())
+    assert all(np.allclose(vertices.sum(axis=1), 100.0) for vertices in triangle.values())
+    bivariate = tolvane.fields("FeBivariate")
+    assert bivariate and all(vertices.shape[1] == 2 for vertices in bivariate.values())
+    with pytest.raises(ValueError, match="CrAlFe3"):
+        tolvane.fields("Stevens")
+
+
+def test_version_is_the_project_s():
+    cmake = (SOURCE_DIR / "CMakeLists.txt").read_text(encoding="utf-8")
+    assert tolvane.__version__ == re.search(r"project\(Tolvane VERSION (\S+)", cmake).group(1)

@@ -1,0 +1,126 @@
+"""tolvane.read(): the tools' reader, through Python."""
+
+import warnings
+import zipfile
+
+import numpy as np
+import pytest
+
+import tolvane
+from conftest import OXIDES
+
+LAB_FILE = ('Sample_ID,SiO2_Sp,TiO2_Sp,Al2O3_Sp,Cr2O3_Sp,FeOt_Sp,MnO_Sp,MgO_Sp\n'
+            '"A25, rim",0.05,"0,248",40.1,"27,107",11.805,0.169,19.13\n'
+            'A25 core,0,0.262,"41,726",25.019,11.424,0.144,19.511\n')
+
+
+def test_lab_file_with_total_iron_quotes_and_decimal_commas(tmp_path):
+    path = tmp_path / "lab.csv"
+    path.write_text(LAB_FILE, encoding="utf-8")
+    with pytest.warns(tolvane.ReadWarning) as caught:
+        analyses, messages = tolvane.read(path)
+
+    assert list(analyses.columns) == ["sample"] + OXIDES
+    assert analyses["sample"].tolist() == ["A25, rim", "A25 core"]
+    assert analyses.dtypes[OXIDES].eq(np.float64).all()
+    expected = {"SiO2": [0.05, 0.0], "TiO2": [0.248, 0.262], "Al2O3": [40.1, 41.726],
+                "Cr2O3": [27.107, 25.019], "FeO": [11.805, 11.424], "MnO": [0.169, 0.144],
+                "MgO": [19.13, 19.511], "V2O3": [0.0, 0.0], "K2O": [0.0, 0.0]}
+    for oxide, values in expected.items():
+        assert analyses[oxide].tolist() == values, oxide
+    # The missing columns and the renamed ones, as the tools say them, and as warnings.
+    assert messages == [str(warning.message) for warning in caught]
+    assert messages[0].startswith("Warning: Incomplete data.")
+    assert messages[0].splitlines()[2] == "  V2O3 Fe2O3 CaO ZnO NiO Na2O K2O"
+    assert messages[1] == ("Note: columns read under other names: SiO2_Sp as SiO2, TiO2_Sp as "
+                           "TiO2, Al2O3_Sp as Al2O3, Cr2O3_Sp as Cr2O3, FeOt_Sp as FeO, MnO_Sp "
+                           "as MnO, MgO_Sp as MgO, Sample_ID as sample.")
+
+
+def sheet_xml(rows):
+    cells = []
+    for number, row in enumerate(rows, start=1):
+        row_cells = []
+        for column, value in enumerate(row):
+            reference = f"{chr(ord('A') + column)}{number}"
+            if isinstance(value, str):
+                row_cells.append(f'<c r="{reference}" t="inlineStr"><is><t>{value}</t></is></c>')
+            else:
+                row_cells.append(f'<c r="{reference}"><v>{value!r}</v></c>')
+        cells.append(f'<row r="{number}">{"".join(row_cells)}</row>')
+    return ('<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/'
+            f'spreadsheetml/2006/main"><sheetData>{"".join(cells)}</sheetData></worksheet>')
+
+
+def write_workbook(path, sheets):
+    """A minimal workbook of `sheets` (name -> rows), one part per sheet."""
+    main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+    relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+    entries = "".join(f'<sheet name="{name}" sheetId="{k}" r:id="rId{k}"/>'
+                      for k, name in enumerate(sheets, start=1))
+    links = "".join(f'<Relationship Id="rId{k}" Type="{relationships}/worksheet" '
+                    f'Target="worksheets/sheet{k}.xml"/>' for k in range(1, len(sheets) + 1))
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("xl/workbook.xml",
+                         f'<?xml version="1.0"?><workbook xmlns="{main}" xmlns:r="'
+                         f'{relationships}"><sheets>{entries}</sheets></workbook>')
+        archive.writestr("xl/_rels/workbook.xml.rels",
+                         '<?xml version="1.0"?><Relationships xmlns="http://schemas.'
+                         f'openxmlformats.org/package/2006/relationships">{links}'
+                         '</Relationships>')
+        for k, rows in enumerate(sheets.values(), start=1):
+            archive.writestr(f"xl/worksheets/sheet{k}.xml", sheet_xml(rows))
+    return path
+
+
+@pytest.mark.parametrize("sheet, samples", [(None, ["N-1"]), ("Microprobe", ["M-1", "M-2"]),
+                                            (2, ["M-1", "M-2"]), ("2", ["M-1", "M-2"])])
+def test_workbook_sheet_by_name_or_number(tmp_path, sheet, samples):
+    header = ["sample"] + OXIDES
+    path = write_workbook(tmp_path / "run.xlsx", {
+        "Notes": [header, ["N-1"] + [1.0] * 14],
+        "Microprobe": [header, ["M-1"] + [0.5] * 14, ["M-2"] + [61.99] + [0.25] * 13],
+    })
+    analyses, messages = tolvane.read(path, sheet=sheet)
+    assert analyses["sample"].tolist() == samples
+    assert messages == []
+    if sheet is not None:
+        assert analyses["SiO2"].tolist()[-1] == (61.99 if len(samples) == 2 else 1.0)
+
+
+@pytest.mark.parametrize("content", [None, "no header here\n1,2,3\n"],
+                         ids=["missing file", "no header row"])
+def test_unreadable_file_raises_the_tools_message(tmp_path, batch_tool, content):
+    path = tmp_path / "analyses.csv"
+    if content is not None:
+        path.write_text(content, encoding="utf-8")
+    with pytest.raises(tolvane.ReadError) as raised:
+        tolvane.read(path)
+    tool = batch_tool("--output-dir", tmp_path, path)
+    assert tool.returncode != 0
+    assert str(raised.value) == tool.stderr.splitlines()[-1]
+
+
+@pytest.mark.parametrize("empty_cells, samples, mno, message", [
+    ("stop", ["E-1"], [0.1], "Warning: reading stopped at line 3, where a value is missing or "
+                             "empty. 2 line(s) with data from there on were not read."),
+    ("zero", ["E-1", "E-2", "E-3"], [0.1, 0.0, 0.3],
+     "Note: 1 empty cell(s) were read as 0 (not analysed), the first at line 3 in column MnO."),
+])
+def test_empty_cells_end_the_data_or_read_zero(tmp_path, empty_cells, samples, mno, message):
+    path = tmp_path / "gaps.csv"
+    path.write_text("sample,Al2O3,FeO,MnO,MgO\nE-1,60,25,0.1,14\nE-2,60,25,,14\n"
+                    "E-3,60,25,0.3,14\n", encoding="utf-8")
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        analyses, messages = tolvane.read(path, empty_cells=empty_cells)
+    assert analyses["sample"].tolist() == samples
+    assert analyses["MnO"].tolist() == mno
+    assert all(warning.category is tolvane.ReadWarning for warning in caught)
+    assert [str(warning.message) for warning in caught] == messages
+    assert messages[1:] == [message]
+
+
+def test_bad_empty_cells_rule(tmp_path):
+    with pytest.raises(ValueError, match="empty_cells"):
+        tolvane.read(tmp_path / "x.csv", empty_cells="skip")

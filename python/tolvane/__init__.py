@@ -1,0 +1,200 @@
+"""Tolvane's mineral chemistry of the spinel group, for notebooks and scripts.
+
+The same core as the desktop app and tolvane-batch, exact to the bit: read an analysis file into a
+DataFrame, compute the recalculated iron, cations, end-members, prisms, validation ratios and
+indices of every analysis, or write the tools' result files.
+
+    analyses, messages = tolvane.read("spinels.csv")
+    results = tolvane.compute(analyses)
+"""
+
+import warnings
+
+import numpy as np
+import pandas as pd
+
+from . import _core
+
+__version__ = _core.__version__
+
+__all__ = ["ReadError", "ReadWarning", "compute", "fields", "read", "result_meta", "run"]
+
+
+class ReadError(Exception):
+    """A file that cannot be read; the text is the message tolvane-batch prints for it."""
+
+
+class ReadWarning(UserWarning):
+    """A message of the reader: columns not found or read under other names, rows not read."""
+
+
+def _warn(messages):
+    for message in messages:
+        warnings.warn(message, ReadWarning, stacklevel=3)
+
+
+def read(path, sheet=None, empty_cells="stop"):
+    """Read an analysis file (CSV or another text table, or an Excel workbook).
+
+    The file is read by the tools' rules: the header row, column names and their aliases
+    ("FeOt", "Al2O3_Sp", ...), conversions (Fe2O3 total and V2O5), encodings, decimal commas.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+    sheet : str or int, optional
+        A workbook's worksheet, by name or by number from 1; the first when None.
+    empty_cells : {"stop", "zero"}
+        "stop": the data end at the first row with an empty oxide cell; "zero": empty cells
+        read 0 (not analysed) and rows without any value are skipped.
+
+    Returns
+    -------
+    (analyses, messages)
+        analyses: DataFrame with a ``sample`` column (str) and one float64 column per oxide in
+        wt.%, SiO2 ... K2O; messages: the reader's messages, each also issued as a ReadWarning.
+
+    Raises
+    ------
+    ReadError
+        When the file cannot be opened or holds no analysis, with the tools' message.
+    """
+    sheet_text = "" if sheet is None else str(sheet)
+    values, names, messages, error = _core.read(_path_text(path), sheet_text, empty_cells)
+    _warn(messages)
+    if error is not None:
+        raise ReadError(error)
+    analyses = pd.DataFrame(values.T, columns=list(_core.oxides), copy=False)
+    analyses.insert(0, "sample", names)
+    return analyses, messages
+
+
+def compute(analyses):
+    """Compute every analysis of a DataFrame (or a dict of arrays).
+
+    Columns are recognised by the tools' header rules ("FeOt", "Al2O3_Sp", "SiO2 (wt%)", ...);
+    other columns are ignored. An oxide without a column reads 0 in every row, with a
+    ReadWarning naming it. NaN cells are computed as NaN: the results they enter are NaN.
+    The computation runs on the core's threads without holding the GIL.
+
+    Returns
+    -------
+    DataFrame
+        One row per analysis, in input order and with the input's index; the columns of
+        result_meta(). The numbers are the very doubles the result files are written from.
+    """
+    if not isinstance(analyses, pd.DataFrame):
+        analyses = pd.DataFrame(analyses)
+    names = [str(name) for name in analyses.columns]
+    positions, conversions, messages = _core.map_columns(names)
+    _warn(messages)
+    rows = len(analyses)
+    columns = []
+    not_numbers = []
+    for slot, position in enumerate(positions):
+        if position < 0:
+            columns.append(None)
+            continue
+        values = np.ascontiguousarray(
+            analyses.iloc[:, position].to_numpy(dtype=np.float64, na_value=np.nan))
+        missing = np.isnan(values)
+        if missing.any():
+            not_numbers.append((_core.oxides[slot], int(missing.sum())))
+        columns.append(values)
+    if not_numbers:
+        counts = ", ".join(f"{oxide} ({count})" for oxide, count in not_numbers)
+        _warn([f"Note: cells without a number (NaN), computed as NaN: {counts}."])
+    numbers, others = _core.compute(columns, conversions, rows)
+    return _frame(numbers, others, analyses.index)
+
+
+def result_meta():
+    """An empty DataFrame with the columns and dtypes of compute()'s result.
+
+    For Dask: ``ddf.map_partitions(tolvane.compute, meta=tolvane.result_meta())``.
+    """
+    numbers, others = _core.compute([None] * len(_core.oxides), [0] * len(_core.oxides), 0)
+    return _frame(numbers, others, pd.RangeIndex(0))
+
+
+def fields(diagram):
+    """The classification fields of a diagram, for drawing one's own figures.
+
+    Parameters
+    ----------
+    diagram : {"CrAlFe3", "FeBivariate"}
+
+    Returns
+    -------
+    dict of str to ndarray
+        Field name -> vertices in drawing order: (n, 3) arrays of (Cr, Al, Fe3) in atomic per
+        cent for "CrAlFe3", (n, 2) arrays of (100 Fe2/(Mg + Fe2), 100 Fe3/(Al + Fe3)) for
+        "FeBivariate".
+    """
+    return _core.fields(diagram)
+
+
+def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, indices=False,
+        diagrams=None, empty_cells="stop"):
+    """Run an analysis file as tolvane-batch does and write the same result files.
+
+    Parameters
+    ----------
+    items : str or list of str
+        "all" or any of "fe2o3", "endmembers", "cations", "prisms", "validation".
+    separate_files : bool
+        Also one file per item besides the compilation file.
+    output_dir : str, optional
+        Folder for the result files; beside the input when None.
+    xlsx : bool
+        Also the results workbook, BASE_TLV_Results.xlsx.
+    indices : bool
+        Also the indices file, BASE_Indices.csv.
+    diagrams : None
+        Diagram files are drawn by tolvane-batch --diagrams; only None is accepted here.
+    empty_cells : {"stop", "zero"}
+
+    Returns
+    -------
+    list of str
+        The paths written, in order. The files are written whole or not at all.
+
+    Raises
+    ------
+    ReadError
+        When the file cannot be read, with the tools' message.
+    OSError
+        When a result file cannot be written, with the tools' message.
+    """
+    if diagrams is not None:
+        raise ValueError("diagrams: only None; draw them with tolvane-batch --diagrams")
+    if not isinstance(items, str):
+        items = ",".join(items)
+    written, messages, error, reading_error = _core.run(
+        _path_text(path), items, bool(separate_files),
+        "" if output_dir is None else _path_text(output_dir), bool(xlsx), bool(indices),
+        empty_cells)
+    _warn(messages)
+    if error is not None:
+        raise ReadError(error) if reading_error else OSError(error)
+    return written
+
+
+def _path_text(path):
+    import os
+    return os.fsdecode(os.fspath(path))
+
+
+def _frame(numbers, others, index):
+    """The DataFrame of compute()'s number columns and its flag and field columns."""
+    columns = _core.columns()
+    number_names = [name for name, _, kind, _ in columns if kind == "number"]
+    frame = pd.DataFrame(numbers.T, index=index, columns=number_names, copy=False)
+    other = iter(others)
+    for position, (name, _, kind, field_names) in enumerate(columns):
+        if kind == "flag":
+            frame.insert(position, name, next(other) != 0.0)
+        elif kind == "field":
+            codes = next(other).astype(np.int8)
+            frame.insert(position, name, pd.Categorical.from_codes(codes, categories=field_names))
+    return frame

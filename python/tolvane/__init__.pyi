@@ -1,0 +1,30 @@
+import os
+from typing import Literal, Mapping, Sequence
+
+import numpy as np
+import numpy.typing as npt
+import pandas as pd
+
+__version__: str
+
+class ReadError(Exception): ...
+class ReadWarning(UserWarning): ...
+
+def read(
+    path: str | os.PathLike[str],
+    sheet: str | int | None = ...,
+    empty_cells: Literal["stop", "zero"] = ...,
+) -> tuple[pd.DataFrame, list[str]]: ...
+def compute(analyses: pd.DataFrame | Mapping[str, npt.ArrayLike]) -> pd.DataFrame: ...
+def result_meta() -> pd.DataFrame: ...
+def fields(diagram: Literal["CrAlFe3", "FeBivariate"]) -> dict[str, npt.NDArray[np.float64]]: ...
+def run(
+    path: str | os.PathLike[str],
+    items: str | Sequence[str] = ...,
+    separate_files: bool = ...,
+    output_dir: str | os.PathLike[str] | None = ...,
+    xlsx: bool = ...,
+    indices: bool = ...,
+    diagrams: None = ...,
+    empty_cells: Literal["stop", "zero"] = ...,
+) -> list[str]: ...
