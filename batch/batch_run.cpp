@@ -43,6 +43,34 @@ QString entry_path(const QString &path)
 
 } // namespace
 
+QString failure_message(const run_outcome &outcome)
+{
+    switch (outcome.status) {
+    case run_status::written:
+        break;
+    case run_status::cannot_open:
+        return QString::fromLatin1(run_texts::cannot_open_for_reading);
+    case run_status::stream_without_folder:
+        return QString::fromLatin1(run_texts::not_a_regular_file);
+    case run_status::format_error:
+        return QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") +
+               outcome.reason;
+    case run_status::changed_while_read:
+        return QString::fromLatin1(run_texts::changed_while_read);
+    case run_status::write_error:
+        // Every result file that fails is reported alike: which file, and the system's reason.
+        return QStringLiteral("%1 %2: %3")
+            .arg(QString::fromLatin1(run_texts::write_error), outcome.failed_path,
+                 outcome.reason);
+    case run_status::refused:
+    case run_status::sheet_cancelled:
+    case run_status::items_cancelled:
+        // Said by the checks themselves; nothing is asked here.
+        break;
+    }
+    return QString();
+}
+
 batch_run::batch_run(const batch_options &options, bool show_progress,
                      diagram_module::write_diagram_function *write_diagram)
     : options_(options), show_progress_(show_progress), write_diagram_(write_diagram)
@@ -147,35 +175,13 @@ bool batch_run::run_file(const QString &input_path)
     };
 
     const run_outcome outcome = run_analysis_file(request, steps);
-    switch (outcome.status) {
-    case run_status::written:
+    if (outcome.status == run_status::written) {
         input_for_base_path_.insert(absolute_clean_path(outcome.base_path),
                                     absolute_clean_path(input_path));
         return true;
-    case run_status::cannot_open:
-        report(input_path, QString::fromLatin1(run_texts::cannot_open_for_reading));
-        break;
-    case run_status::stream_without_folder:
-        report(input_path, QString::fromLatin1(run_texts::not_a_regular_file));
-        break;
-    case run_status::format_error:
-        report(input_path, QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") +
-                               outcome.reason);
-        break;
-    case run_status::changed_while_read:
-        report(input_path, QString::fromLatin1(run_texts::changed_while_read));
-        break;
-    case run_status::write_error:
-        // Every result file that fails is reported alike: which file, and the system's reason.
-        report(input_path, QStringLiteral("%1 %2: %3")
-                               .arg(QString::fromLatin1(run_texts::write_error),
-                                    outcome.failed_path, outcome.reason));
-        break;
-    case run_status::refused:
-    case run_status::sheet_cancelled:
-    case run_status::items_cancelled:
-        // Said by the checks themselves; nothing is asked here.
-        break;
     }
+    const QString message = failure_message(outcome);
+    if (!message.isEmpty())
+        report(input_path, message);
     return false;
 }

@@ -3,10 +3,17 @@
 #include "batch_options.h"
 #include "diagram_module.h"
 
+#include "run/analysis_run.h"
+
 #include <QHash>
 #include <QString>
 
 class progress_line;
+
+// What tolvane-batch prints after "FILE: " for a run that ended without writing; empty for a run
+// that wrote its files and for the ends the front end's own checks have already explained
+// (refused, cancelled).
+QString failure_message(const run_outcome &outcome);
 
 // The desktop app's run for each analysis file, without its dialogs: read (with the reader's
 // warnings), compute, and write the result files the app writes with the same ticks. Result

@@ -3,6 +3,7 @@
 // Python side (tolvane/__init__.py) makes the DataFrames and the warnings.
 
 #include "batch_options.h"
+#include "batch_run.h"
 #include "chemistry/spinel_fields.h"
 #include "classification_files.h"
 #include "input/analysis_columns.h"
@@ -74,8 +75,10 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
     {
         py::gil_scoped_release released;
         csv_reader reader(path, [&messages](const QString &text) { messages << text; });
+        run_outcome failed;
         if (!reader.is_open()) {
-            error = QString::fromLatin1(run_texts::cannot_open_for_reading);
+            failed.status = run_status::cannot_open;
+            error = failure_message(failed);
         } else {
             if (!reader.is_workbook() && !sheet.empty())
                 messages << QString::fromLatin1(run_texts::sheet_of_a_text_file);
@@ -91,8 +94,9 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
                 names.push_back(analysis.name);
             });
             if (!read) {
-                error = QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") +
-                        reader.failure_reason();
+                failed.status = run_status::format_error;
+                failed.reason = reader.failure_reason();
+                error = failure_message(failed);
             }
         }
     }
@@ -302,38 +306,9 @@ py::tuple run_file(const std::string &path_text, const std::string &items, bool 
         outcome = run_analysis_file(request, steps);
     }
 
-    QString error;
-    bool reading_error = true;
-    switch (outcome.status) {
-    case run_status::written:
-        break;
-    case run_status::cannot_open:
-        error = QString::fromLatin1(run_texts::cannot_open_for_reading);
-        break;
-    case run_status::stream_without_folder:
-        error = QString::fromLatin1(run_texts::not_a_regular_file);
-        break;
-    case run_status::format_error:
-        error =
-            QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") + outcome.reason;
-        break;
-    case run_status::changed_while_read:
-        error = QString::fromLatin1(run_texts::changed_while_read);
-        break;
-    case run_status::write_error:
-        reading_error = false;
-        error = QStringLiteral("%1 %2: %3")
-                    .arg(QString::fromLatin1(run_texts::write_error), outcome.failed_path,
-                         outcome.reason);
-        break;
-    case run_status::refused:
-    case run_status::sheet_cancelled:
-    case run_status::items_cancelled:
-        // Nothing here asks or refuses.
-        reading_error = false;
-        error = QStringLiteral("not processed");
-        break;
-    }
+    const QString error = failure_message(outcome);
+    // A write error names its file; anything else the run refuses is about the input.
+    const bool reading_error = outcome.status != run_status::write_error;
     py::object error_text = py::none();
     if (!error.isEmpty())
         error_text = py::str(tool_message(request.input_path, error));
