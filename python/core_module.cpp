@@ -23,6 +23,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,55 @@ std::string tool_message(const QString &path, const QString &text)
     return (QFile::encodeName(path) + ": " + text.toUtf8()).toStdString();
 }
 
+// The oxide values of the analyses read, slot by slot, in one block that becomes the array
+// handed to Python as it is: the values are never copied, so that a read costs the memory of
+// its DataFrame and no more.
+class analysis_values
+{
+public:
+    // Room for `rows` analyses; the memory is taken only as the rows fill it.
+    explicit analysis_values(std::size_t rows) : room_(std::max<std::size_t>(rows, 1))
+    {
+        values_.reset(new double[room_ * oxide_slot_count]);
+    }
+
+    void add(const oxide_values &analysis)
+    {
+        if (rows_ == room_)
+            grow();
+        for (int slot = 0; slot < oxide_slot_count; ++slot)
+            values_[std::size_t(slot) * room_ + rows_] = analysis.value(slot);
+        ++rows_;
+    }
+
+    // A (14, rows) array on the values, which it takes over.
+    py::array_t<double> take_as_array()
+    {
+        double *values = values_.release();
+        py::capsule owner(values, [](void *block) { delete[] static_cast<double *>(block); });
+        const auto item = py::ssize_t(sizeof(double));
+        return py::array_t<double>({py::ssize_t(oxide_slot_count), py::ssize_t(rows_)},
+                                   {py::ssize_t(room_) * item, item}, values, owner);
+    }
+
+private:
+    // Only when the file has more rows than it was thought to hold: a pipe, or a file that
+    // grows while it is read.
+    void grow()
+    {
+        const std::size_t room = room_ * 2;
+        std::unique_ptr<double[]> values(new double[room * oxide_slot_count]);
+        for (std::size_t slot = 0; slot < oxide_slot_count; ++slot)
+            std::copy_n(values_.get() + slot * room_, rows_, values.get() + slot * room);
+        values_ = std::move(values);
+        room_ = room;
+    }
+
+    std::size_t room_;
+    std::size_t rows_ = 0;
+    std::unique_ptr<double[]> values_;
+};
+
 // read(): the analyses of a file as a (14, n) array of wt.% (row k is oxide slot k), the sample
 // names, the reader's messages, and the error text when the file cannot be read (else None).
 py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
@@ -69,7 +119,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
     const empty_cells rule = empty_cell_rule(empty_cells_text);
     const QString path = qstring(path_text);
     QStringList messages;
-    std::vector<double> values[oxide_slot_count];
+    std::unique_ptr<analysis_values> values;
     std::vector<QString> names;
     QString error;
     {
@@ -84,13 +134,11 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
                 messages << QString::fromLatin1(run_texts::sheet_of_a_text_file);
             reader.set_sheet(qstring(sheet));
             reader.set_empty_cells(rule);
-            const qint64 room = reader.row_count_hint();
-            for (std::vector<double> &column : values)
-                column.reserve(std::size_t(room));
-            names.reserve(std::size_t(room));
+            const auto room = std::size_t(std::max<qint64>(reader.row_count_hint(), 0));
+            values = std::make_unique<analysis_values>(room);
+            names.reserve(room);
             const bool read = reader.read_each_analysis([&](const oxide_values &analysis) {
-                for (int slot = 0; slot < oxide_slot_count; ++slot)
-                    values[slot].push_back(analysis.value(slot));
+                values->add(analysis);
                 names.push_back(analysis.name);
             });
             if (!read) {
@@ -104,12 +152,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
         return py::make_tuple(py::none(), py::none(), to_list(messages), tool_message(path, error));
 
     const std::size_t rows = names.size();
-    py::array_t<double> table({std::size_t(oxide_slot_count), rows});
-    double *out = table.mutable_data();
-    for (int slot = 0; slot < oxide_slot_count; ++slot) {
-        std::copy(values[slot].begin(), values[slot].end(), out + std::size_t(slot) * rows);
-        std::vector<double>().swap(values[slot]);
-    }
+    py::array_t<double> table = values->take_as_array();
     py::array name_array(py::dtype("O"), py::array::ShapeContainer{py::ssize_t(rows)});
     auto **objects = static_cast<PyObject **>(name_array.mutable_data());
     for (std::size_t i = 0; i < rows; ++i) {
@@ -119,6 +162,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
             throw py::error_already_set();
         Py_XDECREF(objects[i]);
         objects[i] = text;
+        names[i] = QString();
     }
     return py::make_tuple(table, name_array, to_list(messages), py::none());
 }

@@ -1,5 +1,7 @@
 """tolvane.read(): the tools' reader, through Python."""
 
+import os
+import threading
 import warnings
 import zipfile
 
@@ -7,7 +9,7 @@ import numpy as np
 import pytest
 
 import tolvane
-from conftest import OXIDES
+from conftest import OXIDES, generated_values, write_analyses
 
 LAB_FILE = ('Sample_ID,SiO2_Sp,TiO2_Sp,Al2O3_Sp,Cr2O3_Sp,FeOt_Sp,MnO_Sp,MgO_Sp\n'
             '"A25, rim",0.05,"0,248",40.1,"27,107",11.805,0.169,19.13\n'
@@ -124,3 +126,23 @@ def test_empty_cells_end_the_data_or_read_zero(tmp_path, empty_cells, samples, m
 def test_bad_empty_cells_rule(tmp_path):
     with pytest.raises(ValueError, match="empty_cells"):
         tolvane.read(tmp_path / "x.csv", empty_cells="skip")
+
+
+def test_pipe_is_read_as_the_same_file(tmp_path):
+    """A pipe has no size to plan for: its analyses are gathered as they come."""
+    path = write_analyses(tmp_path / "analyses.csv", generated_values(3000, seed=9))
+    reading, writing = os.pipe()
+
+    def write_all():
+        with os.fdopen(writing, "wb") as pipe:
+            pipe.write(path.read_bytes())
+    writer = threading.Thread(target=write_all)
+    writer.start()
+    try:
+        piped, _ = tolvane.read(f"/dev/fd/{reading}")
+    finally:
+        writer.join()
+        os.close(reading)
+    from_file, _ = tolvane.read(path)
+    assert len(piped) == 3000
+    assert piped.equals(from_file)
