@@ -5,13 +5,12 @@ file of generated analyses. Prints the figures; fails on nothing.
     PYTHONPATH=build/python python3 bench/python_benchmark.py /tmp/analyses.csv
 
 Each figure is the median of three runs. Peak memory is measured in a fresh process per case:
-the growth of the resident set over the process after its imports (and, for compute, after the
-analyses are in memory).
+the peak of the resident set (reset just before the case) over the resident set before it, with
+the analyses already in memory for compute and the numpy recalculation.
 """
 
 import os
 import pathlib
-import resource
 import statistics
 import subprocess
 import sys
@@ -39,9 +38,18 @@ def seconds(function, repeats=3):
     return statistics.median(times)
 
 
-def rss_mib():
-    with open("/proc/self/statm", encoding="ascii") as statm:
-        return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE") / 2**20
+def memory_mib(key):
+    """VmRSS (now) or VmHWM (the peak since the last reset) of this process."""
+    with open("/proc/self/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith(key + ":"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError(f"no {key} in /proc/self/status")
+
+
+def reset_peak_memory():
+    with open("/proc/self/clear_refs", "w", encoding="ascii") as clear_refs:
+        clear_refs.write("5")
 
 
 def peak_growth(case, path):
@@ -54,17 +62,17 @@ def peak_growth(case, path):
 def memory_case(case, path):
     if case == "compute":
         analyses = pd.read_csv(path)
-        before = rss_mib()
-        results = tolvane.compute(analyses)
     elif case == "numpy":
         values = pd.read_csv(path)[OXIDES].to_numpy()
-        before = rss_mib()
+    reset_peak_memory()
+    before = memory_mib("VmRSS")
+    if case == "compute":
+        results = tolvane.compute(analyses)
+    elif case == "numpy":
         results = pd.DataFrame(numpy_recalculation.recalculate(values))
     else:
-        before = rss_mib()
         results = tolvane.compute(tolvane.read(path)[0])
-    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
-    print(peak - before, results.memory_usage(deep=True).sum() / 2**20)
+    print(memory_mib("VmHWM") - before, results.memory_usage(deep=True).sum() / 2**20)
 
 
 def main(path):
@@ -84,16 +92,23 @@ def main(path):
     print(f"read and compute: tolvane {read_time:.3f} s, pandas.read_csv + numpy "
           f"{pandas_time:.3f} s: {pandas_time / read_time:.1f}x")
 
-    one_thread = seconds(lambda: tolvane.compute(analyses))
-    def two_at_once():
-        threads = [threading.Thread(target=tolvane.compute, args=(analyses,)) for _ in range(2)]
-        for thread in threads:
-            thread.start()
-        for thread in threads:
-            thread.join()
-    both = seconds(two_at_once)
-    print(f"two Python threads computing at once: {both:.3f} s, one alone {one_thread:.3f} s: "
-          f"{both / one_thread:.2f}x")
+    # compute() runs on every core by itself; with the core held to one thread each, two Python
+    # threads overlap only if the GIL is released.
+    columns = [np.ascontiguousarray(values[:, k]) for k in range(len(OXIDES))]
+    def on_one_core():
+        tolvane._core.compute(columns, [0] * len(OXIDES), rows, threads=1)
+    for label, function in (("compute()", lambda: tolvane.compute(analyses)),
+                            ("the core on one thread", on_one_core)):
+        alone = seconds(function)
+        def two_at_once():
+            threads = [threading.Thread(target=function) for _ in range(2)]
+            for thread in threads:
+                thread.start()
+            for thread in threads:
+                thread.join()
+        both = seconds(two_at_once)
+        print(f"two Python threads at once, {label}: {both:.3f} s, one alone {alone:.3f} s: "
+              f"{both / alone:.2f}x")
 
     for case, label in (("compute", "compute"), ("read", "read + compute"),
                         ("numpy", "numpy recalculation")):
@@ -103,8 +118,9 @@ def main(path):
 
     peer = numpy_recalculation.recalculate(values[:10000])
     ours = tolvane.compute(analyses.iloc[:10000])
-    worst = max(np.nanmax(np.abs(peer[name] - ours[name].to_numpy()), initial=0.0)
-                for name in peer if name != "Mag_prism")
+    with np.errstate(invalid="ignore"):
+        worst = max(np.nanmax(np.abs(peer[name] - ours[name].to_numpy()), initial=0.0)
+                    for name in peer if name != "Mag_prism")
     print(f"largest difference of the numpy peer from tolvane on 10^4 rows: {worst:.1e}")
 
 
