@@ -4,7 +4,9 @@ file of generated analyses. Prints the figures; fails on nothing.
     build/bench/generate_analyses 1000000 comma > /tmp/analyses.csv
     PYTHONPATH=build/python python3 bench/python_benchmark.py /tmp/analyses.csv
 
-Each figure is the median of three runs. Peak memory is measured in a fresh process per case:
+Each time is the median of three runs, as wall time and as CPU time (all threads of the process,
+user and system): on a machine shared with other work the wall time follows the load, the CPU
+time what the work costs. Peak memory is measured in a fresh process per case:
 the peak of the resident set (reset just before the case) over the resident set before it, with
 the analyses already in memory for compute and the numpy recalculation.
 """
@@ -29,13 +31,22 @@ warnings.simplefilter("ignore", tolvane.ReadWarning)
 OXIDES = numpy_recalculation.OXIDES
 
 
-def seconds(function, repeats=3):
-    times = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        function()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+class Timing:
+    """Median wall and CPU seconds of a few runs of `function`."""
+
+    def __init__(self, function, repeats=3):
+        walls, cpus = [], []
+        for _ in range(repeats):
+            wall, cpu = time.perf_counter(), time.process_time()
+            function()
+            walls.append(time.perf_counter() - wall)
+            cpus.append(time.process_time() - cpu)
+        self.wall = statistics.median(walls)
+        self.cpu = statistics.median(cpus)
+
+    def against(self, peer):
+        return (f"wall {self.wall:.3f} s against {peer.wall:.3f} s ({peer.wall / self.wall:.1f}x), "
+                f"CPU {self.cpu:.3f} s against {peer.cpu:.3f} s ({peer.cpu / self.cpu:.1f}x)")
 
 
 def memory_mib(key):
@@ -81,16 +92,15 @@ def main(path):
     rows = len(analyses)
     print(f"{rows} analyses, {os.cpu_count()} cores, tolvane {tolvane.__version__}")
 
-    numpy_time = seconds(lambda: numpy_recalculation.recalculate(values))
-    compute_time = seconds(lambda: tolvane.compute(analyses))
-    print(f"compute:          tolvane {compute_time:.3f} s, numpy {numpy_time:.3f} s: "
-          f"{numpy_time / compute_time:.1f}x")
+    numpy_time = Timing(lambda: numpy_recalculation.recalculate(values))
+    compute_time = Timing(lambda: tolvane.compute(analyses))
+    print(f"tolvane.compute against the numpy recalculation: {compute_time.against(numpy_time)}")
 
-    pandas_time = seconds(lambda: numpy_recalculation.recalculate(
+    pandas_time = Timing(lambda: numpy_recalculation.recalculate(
         pd.read_csv(path)[OXIDES].to_numpy()))
-    read_time = seconds(lambda: tolvane.compute(tolvane.read(path)[0]))
-    print(f"read and compute: tolvane {read_time:.3f} s, pandas.read_csv + numpy "
-          f"{pandas_time:.3f} s: {pandas_time / read_time:.1f}x")
+    read_time = Timing(lambda: tolvane.compute(tolvane.read(path)[0]))
+    print(f"tolvane.read + compute against pandas.read_csv + numpy: "
+          f"{read_time.against(pandas_time)}")
 
     # compute() runs on every core by itself; with the core held to one thread each, two Python
     # threads overlap only if the GIL is released.
@@ -99,14 +109,14 @@ def main(path):
         tolvane._core.compute(columns, [0] * len(OXIDES), rows, threads=1)
     for label, function in (("compute()", lambda: tolvane.compute(analyses)),
                             ("the core on one thread", on_one_core)):
-        alone = seconds(function)
+        alone = Timing(function).wall
         def two_at_once():
             threads = [threading.Thread(target=function) for _ in range(2)]
             for thread in threads:
                 thread.start()
             for thread in threads:
                 thread.join()
-        both = seconds(two_at_once)
+        both = Timing(two_at_once).wall
         print(f"two Python threads at once, {label}: {both:.3f} s, one alone {alone:.3f} s: "
               f"{both / alone:.2f}x")
 
