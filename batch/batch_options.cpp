@@ -107,8 +107,8 @@ batch_command_line parse_command_line(const QStringList &arguments)
     const QCommandLineOption indices_option(
         QStringLiteral("indices"),
         QStringLiteral("Also write the indices file (_Indices.csv): Cr#, Mg#, iron ratios, "
-                       "oxide total, cation sum and charge, and the Stevens and Fe-bivariate "
-                       "fields of each sample."));
+                       "oxide total, cation sum and charge, the Stevens and Fe-bivariate "
+                       "fields and the mineral species of each sample."));
     const QCommandLineOption diagrams_option(
         QStringLiteral("diagrams"),
         QStringLiteral("Also draw the classification diagrams (_CrAlFe3, _FeBivariate, _CrMg) "

@@ -3,6 +3,7 @@
 #include "chemistry/oxide_table.h"
 #include "chemistry/slots.h"
 #include "chemistry/spinel_fields.h"
+#include "chemistry/spinel_species.h"
 
 #include <array>
 #include <cmath>
@@ -71,6 +72,7 @@ spinel_indices indices_of(const cation_values &cations, const oxide_values &anal
     indices.fe_bivariate_field =
         field_containing(field_diagram::fe_bivariate, 100.0 * indices.fe2_over_mg_fe2,
                          100.0 * indices.fe3_over_al_fe3);
+    indices.species = spinel_species_of(cations);
     return indices;
 }
 
@@ -79,7 +81,7 @@ spinel_indices indices_of(const sample &specimen)
     const sample_results &results = specimen.results();
     if (!results.is_valid()) {
         return {undefined, undefined, undefined, undefined, undefined, undefined, undefined,
-                undefined, undefined, undefined, undefined, -1,        -1};
+                undefined, undefined, undefined, undefined, -1,        -1,        -1};
     }
     return indices_of(results.cation_proportions(), specimen);
 }

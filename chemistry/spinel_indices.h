@@ -28,6 +28,10 @@ struct spinel_indices {
     // outside every field, or an undefined ratio.
     int cr_al_fe3_field;    // at (100 Cr/(Cr + Al + Fe3), 100 Al/(Cr + Al + Fe3))
     int fe_bivariate_field; // at (100 Fe2/(Mg + Fe2), 100 Fe3/(Al + Fe3))
+
+    // Index of the mineral species in spinel_species_names (chemistry/spinel_species.h), or -1
+    // for none.
+    int species;
 };
 
 // The indices of the analysis `analysis` whose cations per formula unit are `cations`. The
@@ -35,5 +39,5 @@ struct spinel_indices {
 spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis);
 
 // The indices of a computed sample. A sample without results (default-constructed) gives every
-// value NaN and no field.
+// value NaN, no field and no species.
 spinel_indices indices_of(const sample &specimen);

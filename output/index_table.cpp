@@ -1,6 +1,7 @@
 #include "output/index_table.h"
 
 #include "chemistry/spinel_fields.h"
+#include "chemistry/spinel_species.h"
 
 #include <cmath>
 #include <limits>
@@ -33,6 +34,8 @@ const index_column index_table[] = {
      [](const index_inputs &in) {
          return field_name(field_diagram::fe_bivariate, in.indices.fe_bivariate_field);
      }},
+    {"Species", index_kind::name, 0, nullptr,
+     [](const index_inputs &in) { return spinel_species_name(in.indices.species); }},
 };
 
 const int index_column_count = int(std::size(index_table));

@@ -20,7 +20,7 @@ struct index_inputs {
 enum class index_kind {
     ratio,    // a number; an undefined ratio (NaN) is an empty cell, never a zero
     quantity, // a number, written as every number of the result files ("nan", "inf")
-    name,     // a text, such as a classification field's name; empty for none
+    name,     // a text (UTF-8), such as a classification field's name; empty for none
 };
 
 struct index_column {

@@ -8,7 +8,7 @@
 namespace
 {
 
-// Appends the cell; all of it is ASCII.
+// Appends the cell; its text is UTF-8.
 void append_cell(byte_buffer &text, const index_cell &cell, char decimal_mark)
 {
     switch (cell.kind) {
@@ -40,7 +40,7 @@ QString index_cell_text(const index_cell &cell, char decimal_mark)
 {
     byte_buffer text;
     append_cell(text, cell, decimal_mark);
-    return QString::fromLatin1(text.data(), int(text.size()));
+    return QString::fromUtf8(text.data(), int(text.size()));
 }
 
 void append_indices_line(byte_buffer &line, const QString &name, const index_cell *cells,

@@ -5,6 +5,7 @@
 #include "batch_options.h"
 #include "batch_run.h"
 #include "chemistry/spinel_fields.h"
+#include "chemistry/spinel_species.h"
 #include "classification_files.h"
 #include "input/analysis_columns.h"
 #include "input/analysis_reading.h"
@@ -195,7 +196,7 @@ py::tuple map_columns(const std::vector<std::string> &names)
 // compute(): the result columns (result_columns() order) of the analyses in `oxides` (one
 // array or None per slot, each `rows` long), whose values are converted by `conversions`.
 // Returns the number columns as one (count, rows) array, so that a DataFrame takes them as one
-// block without a copy, and the flag and field columns as another.
+// block without a copy, and the flag, field and species columns as another.
 py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
                   const std::vector<int> &conversions, std::size_t rows, unsigned threads)
 {
@@ -242,22 +243,27 @@ py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
     return py::make_tuple(numbers, others);
 }
 
-// The columns of compute(): (name, unit, kind, names of the fields for a field column).
+// The columns of compute(): (name, unit, kind, the names of the categories of a category
+// column: the fields of a diagram, or the species).
 py::list column_table()
 {
     py::list table;
     for (const result_column &column : result_columns()) {
-        py::list field_names;
+        py::list category_names;
         const char *kind = "number";
         if (column.kind == result_column_kind::flag) {
             kind = "flag";
         } else if (column.kind == result_column_kind::field) {
-            kind = "field";
+            kind = "category";
             const field_table fields = fields_of(column.diagram);
             for (int i = 0; i < fields.count; ++i)
-                field_names.append(fields.fields[i].name);
+                category_names.append(fields.fields[i].name);
+        } else if (column.kind == result_column_kind::species) {
+            kind = "category";
+            for (int i = 0; i < spinel_species_count; ++i)
+                category_names.append(py::str(spinel_species_names[i]));
         }
-        table.append(py::make_tuple(column.name, column.unit, kind, field_names));
+        table.append(py::make_tuple(column.name, column.unit, kind, category_names));
     }
     return table;
 }

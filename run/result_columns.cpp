@@ -64,6 +64,7 @@ std::vector<result_column> make_columns()
     columns.push_back({"CrAlFe3_field", "", result_column_kind::field, field_diagram::cr_al_fe3});
     columns.push_back(
         {"FeBivariate_field", "", result_column_kind::field, field_diagram::fe_bivariate});
+    columns.push_back({"species", "", result_column_kind::species, field_diagram::cr_al_fe3});
     return columns;
 }
 
@@ -111,6 +112,7 @@ void write_result_row(const sample &specimen, double *const *column, std::size_t
         (*column++)[row] = indices.*index.value;
     (*column++)[row] = indices.cr_al_fe3_field;
     (*column++)[row] = indices.fe_bivariate_field;
+    (*column++)[row] = indices.species;
     Q_ASSERT(std::size_t(column - first_column) == result_columns().size());
     Q_UNUSED(first_column);
 }

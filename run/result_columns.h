@@ -16,13 +16,14 @@ enum class result_column_kind {
     number, // a double as computed: infinities and NaN stay as they are
     flag,   // 1.0 or 0.0
     field,  // the index of a field in fields_of(diagram), -1.0 for none
+    species, // the index of a species in spinel_species_names, -1.0 for none
 };
 
 struct result_column {
     std::string name;
     // "wt.%", "apfu" (atoms per formula unit of 3 cations and 4 oxygens), "per cell" (formula
     // units per unit cell of 32 oxygens: the nineteen end-members sum to 8), "fraction",
-    // "ratio", "p.f.u.", "charge"; empty for flags and fields.
+    // "ratio", "p.f.u.", "charge"; empty for flags, fields and the species.
     const char *unit;
     result_column_kind kind;
     field_diagram diagram; // field columns only
@@ -32,7 +33,7 @@ struct result_column {
 // end-members; Mag_prism (whether the sample takes the magnetite prism), the magnetite prism's
 // six fractions and sum, the ulvospinel prism's (the prism a sample does not take holds zeros,
 // as in the result files); the twenty-nine validation ratios; the indices of
-// chemistry/spinel_indices.h and the two fields.
+// chemistry/spinel_indices.h, the two fields and the species.
 const std::vector<result_column> &result_columns();
 
 // Writes the row of `specimen` (a computed sample) into row `row` of `columns`, one column

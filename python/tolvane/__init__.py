@@ -186,15 +186,15 @@ def _path_text(path):
 
 
 def _frame(numbers, others, index):
-    """The DataFrame of compute()'s number columns and its flag and field columns."""
+    """The DataFrame of compute()'s number columns and its flag and category columns."""
     columns = _core.columns()
     number_names = [name for name, _, kind, _ in columns if kind == "number"]
     frame = pd.DataFrame(numbers.T, index=index, columns=number_names, copy=False)
     other = iter(others)
-    for position, (name, _, kind, field_names) in enumerate(columns):
+    for position, (name, _, kind, categories) in enumerate(columns):
         if kind == "flag":
             frame.insert(position, name, next(other) != 0.0)
-        elif kind == "field":
+        elif kind == "category":
             codes = next(other).astype(np.int8)
-            frame.insert(position, name, pd.Categorical.from_codes(codes, categories=field_names))
+            frame.insert(position, name, pd.Categorical.from_codes(codes, categories=categories))
     return frame
