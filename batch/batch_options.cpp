@@ -1,5 +1,6 @@
 #include "batch_options.h"
 
+#include "output/output_items.h"
 #include "output/output_paths.h"
 
 #include <QCommandLineOption>
@@ -11,26 +12,12 @@
 namespace
 {
 
-struct item_name {
-    const char *name;
-    int option_index;
-};
-
-// The command-line name of each output item.
-constexpr std::array<item_name, 5> item_names{{
-    {"fe2o3", output_option::fe2o3},
-    {"endmembers", output_option::end_members},
-    {"cations", output_option::cation_proportions},
-    {"prisms", output_option::prisms},
-    {"validation", output_option::data_validation},
-}};
-
 // "fe2o3, endmembers, cations, prisms, validation": the names as the help and errors list them.
 QString item_name_list()
 {
     QStringList names;
-    for (const item_name &item : item_names)
-        names << QLatin1String(item.name);
+    for (const output_item &item : output_items)
+        names << QLatin1String(item.command_line_name);
     return names.join(QLatin1String(", "));
 }
 
@@ -45,14 +32,14 @@ bool add_items(const QString &list, output_options &outputs, QString &error)
     }
     for (const QString &name : list.split(QLatin1Char(','))) {
         if (name == QLatin1String("all")) {
-            for (const item_name &item : item_names)
-                outputs[item.option_index] = true;
+            for (const output_item &item : output_items)
+                outputs[item.item] = true;
             continue;
         }
         bool known = false;
-        for (const item_name &item : item_names) {
-            if (name == QLatin1String(item.name)) {
-                outputs[item.option_index] = true;
+        for (const output_item &item : output_items) {
+            if (name == QLatin1String(item.command_line_name)) {
+                outputs[item.item] = true;
                 known = true;
             }
         }

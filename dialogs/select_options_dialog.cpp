@@ -1,6 +1,10 @@
 #include "dialogs/select_options_dialog.h"
 #include "ui_select_options_dialog.h"
 
+#include "output/output_items.h"
+
+#include <QCheckBox>
+
 Select_Options_Dialog::Select_Options_Dialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::Select_Options_Dialog)
 {
@@ -14,13 +18,16 @@ Select_Options_Dialog::~Select_Options_Dialog()
 
 output_options Select_Options_Dialog::output_flags() const
 {
+    // Each box found by its object name in the items' table, so a box the form lacks fails the
+    // dialog's tests instead of passing unnoticed as an unticked item.
+    const auto ticked = [this](const char *object_name) {
+        const QCheckBox *box = findChild<QCheckBox *>(QLatin1String(object_name));
+        return box && box->isChecked();
+    };
     output_options flags;
-    flags.append(ui->no_checkBox->isChecked());
-    flags.append(ui->nem_checkbox->isChecked());
-    flags.append(ui->n3c4c_checkbox->isChecked());
-    flags.append(ui->pem_checkbox->isChecked());
-    flags.append(ui->dv_checkbox->isChecked());
-    flags.append(ui->dv_sfcheckbox->isChecked());
+    for (const output_item &item : output_items)
+        flags.append(ticked(item.check_box));
+    flags.append(ticked(separate_files_check_box));
     return flags;
 }
 

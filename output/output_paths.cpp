@@ -1,16 +1,8 @@
 #include "output/output_paths.h"
 
+#include "output/output_items.h"
+
 #include <QFileInfo>
-
-namespace
-{
-
-// Suffixes of the separate files, indexed like the output items.
-const char *const separate_suffixes[output_option::item_count] = {
-    "_Fe2O3.csv", "_EndMembers.csv", "_CationProportions.csv", "_PrismsEndMembers.csv",
-    "_DataValidation.csv"};
-
-} // namespace
 
 QString base_path_for(const QString &input_path)
 {
@@ -49,7 +41,7 @@ QString results_workbook_path(const QString &base_path)
 
 QString separate_file_path(const QString &base_path, int item)
 {
-    return base_path + QLatin1String(separate_suffixes[item]);
+    return base_path + QLatin1String(output_items[item].file_suffix);
 }
 
 QStringList result_file_paths(const QString &base_path, const output_options &options)

@@ -2,6 +2,7 @@
 
 #include "chemistry/sample.h"
 #include "output/line_set.h"
+#include "output/output_items.h"
 #include "output/output_options.h"
 
 #include <QString>
@@ -27,9 +28,8 @@ std::array<QStringList, 6> header_cells(const output_options &options);
 inline bool ends_with_empty_cell(int line, const output_options &options)
 {
     const bool holds_ratios =
-        line == line_set::compilation ||
-        (line == output_option::data_validation &&
-         option_set(options, output_option::separate_files));
+        line == line_set::compilation || (line == output_option::data_validation &&
+                                          option_set(options, output_option::separate_files));
     return !(holds_ratios && option_set(options, output_option::data_validation));
 }
 
@@ -50,7 +50,8 @@ inline bool ends_with_empty_cell(int line, const output_options &options)
 //   spacer()             the cell that opens a compilation section under its title: a blank
 //                        in a CSV file, an empty cell in a workbook.
 //
-// `most_cells` bounds the calls of one `fill`. The sections follow the order of header_cells().
+// `most_cells` bounds the calls of one `fill`. The sections follow items_in_section_order, as
+// header_cells() does.
 template <typename row_cells>
 void write_result_row(const sample &specimen, const output_options &options, row_cells &row)
 {
@@ -69,55 +70,65 @@ void write_result_row(const sample &specimen, const output_options &options, row
         });
     };
 
-    if (option_set(options, output_option::fe2o3)) {
-        spacer();
-        const oxide_values &oxides = results.oxides();
-        values_section(output_option::fe2o3, oxide_values::slot_count,
-                       [&](int i) { return oxides.value(i); });
-    }
-    if (option_set(options, output_option::cation_proportions)) {
-        spacer();
-        const cation_values &cations = results.cation_proportions();
-        values_section(output_option::cation_proportions, cation_values::slot_count,
-                       [&](int i) { return cations.value(i); });
-    }
-    if (option_set(options, output_option::end_members)) {
-        spacer();
-        const end_member_values &end_members = results.end_members();
-        values_section(output_option::end_members, end_member_values::slot_count,
-                       [&](int i) { return end_members.value(i); });
-    }
-    if (option_set(options, output_option::prisms)) {
-        // A sample fills the group of its own prism; the other group shows an empty prism. Each
-        // group: a spacer, an empty cell under the group's title, the fractions and their sum.
-        constexpr int group_cells = 2 + prism_end_members::slot_count + 1;
-        const prism_end_members &prism = results.prism();
-        const sp_prism_end_members empty_mag_prism;
-        const ti_prism_end_members empty_usp_prism;
-        const prism_end_members &mag = prism.is_mag_prism() ? prism : empty_mag_prism;
-        const prism_end_members &usp = prism.is_mag_prism() ? empty_usp_prism : prism;
-        row.section_cells(output_option::prisms, 2 * group_cells, [&](auto &cells) {
-            for (const prism_end_members *group : {&mag, &usp}) {
-                cells.spacer();
-                cells.empty();
-                for (unsigned j = 0; j < prism_end_members::slot_count; ++j)
-                    cells.template number<3>(group->value(j));
-                cells.template number<2>(group->total());
-            }
-        });
-    }
-    if (option_set(options, output_option::data_validation)) {
-        spacer();
-        const ratio_values &ratios = results.ratios();
-        // An empty cell under the title and one between two groups of ratios.
-        row.section_cells(output_option::data_validation, ratio_slot_count + ratio_group_count,
-                          [&](auto &cells) {
-                              int index = 0;
-                              for (const int group_size : ratio_group_size) {
-                                  cells.empty();
-                                  for (int i = 0; i < group_size; ++i, ++index)
-                                      cells.ratio(ratios.value(index));
-                              }
-                          });
+    for (const int item : items_in_section_order) {
+        if (!option_set(options, item))
+            continue;
+        switch (item) {
+        case output_option::fe2o3: {
+            spacer();
+            const oxide_values &oxides = results.oxides();
+            values_section(item, oxide_values::slot_count, [&](int i) { return oxides.value(i); });
+            break;
+        }
+        case output_option::cation_proportions: {
+            spacer();
+            const cation_values &cations = results.cation_proportions();
+            values_section(item, cation_values::slot_count,
+                           [&](int i) { return cations.value(i); });
+            break;
+        }
+        case output_option::end_members: {
+            spacer();
+            const end_member_values &end_members = results.end_members();
+            values_section(item, end_member_values::slot_count,
+                           [&](int i) { return end_members.value(i); });
+            break;
+        }
+        case output_option::prisms: {
+            // A sample fills the group of its own prism; the other group shows an empty
+            // prism. Each group: a spacer, an empty cell under the group's title, the
+            // fractions and their sum.
+            constexpr int group_cells = 2 + prism_end_members::slot_count + 1;
+            const prism_end_members &prism = results.prism();
+            const sp_prism_end_members empty_mag_prism;
+            const ti_prism_end_members empty_usp_prism;
+            const prism_end_members &mag = prism.is_mag_prism() ? prism : empty_mag_prism;
+            const prism_end_members &usp = prism.is_mag_prism() ? empty_usp_prism : prism;
+            row.section_cells(item, 2 * group_cells, [&](auto &cells) {
+                for (const prism_end_members *group : {&mag, &usp}) {
+                    cells.spacer();
+                    cells.empty();
+                    for (unsigned j = 0; j < prism_end_members::slot_count; ++j)
+                        cells.template number<3>(group->value(j));
+                    cells.template number<2>(group->total());
+                }
+            });
+            break;
+        }
+        case output_option::data_validation: {
+            spacer();
+            const ratio_values &ratios = results.ratios();
+            // An empty cell under the title and one between two groups of ratios.
+            row.section_cells(item, ratio_slot_count + ratio_group_count, [&](auto &cells) {
+                int index = 0;
+                for (const int group_size : ratio_group_size) {
+                    cells.empty();
+                    for (int i = 0; i < group_size; ++i, ++index)
+                        cells.ratio(ratios.value(index));
+                }
+            });
+            break;
+        }
+        }
     }
 }

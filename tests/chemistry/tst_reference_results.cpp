@@ -21,7 +21,8 @@ private slots:
     void results();
 };
 
-namespace {
+namespace
+{
 
 // Hexadecimal doubles as written by the reference ("0x1.8p+1", "nan", "inf", "-inf").
 QVector<double> parse_doubles(const QString &field)
@@ -69,9 +70,9 @@ void tst_reference_results::results()
     QCOMPARE(fields.size(), 7);
 
     const QVector<double> weight_percent = parse_doubles(fields.at(1));
-    QCOMPARE(weight_percent.size(), 14);
+    QCOMPARE(weight_percent.size(), int(oxide_slot_count));
     oxide_values analysis;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < oxide_slot_count; ++i)
         analysis.set_value(i, weight_percent.at(i));
     const sample specimen(analysis);
     const sample_results results = specimen.results();
@@ -83,28 +84,33 @@ void tst_reference_results::results()
     const QString prism_kind = prism_words.takeFirst();
     const QVector<double> prism = parse_doubles(prism_words.join(' '));
     const QVector<double> ratios = parse_doubles(fields.at(6));
-    QCOMPARE(cations.size(), 15);
-    QCOMPARE(oxides.size(), 15);
-    QCOMPARE(end_members.size(), 20);
-    QCOMPARE(prism.size(), 7);
-    QCOMPARE(ratios.size(), 29);
+    // Each with its total after the values.
+    QCOMPARE(cations.size(), oxide_slot_count + 1);
+    QCOMPARE(oxides.size(), oxide_slot_count + 1);
+    QCOMPARE(end_members.size(), end_member_slot_count + 1);
+    QCOMPARE(prism.size(), int(prism_slot_count) + 1);
+    QCOMPARE(ratios.size(), ratio_slot_count);
 
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < oxide_slot_count; ++i) {
         compare_bits("cations", i, results.cation_proportions().value(i), cations.at(i));
         compare_bits("oxides", i, results.oxides().value(i), oxides.at(i));
     }
-    compare_bits("cations total", 14, results.cation_proportions().total(), cations.at(14));
-    compare_bits("oxides total", 14, results.oxides().total(), oxides.at(14));
-    for (int k = 0; k < 19; ++k)
+    compare_bits("cations total", oxide_slot_count, results.cation_proportions().total(),
+                 cations.at(oxide_slot_count));
+    compare_bits("oxides total", oxide_slot_count, results.oxides().total(),
+                 oxides.at(oxide_slot_count));
+    for (int k = 0; k < end_member_slot_count; ++k)
         compare_bits("end-members", k, results.end_members().value(k), end_members.at(k));
-    compare_bits("end-members total", 19, results.end_members().total(), end_members.at(19));
+    compare_bits("end-members total", end_member_slot_count, results.end_members().total(),
+                 end_members.at(end_member_slot_count));
 
     QCOMPARE(results.prism().is_mag_prism(), prism_kind == QLatin1String("mag"));
-    for (unsigned slot = 0; slot < 6; ++slot)
+    for (unsigned slot = 0; slot < prism_slot_count; ++slot)
         compare_bits("prism", int(slot), results.prism().value(slot), prism.at(int(slot)));
-    compare_bits("prism total", 6, results.prism().total(), prism.at(6));
+    compare_bits("prism total", int(prism_slot_count), results.prism().total(),
+                 prism.at(int(prism_slot_count)));
 
-    for (int r = 0; r < 29; ++r)
+    for (int r = 0; r < ratio_slot_count; ++r)
         compare_bits("ratios", r, results.ratios().value(r), ratios.at(r));
 }
 

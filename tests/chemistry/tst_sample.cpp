@@ -20,19 +20,23 @@ private slots:
     void results_held_by_a_block();
 };
 
-namespace {
+namespace
+{
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // True when every result value of the two samples has the same bits.
 bool same_results(const sample_results &a, const sample_results &b)
 {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < oxide_slot_count; ++i) {
         if (!same_bits(a.cation_proportions().value(i), b.cation_proportions().value(i)) ||
             !same_bits(a.oxides().value(i), b.oxides().value(i)))
             return false;
     }
-    for (int k = 0; k < 19; ++k) {
+    for (int k = 0; k < end_member_slot_count; ++k) {
         if (!same_bits(a.end_members().value(k), b.end_members().value(k)))
             return false;
     }
@@ -40,7 +44,7 @@ bool same_results(const sample_results &a, const sample_results &b)
         if (!same_bits(a.prism().value(slot), b.prism().value(slot)))
             return false;
     }
-    for (int r = 0; r < 29; ++r) {
+    for (int r = 0; r < ratio_slot_count; ++r) {
         if (!same_bits(a.ratios().value(r), b.ratios().value(r)))
             return false;
     }
@@ -53,12 +57,12 @@ bool same_results(const sample_results &a, const sample_results &b)
 
 void tst_sample::keeps_the_analysis()
 {
-    const oxide_values analysis = make_analysis({{Al2O3, 61.99}, {FeO, 24.68}},
-                                                QStringLiteral("Sp-1"));
+    const oxide_values analysis =
+        make_analysis({{Al2O3, 61.99}, {FeO, 24.68}}, QStringLiteral("Sp-1"));
     const sample specimen(analysis);
 
     QCOMPARE(specimen.name, QStringLiteral("Sp-1"));
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < oxide_slot_count; ++i)
         QCOMPARE(specimen.value(i), analysis.value(i));
     QCOMPARE(specimen.total(), analysis.total());
     // The recalculation splits FeO in its own result, never in the analysis.

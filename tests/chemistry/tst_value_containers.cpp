@@ -22,7 +22,8 @@ private slots:
     void total_is_plain_sum_of_an_analysis();
 };
 
-namespace {
+namespace
+{
 
 struct slot_write {
     int index;
@@ -60,7 +61,7 @@ void tst_value_containers::new_containers()
 {
     const oxide_values oxides;
     QVERIFY(oxides.name.isEmpty());
-    QCOMPARE(oxides.count(), 14);
+    QCOMPARE(oxides.count(), int(oxide_slot_count));
     QCOMPARE(oxides.total(), 0.0);
     for (int i = 0; i < oxides.count(); ++i)
         QCOMPARE(oxides.value(i), -1.0);
@@ -68,9 +69,9 @@ void tst_value_containers::new_containers()
     const cation_values cations;
     const end_member_values end_members;
     const ratio_values ratios;
-    QCOMPARE(cations.count(), 14);
-    QCOMPARE(end_members.count(), 19);
-    QCOMPARE(ratios.count(), 29);
+    QCOMPARE(cations.count(), int(oxide_slot_count));
+    QCOMPARE(end_members.count(), int(end_member_slot_count));
+    QCOMPARE(ratios.count(), ratio_slot_count);
     QCOMPARE(cations.total(), 0.0);
     QCOMPARE(end_members.total(), 0.0);
     for (int i = 0; i < cations.count(); ++i)
@@ -87,13 +88,13 @@ void tst_value_containers::out_of_range_data()
     QTest::addColumn<int>("index");
 
     QTest::newRow("oxides, -1") << "oxides" << -1;
-    QTest::newRow("oxides, 14") << "oxides" << 14;
+    QTest::newRow("oxides, one past the last") << "oxides" << int(oxide_slot_count);
     QTest::newRow("cations, -1") << "cations" << -1;
-    QTest::newRow("cations, 14") << "cations" << 14;
+    QTest::newRow("cations, one past the last") << "cations" << int(oxide_slot_count);
     QTest::newRow("end-members, -1") << "end-members" << -1;
-    QTest::newRow("end-members, 19") << "end-members" << 19;
+    QTest::newRow("end-members, one past the last") << "end-members" << int(end_member_slot_count);
     QTest::newRow("ratios, -1") << "ratios" << -1;
-    QTest::newRow("ratios, 29") << "ratios" << 29;
+    QTest::newRow("ratios, one past the last") << "ratios" << ratio_slot_count;
 }
 
 void tst_value_containers::out_of_range()
@@ -130,8 +131,7 @@ void tst_value_containers::running_total_data()
     QTest::newRow("two slots") << QVector<slot_write>{{3, 2.5}, {7, 4.0}} << 6.5 << 6.5;
     QTest::newRow("-1.0 stored") << QVector<slot_write>{{3, -1.0}} << -1.0 << -1.0;
     // A slot holding -1.0 reads as unset to oxide_values, so the -1.0 is never taken back out.
-    QTest::newRow("-1.0 overwritten")
-        << QVector<slot_write>{{3, -1.0}, {3, 3.0}} << 2.0 << 3.0;
+    QTest::newRow("-1.0 overwritten") << QVector<slot_write>{{3, -1.0}, {3, 3.0}} << 2.0 << 3.0;
     QTest::newRow("overwritten with -1.0")
         << QVector<slot_write>{{3, 3.0}, {3, -1.0}, {3, 2.0}} << 1.0 << 2.0;
 }
@@ -158,11 +158,11 @@ void tst_value_containers::nan_counts_as_set()
 
 void tst_value_containers::total_is_plain_sum_of_an_analysis()
 {
-    const double weight_percent[14] = {0.409, 22.941, 2.323, 0.0,   0.543, 0.0, 68.208,
-                                       1.797, 0.965,  0.067, 0.267, 0.0,   0.0, 0.0};
+    const double weight_percent[oxide_slot_count] = {
+        0.409, 22.941, 2.323, 0.0, 0.543, 0.0, 68.208, 1.797, 0.965, 0.067, 0.267, 0.0, 0.0, 0.0};
     oxide_values analysis;
     double sum = 0.0;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < oxide_slot_count; ++i) {
         QVERIFY(analysis.set_value(i, weight_percent[i]));
         sum += weight_percent[i];
     }

@@ -1,5 +1,6 @@
 #include "dialogs/select_options_dialog.h"
 
+#include "output/output_items.h"
 #include "tests/support/modal_windows.h"
 
 #include <QCheckBox>
@@ -59,6 +60,9 @@ void tst_select_options_dialog::form_as_the_user_sees_it()
                                      "Mag Prism (end-members) or Usp Prism (end-members)",
                                      "Data Validation"}));
     QCOMPARE(box(dialog, "dv_sfcheckbox")->text(), QString("Generate Separate Files"));
+    // The items' table names each box and its place on screen, as the form has them.
+    for (const output_item &item : output_items)
+        QCOMPARE(items->indexOf(box(dialog, item.check_box)), item.section_position);
 
     // A fresh dialog: nothing to write yet, separate files on.
     QCOMPARE(dialog.output_flags(), (output_options{false, false, false, false, false, true}));

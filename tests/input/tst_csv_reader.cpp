@@ -16,18 +16,15 @@
 namespace
 {
 
-const char *const oxide_labels[14] = {"SiO2", "TiO2", "Al2O3", "Cr2O3", "V2O3", "Fe2O3", "FeO",
-                                      "MnO",  "MgO",  "CaO",   "ZnO",   "NiO",  "Na2O",  "K2O"};
-
 // A sample as one line of text: its name in brackets, its non-zero oxides and its total, for
 // example "[A1] SiO2=1.5 FeO=2 total=3.5". Values print with all their digits.
 QString describe(const oxide_values &analysis)
 {
     QString text = QStringLiteral("[%1]").arg(analysis.name);
-    for (int slot = 0; slot < 14; ++slot) {
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
         const double value = analysis.value(slot);
         if (value != 0.0 || std::signbit(value))
-            text += QStringLiteral(" %1=%2").arg(oxide_labels[slot]).arg(value, 0, 'g', 17);
+            text += QStringLiteral(" %1=%2").arg(oxide_label[slot]).arg(value, 0, 'g', 17);
     }
     return text + QStringLiteral(" total=%1").arg(analysis.total(), 0, 'g', 17);
 }

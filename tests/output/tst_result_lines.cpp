@@ -14,11 +14,11 @@ namespace
 
 const output_options everything{true, true, true, true, true, true};
 
-sample analysed(const QString &name, const std::array<double, 14> &weight_percent)
+sample analysed(const QString &name, const std::array<double, oxide_slot_count> &weight_percent)
 {
     oxide_values analysis;
     analysis.name = name;
-    for (int slot = 0; slot < 14; ++slot)
+    for (int slot = 0; slot < oxide_slot_count; ++slot)
         analysis.set_value(slot, weight_percent[std::size_t(slot)]);
     return sample(analysis);
 }
@@ -131,7 +131,7 @@ void tst_result_lines::without_separate_files_only_the_compilation_line_has_sect
     const output_options no_separate{true, true, true, true, true, false};
     const line_set header = header_lines(no_separate);
     const line_set data = data_lines(worked_example_sample("Sp-1"), no_separate);
-    for (int item = 0; item < 5; ++item) {
+    for (int item = 0; item < output_option::item_count; ++item) {
         QCOMPARE(header.lines[item], QString("sample;\n"));
         QCOMPARE(data.lines[item], QString("Sp-1;\n"));
     }
