@@ -24,8 +24,10 @@ namespace
 
 // Reading would end at an empty oxide cell with rows still to come; published compilations
 // leave a cell empty for an oxide that was not analysed. Stopping, the safe answer, is the
-// default, so that Enter never changes the data.
-bool ask_about_empty_cells(qint64 line_number, const QString &column_name)
+// default, so that Enter never changes the data, unless stopping would leave no analysis at all
+// (the cell is in the first data row): then Enter reads the empty cells as 0 rather than end the
+// run. Escape always stops.
+bool ask_about_empty_cells(qint64 line_number, const QString &column_name, bool rows_before)
 {
     QMessageBox question;
     question.setText(QStringLiteral("Line %1 has an empty %2 cell. Empty cells usually mean that "
@@ -36,7 +38,7 @@ bool ask_about_empty_cells(qint64 line_number, const QString &column_name)
         question.addButton(QStringLiteral("Read as 0"), QMessageBox::AcceptRole);
     QPushButton *const stop = question.addButton(QStringLiteral("Stop at line %1").arg(line_number),
                                                  QMessageBox::RejectRole);
-    question.setDefaultButton(stop);
+    question.setDefaultButton(rows_before ? stop : read_as_zero);
     question.setEscapeButton(stop);
     question.exec();
     return question.clickedButton() == read_as_zero;

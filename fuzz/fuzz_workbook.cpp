@@ -60,7 +60,7 @@ qint64 analyses_read(workbook_rows &rows, bool tell_user, bool read_empty_as_zer
     qint64 messages = 0;
     analysis_reading reading([&messages](const QString &) { ++messages; });
     if (read_empty_as_zero)
-        reading.set_empty_cell_question([](qint64, const QString &) { return true; });
+        reading.set_empty_cell_question([](qint64, const QString &, bool) { return true; });
     qint64 count = 0;
     const bool any = reading.read_rows(
         rows, [&count](const oxide_values &) { ++count; }, tell_user);

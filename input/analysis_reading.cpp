@@ -203,7 +203,7 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
         if (!tell_user && any_accepted)
             return true;
         const qint64 left = (failing_row_holds_data ? 1 : 0) + rows.count_rows_with_data();
-        if (may_ask && left > 0 && ask_(failing_line, column_name(columns_.failed_slot()))) {
+        if (may_ask && left > 0 && ask_(failing_line, column_name(columns_.failed_slot()), any_accepted)) {
             // Every row before this one had all its cells, so reading on from here with the
             // zero rule reads the file as the zero rule does from its start.
             mode = empty_cells::zero;

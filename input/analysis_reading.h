@@ -29,9 +29,11 @@ class analysis_reading
 public:
     using row_callback = std::function<void(const oxide_values &row)>;
     // Asked when reading stops at an empty oxide cell and rows with data are left from there
-    // on, with the cell's line and the name of its column ("MnO"). True reads that cell and
-    // every later empty cell as 0, as empty_cells::zero does from the start; false stops there.
-    using empty_cell_question = std::function<bool(qint64 line_number, const QString &column_name)>;
+    // on, with the cell's line, the name of its column ("MnO") and whether rows were accepted
+    // before it (false: stopping there leaves no analysis). True reads that cell and every later
+    // empty cell as 0, as empty_cells::zero does from the start; false stops there.
+    using empty_cell_question = std::function<bool(qint64 line_number, const QString &column_name,
+                                                   bool rows_before)>;
 
     explicit analysis_reading(message_callback on_message = {});
 

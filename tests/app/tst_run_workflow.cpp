@@ -197,6 +197,18 @@ void tst_run_workflow::runs_that_end_early_or_go_round_data()
                        "at line 2]",
                        format_error + " | line 2: the Al2O3 cell is empty"}
         << only_input;
+    // Stopping there would leave nothing to write, so Enter reads the empty cells as 0.
+    QTest::newRow("empty cell in the first row: asked, Enter reads as 0")
+        << full_header + "Chr-2,0.04,0.28,,50.3,0.2,0,23.1,0.3,9.1,0,0.1,0.1,0,0\n"
+        << "" << QStringList{"choose", "enter", "ok", "ok 100000", "ok"}
+        << QStringList{"file dialog",
+                       "message: Line 2 has an empty Al2O3 cell. Empty cells usually mean that "
+                       "the oxide was not analysed. Read every empty cell as 0? [Read as 0 | Stop "
+                       "at line 2]",
+                       "message: Note: 1 empty cell(s) were read as 0 (not analysed), the first "
+                       "at line 2 in column Al2O3.",
+                       "options 000001", "results"}
+        << QStringList{"a.csv", "a_TLV_CompilationData.csv"};
     // FOLDER stands for the folder of the input.
     QTest::newRow("folder removed while the options are chosen")
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}

@@ -84,7 +84,7 @@ reading read_file(const QString &path, const QString &sheet, empty_cells rule, a
     reader.set_sheet(sheet);
     reader.set_empty_cells(rule);
     if (ask == answer::read_as_zero) {
-        reader.set_empty_cell_question([&result](qint64 line, const QString &column) {
+        reader.set_empty_cell_question([&result](qint64 line, const QString &column, bool) {
             result.messages << QStringLiteral("asked: line %1, %2").arg(line).arg(column);
             return true;
         });
