@@ -36,7 +36,7 @@ const std::array<double, cation_values::slot_count> &cation_charges()
 
 } // namespace
 
-spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis)
+spinel_indices ratios_of(const cation_values &cations)
 {
     // The cation slots are named after their oxides.
     const double al = cations.value(Al2O3);
@@ -55,14 +55,29 @@ spinel_indices indices_of(const cation_values &cations, const oxide_values &anal
     indices.fe3_over_total_fe = ratio(fe3, fe3 + fe2);
     indices.cr_over_cr_al_fe3 = ratio(cr, trivalent);
     indices.al_over_cr_al_fe3 = ratio(al, trivalent);
+    indices.oxide_total = undefined;
+    indices.cation_sum = undefined;
+    indices.cation_charge = undefined;
+    indices.cr_al_fe3_field = -1;
+    indices.fe_bivariate_field = -1;
+    return indices;
+}
 
-    indices.oxide_total = analysis.total();
-    indices.cation_sum = cations.total();
+double cation_charge(const cation_values &cations)
+{
     const std::array<double, cation_values::slot_count> &charges = cation_charges();
     double charge = 0.0;
     for (int i = 0; i < cation_values::slot_count; ++i)
         charge += cations.value(i) * charges[i];
-    indices.cation_charge = charge;
+    return charge;
+}
+
+spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis)
+{
+    spinel_indices indices = ratios_of(cations);
+    indices.oxide_total = analysis.total();
+    indices.cation_sum = cations.total();
+    indices.cation_charge = cation_charge(cations);
 
     // The fields are looked up in per cent, the unit of their vertices; an undefined ratio is a
     // NaN coordinate, which lies in no field.

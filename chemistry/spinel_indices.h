@@ -34,6 +34,14 @@ struct spinel_indices {
     int species;
 };
 
+// The eight ratios of `cations` alone (Cr# to Al/(Cr + Al + Fe3)), without the fields, for a
+// caller that needs only those; the totals and the charge are NaN, the fields none.
+spinel_indices ratios_of(const cation_values &cations);
+
+// The sum of each cation per formula unit times its charge, in oxide order: 8 when the formula
+// is charge-balanced.
+double cation_charge(const cation_values &cations);
+
 // The indices of the analysis `analysis` whose cations per formula unit are `cations`. The
 // oxide total is the analysis's total(); nothing is rounded.
 spinel_indices indices_of(const cation_values &cations, const oxide_values &analysis);

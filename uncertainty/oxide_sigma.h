@@ -1,0 +1,47 @@
+#pragma once
+
+#include "chemistry/oxide_values.h"
+#include "chemistry/slots.h"
+
+#include <array>
+
+// The analytical uncertainty of each oxide of an analysis, as one standard deviation in wt.%.
+
+// Where no column states it: sqrt((r c)^2 + a^2) for an analysed oxide of content c wt.%, a
+// share r of the value (counting statistics, calibration) and a floor a (background).
+struct sigma_model {
+    double relative_percent = 1.0;      // r, in per cent of the value
+    double floor_weight_percent = 0.02; // a, in wt.%
+};
+
+// What the analysis file says of one oxide's uncertainty.
+enum class sigma_source : unsigned char {
+    model,            // nothing: the model gives it
+    not_analysed,     // no column, or an empty cell read as 0: no uncertainty
+    absolute,         // a 1σ column in wt.%
+    relative_percent, // a 1σ column in per cent of the value
+};
+
+// One analysis's statement of its oxides' uncertainty, slot by slot in oxide order.
+struct stated_sigmas {
+    std::array<sigma_source, oxide_slot_count> source;
+    std::array<double, oxide_slot_count> value; // wt.% or per cent, by source; 0 otherwise
+
+    stated_sigmas()
+    {
+        source.fill(sigma_source::model);
+        value.fill(0.0);
+    }
+};
+
+// One standard deviation per oxide, wt.%, in oxide order; 0 for an oxide that is not drawn.
+using oxide_sigmas = std::array<double, oxide_slot_count>;
+
+// The 1σ of each oxide of `analysis`: a stated column first, then none for an oxide not
+// analysed, else the model. A stated value that is negative or not a number counts as 0 (no
+// uncertainty), as does a relative one of an oxide whose content is 0 or negative.
+//
+// Fe2O3 given as exactly 0 asks for the ferric iron to be estimated from charge balance, so it
+// is never drawn (σ 0): a draw above 0 would turn the estimate off for that draw alone.
+oxide_sigmas sigmas_of(const oxide_values &analysis, const stated_sigmas &stated,
+                       const sigma_model &model);
