@@ -74,9 +74,39 @@ def test_index_and_order_are_kept(index):
     assert same_bits(results.reset_index(drop=True), tolvane.compute(ANALYSES))
 
 
-def test_dict_of_arrays():
-    results = tolvane.compute({oxide: ANALYSES[oxide].to_numpy() for oxide in OXIDES})
-    assert same_bits(results, tolvane.compute(ANALYSES))
+def with_mgo(make_column):
+    return ANALYSES.assign(MgO=make_column(ANALYSES["MgO"]))
+
+
+OTHER_INPUTS = {
+    "dict of arrays": lambda: {oxide: ANALYSES[oxide].to_numpy() for oxide in OXIDES},
+    "dict of lists": lambda: {oxide: ANALYSES[oxide].tolist() for oxide in OXIDES},
+    "float32 column": lambda: with_mgo(lambda mgo: mgo.astype(np.float32)),
+    "integer column": lambda: with_mgo(lambda mgo: mgo.round().astype(np.int64)),
+    "nullable Float64 column": lambda: with_mgo(lambda mgo: mgo.astype("Float64")),
+    "object column": lambda: with_mgo(lambda mgo: mgo.astype(object)),
+}
+
+
+@pytest.mark.parametrize("make_input", OTHER_INPUTS.values(), ids=OTHER_INPUTS.keys())
+def test_other_column_types_compute_as_their_float64_values(make_input):
+    analyses = make_input()
+    as_float = pd.DataFrame({oxide: np.asarray(analyses[oxide], dtype=np.float64)
+                             for oxide in OXIDES})
+    assert same_bits(tolvane.compute(analyses), tolvane.compute(as_float))
+
+
+def test_missing_values_of_nullable_and_object_columns_read_nan():
+    for column in [pd.array([1.5, None, 2.0], dtype="Float64"), np.array([1.5, None, 2.0])]:
+        analyses = pd.DataFrame({"MgO": column, "Al2O3": [60.0, 60.0, 60.0]})
+        with pytest.warns(tolvane.ReadWarning, match=r"NaN.*MgO \(1\)"):
+            results = tolvane.compute(analyses)
+        assert np.isnan(results["Mg_apfu"]).tolist() == [False, True, False]
+
+
+def test_oxide_columns_of_different_lengths_raise():
+    with pytest.raises(ValueError, match="different lengths"):
+        quietly(tolvane.compute, {"MgO": [10.0, 11.0], "Al2O3": [60.0]})
 
 
 def test_zero_rows_give_the_meta_frame():

@@ -83,29 +83,27 @@ def compute(analyses):
         One row per analysis, in input order and with the input's index; the columns of
         result_meta(). The numbers are the very doubles the result files are written from.
     """
-    if not isinstance(analyses, pd.DataFrame):
-        analyses = pd.DataFrame(analyses)
-    names = [str(name) for name in analyses.columns]
+    names, column_at, rows, index = _table(analyses)
     positions, conversions, messages = _core.map_columns(names)
     _warn(messages)
-    rows = len(analyses)
     columns = []
     not_numbers = []
     for slot, position in enumerate(positions):
         if position < 0:
             columns.append(None)
             continue
-        values = np.ascontiguousarray(
-            analyses.iloc[:, position].to_numpy(dtype=np.float64, na_value=np.nan))
-        missing = np.isnan(values)
-        if missing.any():
-            not_numbers.append((_core.oxides[slot], int(missing.sum())))
+        values = column_at(position)
+        if len(values) != rows:
+            raise ValueError("compute: the oxide columns have different lengths")
+        missing = np.count_nonzero(np.isnan(values))
+        if missing:
+            not_numbers.append((_core.oxides[slot], missing))
         columns.append(values)
     if not_numbers:
         counts = ", ".join(f"{oxide} ({count})" for oxide, count in not_numbers)
         _warn([f"Note: cells without a number (NaN), computed as NaN: {counts}."])
     numbers, others = _core.compute(columns, conversions, rows)
-    return _frame(numbers, others, analyses.index)
+    return _frame(numbers, others, index)
 
 
 def result_meta():
@@ -178,6 +176,37 @@ def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, ind
     if error is not None:
         raise ReadError(error) if reading_error else OSError(error)
     return written
+
+
+def _table(analyses):
+    """(column names, column(k) -> float64 values, rows, index) of a DataFrame or of a dict of
+    arrays. A dict of arrays is read as it is, not made a DataFrame first (which would copy
+    every column into one block); a dict with a Series in it is, to align their indexes."""
+    if not isinstance(analyses, pd.DataFrame) and any(
+            isinstance(values, pd.Series) for values in analyses.values()):
+        analyses = pd.DataFrame(analyses)
+    if isinstance(analyses, pd.DataFrame):
+        return ([str(name) for name in analyses.columns],
+                lambda k: _float_values(analyses.iloc[:, k]), len(analyses), analyses.index)
+    arrays = list(analyses.values())
+    rows = len(arrays[0]) if arrays else 0
+    return ([str(name) for name in analyses], lambda k: _float_values(arrays[k]), rows,
+            pd.RangeIndex(rows))
+
+
+def _float_values(column):
+    """A column's values as a contiguous float64 array: the column's own memory where it is
+    one already (a DataFrame's float block), else a converted copy, missing values NaN."""
+    if isinstance(column, pd.Series):
+        if column.dtype == np.float64:
+            column = column.to_numpy()
+        else:
+            # Nullable and object columns: pd.NA and None read NaN.
+            column = column.to_numpy(dtype=np.float64, na_value=np.nan)
+    values = np.ascontiguousarray(column, dtype=np.float64)
+    if values.ndim != 1:
+        raise ValueError("compute: every oxide column must be one-dimensional")
+    return values
 
 
 def _path_text(path):
