@@ -7,6 +7,7 @@
 #include "chemistry/spinel_fields.h"
 #include "chemistry/spinel_species.h"
 #include "classification_files.h"
+#include "drawing_capsule.h"
 #include "input/analysis_columns.h"
 #include "input/analysis_reading.h"
 #include "input/csv_reader.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -316,10 +318,38 @@ std::vector<std::string> format_numbers(const float_array &values, int decimals,
     return texts;
 }
 
-// run(): the batch tool's run of one file. Returns (written paths, messages, error text or
-// None, whether the error is the reading's).
+// The diagram files of run(): none for an empty `format`, else "svg", "png" or "pdf".
+batch_options::diagram_files diagram_files_of(const std::string &format)
+{
+    if (format.empty())
+        return batch_options::diagram_files::none;
+    if (format == "svg")
+        return batch_options::diagram_files::svg;
+    if (format == "png")
+        return batch_options::diagram_files::png;
+    if (format == "pdf")
+        return batch_options::diagram_files::pdf;
+    throw py::value_error("diagrams must be None, \"svg\", \"png\" or \"pdf\", not \"" + format +
+                          "\"");
+}
+
+// The drawing function in the capsule of tolvane._drawing.writer(), or null for None.
+diagram_module::write_diagram_function *drawing_function(const py::object &drawing)
+{
+    if (drawing.is_none())
+        return nullptr;
+    const auto capsule = drawing.cast<py::capsule>();
+    if (capsule.name() == nullptr || std::strcmp(capsule.name(), drawing_capsule_name) != 0)
+        throw py::type_error("drawing must be the capsule of tolvane._drawing.writer()");
+    return reinterpret_cast<diagram_module::write_diagram_function *>(capsule.get_pointer());
+}
+
+// run(): the batch tool's run of one file, with the diagrams of `diagram_format` drawn by
+// `drawing` (see drawing_function()). Returns (written paths, messages, error text or None,
+// whether the error is the reading's).
 py::tuple run_file(const std::string &path_text, const std::string &items, bool separate_files,
                    const std::string &output_dir, bool xlsx, bool indices,
+                   const std::string &diagram_format, const py::object &drawing,
                    const std::string &empty_cells_text)
 {
     batch_options options;
@@ -332,6 +362,10 @@ py::tuple run_file(const std::string &path_text, const std::string &items, bool 
     options.empty_cell_rule = empty_cell_rule(empty_cells_text);
     options.xlsx = xlsx;
     options.indices = indices;
+    options.diagrams = diagram_files_of(diagram_format);
+    diagram_module::write_diagram_function *const write_diagram = drawing_function(drawing);
+    if (options.diagrams != batch_options::diagram_files::none && !write_diagram)
+        throw py::value_error("diagrams need the drawing of tolvane._drawing.writer()");
 
     run_request request;
     request.input_path = qstring(path_text);
@@ -345,9 +379,10 @@ py::tuple run_file(const std::string &path_text, const std::string &items, bool 
     QStringList written;
     run_steps steps;
     steps.on_message = [&messages](const QString &text) { messages << text; };
-    steps.more_result_files = [&options](const QString &base_path, bool semicolon_separated) {
+    steps.more_result_files = [&options, write_diagram](const QString &base_path,
+                                                        bool semicolon_separated) {
         return std::make_unique<classification_files>(options, base_path, semicolon_separated,
-                                                      nullptr);
+                                                      write_diagram);
     };
     steps.on_placed = [&written](const QStringList &paths) { written = paths; };
     run_outcome outcome;
@@ -384,5 +419,6 @@ PYBIND11_MODULE(_core, module)
     module.def("format_numbers", &format_numbers, py::arg("values"), py::arg("decimals"),
                py::arg("decimal_mark") = ".");
     module.def("run", &run_file, py::arg("path"), py::arg("items"), py::arg("separate_files"),
-               py::arg("output_dir"), py::arg("xlsx"), py::arg("indices"), py::arg("empty_cells"));
+               py::arg("output_dir"), py::arg("xlsx"), py::arg("indices"), py::arg("diagrams"),
+               py::arg("drawing"), py::arg("empty_cells"));
 }

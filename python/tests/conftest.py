@@ -8,6 +8,11 @@ import subprocess
 import numpy as np
 import pytest
 
+# Qt's PDF writer lays out the embedded fonts in the order of a hash table whose seed is random
+# per process: with a fixed seed the PDF diagrams of the module and of the batch tool can be
+# compared byte for byte. Set before tolvane is imported; the batch tool inherits it.
+os.environ["QT_HASH_SEED"] = "0"
+
 SOURCE_DIR = pathlib.Path(os.environ.get("TOLVANE_SOURCE_DIR",
                                          pathlib.Path(__file__).resolve().parents[2]))
 FIXTURES = SOURCE_DIR / "tests" / "fixtures"

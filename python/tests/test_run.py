@@ -1,6 +1,10 @@
 """tolvane.run(): the batch tool's run, its choices and how it fails."""
 
+import os
+import re
 import shutil
+import subprocess
+import sys
 
 import pytest
 
@@ -38,7 +42,7 @@ def test_workbook_and_indices_follow_the_csv_files(tmp_path, analyses):
     ({"output_dir": "missing-folder"}, OSError),
     ({"items": "oxides"}, ValueError),
     ({"empty_cells": "skip"}, ValueError),
-    ({"diagrams": "svg"}, ValueError),
+    ({"diagrams": "jpg"}, ValueError),
 ])
 def test_failures_raise_and_write_nothing(tmp_path, batch_tool, analyses, arguments, error):
     if "output_dir" in arguments:
@@ -54,3 +58,54 @@ def test_failures_raise_and_write_nothing(tmp_path, batch_tool, analyses, argume
 def test_unreadable_file_raises_read_error(tmp_path):
     with pytest.raises(tolvane.ReadError, match="cannot open for reading"):
         tolvane.run(tmp_path / "missing.csv")
+
+
+def without_creation_date(content):
+    """A PDF's bytes without the one thing that differs from run to run."""
+    return re.sub(rb"/CreationDate \(D:\d+Z\)", b"", content)
+
+
+@pytest.mark.parametrize("diagram_format", ["svg", "png", "pdf"])
+def test_diagrams_are_the_batch_tools_files(tmp_path, batch_tool, analyses, diagram_format):
+    by_tool = tmp_path / "tool"
+    by_module = tmp_path / "module"
+    by_tool.mkdir()
+    by_module.mkdir()
+    tool = batch_tool("--items", "fe2o3", "--indices", "--diagrams", diagram_format,
+                      "--output-dir", by_tool, analyses)
+    assert tool.returncode == 0, tool.stderr
+
+    written = tolvane.run(analyses, items="fe2o3", output_dir=by_module, indices=True,
+                          diagrams=diagram_format)
+    assert [path.replace(str(by_module), str(by_tool)) for path in written] == \
+        tool.stdout.splitlines()
+    assert sum(path.endswith("." + diagram_format) for path in written) == 3
+    for path in written:
+        with open(path, "rb") as module_file, \
+                open(path.replace(str(by_module), str(by_tool)), "rb") as tool_file:
+            assert without_creation_date(module_file.read()) == \
+                without_creation_date(tool_file.read()), path
+
+
+def test_import_loads_no_gui_and_diagrams_need_no_display(tmp_path, analyses):
+    """In a fresh interpreter, with a platform named that cannot start (xcb without a display):
+    import and compute load no QtGui; run() with diagrams draws offscreen and says nothing."""
+    script = """
+import sys, tolvane
+def gui_loaded():
+    with open("/proc/self/maps") as maps:
+        return "libQt5Gui" in maps.read()
+tolvane.compute(tolvane.read(sys.argv[1])[0])
+print(gui_loaded())
+tolvane.run(sys.argv[1], items="fe2o3", diagrams="png")
+print(gui_loaded())
+"""
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+    environment["QT_QPA_PLATFORM"] = "xcb"
+    process = subprocess.run([sys.executable, "-W", "ignore", "-c", script, str(analyses)],
+                             env=environment, capture_output=True, text=True, check=False)
+    assert process.returncode == 0, process.stderr
+    assert process.stdout.split() == ["False", "True"]
+    assert process.stderr == ""
+    assert (tmp_path / "spinel_analyses_CrMg.png").stat().st_size > 0

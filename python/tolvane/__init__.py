@@ -148,8 +148,11 @@ def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, ind
         Also the results workbook, BASE_TLV_Results.xlsx.
     indices : bool
         Also the indices file, BASE_Indices.csv.
-    diagrams : None
-        Diagram files are drawn by tolvane-batch --diagrams; only None is accepted here.
+    diagrams : {None, "svg", "png", "pdf"}
+        Also the three classification diagrams in files of this format, as tolvane-batch
+        --diagrams draws them (174 mm wide, a PNG at 300 dpi). The first such run makes the
+        process's Qt application object, on Qt's offscreen platform: no display is needed. A
+        notebook that uses Qt itself must make its QApplication before.
     empty_cells : {"stop", "zero"}
 
     Returns
@@ -164,14 +167,18 @@ def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, ind
     OSError
         When a result file cannot be written, with the tools' message.
     """
+    drawing = None
     if diagrams is not None:
-        raise ValueError("diagrams: only None; draw them with tolvane-batch --diagrams")
+        if diagrams not in ("svg", "png", "pdf"):
+            raise ValueError(f'diagrams must be None, "svg", "png" or "pdf", not {diagrams!r}')
+        from . import _drawing  # QtGui and QtSvg, loaded only now
+        drawing = _drawing.writer()
     if not isinstance(items, str):
         items = ",".join(items)
     written, messages, error, reading_error = _core.run(
         _path_text(path), items, bool(separate_files),
         "" if output_dir is None else _path_text(output_dir), bool(xlsx), bool(indices),
-        empty_cells)
+        diagrams or "", drawing, empty_cells)
     _warn(messages)
     if error is not None:
         raise ReadError(error) if reading_error else OSError(error)

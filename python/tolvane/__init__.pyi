@@ -25,6 +25,6 @@ def run(
     output_dir: str | os.PathLike[str] | None = ...,
     xlsx: bool = ...,
     indices: bool = ...,
-    diagrams: None = ...,
+    diagrams: Literal["svg", "png", "pdf"] | None = ...,
     empty_cells: Literal["stop", "zero"] = ...,
 ) -> list[str]: ...
