@@ -86,6 +86,7 @@ void MainWindow::run_on_file(const QString &input_path)
     run_request request;
     request.input_path = input_path;
     request.results_workbook = write_results_workbook();
+    request.mode = run_mode::read_whole_then_choose_items;
     request.keep_analyses = true;
     run_steps steps;
     steps.on_message = show_message;

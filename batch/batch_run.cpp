@@ -147,7 +147,7 @@ bool batch_run::run_file(const QString &input_path)
     request.empty_cell_rule = options_.empty_cell_rule;
     request.items = options_.outputs;
     request.results_workbook = options_.xlsx;
-    request.streamed = true;
+    request.mode = run_mode::streamed;
 
     run_steps steps;
     steps.on_message = [this, &input_path](const QString &text) { report(input_path, text); };

@@ -23,6 +23,7 @@ int main(int argc, char **argv)
     run_request request;
     request.input_path = path;
     request.items = output_options{true, true, true, true, true, true};
+    request.mode = run_mode::read_whole_then_choose_items;
     request.keep_analyses = true;
     run_steps steps;
     // The app asks for the items once the file is read; here the answer is every item.

@@ -25,7 +25,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 
 void fail(const char *what)
 {
@@ -112,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
     {
         QFile file(place.input_path());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(input) != input.size())
             fail("cannot write the input");
     }
 
@@ -123,7 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     run_request request;
     request.input_path = place.input_path();
     request.items = items_asked ? output_options() : every_item;
-    request.streamed = streamed;
+    request.mode = streamed      ? run_mode::streamed
+                   : items_asked ? run_mode::read_whole_then_choose_items
+                                 : run_mode::read_whole_items_known;
     request.keep_analyses = !streamed;
     run_steps steps;
     if (items_asked) {

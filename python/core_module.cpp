@@ -373,7 +373,7 @@ py::tuple run_file(const std::string &path_text, const std::string &items, bool 
     request.empty_cell_rule = options.empty_cell_rule;
     request.items = options.outputs;
     request.results_workbook = xlsx;
-    request.streamed = true;
+    request.mode = run_mode::streamed;
 
     QStringList messages;
     QStringList written;

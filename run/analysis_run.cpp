@@ -146,6 +146,79 @@ private:
     sample_pipeline pipeline_;
 };
 
+// The run's writing pass in the file's convention, which is known only once the file is read:
+// begun with the first analysis read, in the convention of its row, and written again from the
+// start when the file's turns out to be the other (or when nothing was written as read).
+class convention_pass
+{
+public:
+    convention_pass(const run_request &request, const run_steps &steps, run_outcome &outcome)
+        : request_(request), steps_(steps), outcome_(outcome)
+    {
+    }
+
+    // Writes `analysis`, read in a row of convention `semicolon_separated`; the first call
+    // begins the pass in that convention.
+    void add_as_read(const oxide_values &analysis, bool semicolon_separated)
+    {
+        if (!pass_)
+            begin(semicolon_separated);
+        pass_->add(analysis);
+        count_rows(rows_ + 1);
+    }
+
+    // Makes the results follow `semicolon_separated`, the file's convention: the pass written
+    // as read stays when it does; otherwise it goes, its temporary files with it, and
+    // `write_all(pass)` writes a new one from the start.
+    template <typename write_all_analyses>
+    void follow(bool semicolon_separated, write_all_analyses &&write_all)
+    {
+        if (pass_ && outcome_.semicolon_separated == semicolon_separated)
+            return;
+        pass_.reset();
+        begin(semicolon_separated);
+        rows_ = 0;
+        write_all(*this);
+    }
+
+    // For write_all: one more analysis, or all those held in memory.
+    void add(const oxide_values &analysis)
+    {
+        pass_->add(analysis);
+        count_rows(rows_ + 1);
+    }
+    void add_all(const QVector<oxide_values> &analyses)
+    {
+        pass_->add_all(analyses);
+        count_rows(analyses.size());
+    }
+
+    qint64 rows_written() const { return rows_; }
+
+    // Waits for the last sample to be written.
+    result_writers &finish() { return pass_->finish(); }
+
+private:
+    void begin(bool semicolon_separated)
+    {
+        outcome_.semicolon_separated = semicolon_separated;
+        pass_ = std::make_unique<writing_pass>(request_, steps_, outcome_);
+    }
+
+    void count_rows(qint64 rows)
+    {
+        rows_ = rows;
+        if (steps_.rows_written)
+            steps_.rows_written(rows_);
+    }
+
+    const run_request &request_;
+    const run_steps &steps_;
+    run_outcome &outcome_;
+    std::unique_ptr<writing_pass> pass_;
+    qint64 rows_ = 0;
+};
+
 // Makes the system provide the memory of [start, start + size) at once, for a vector about to
 // be filled: one call instead of a page fault for every page as it fills, which on a virtual
 // machine costs the app's run at 10^6 rows about 8 % of its time. Where the system cannot
@@ -202,58 +275,37 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     if (steps.may_write && !steps.may_write(outcome.base_path))
         return ended(outcome, run_status::refused);
 
-    // The progress count and the messages of the reader stay on this thread.
-    qint64 rows_written = 0;
-    const auto count_row = [&] {
-        ++rows_written;
-        if (steps.rows_written)
-            steps.rows_written(rows_written);
-    };
-    std::unique_ptr<writing_pass> pass;
-    // Writes an analysis as it is read, in the convention of the first row read.
-    const auto write_as_read = [&](const oxide_values &analysis) {
-        if (!pass) {
-            outcome.semicolon_separated = reader.semicolon_separated();
-            pass = std::make_unique<writing_pass>(request, steps, outcome);
-        }
-        pass->add(analysis);
-        count_row();
-    };
+    // A stream cannot be read twice: it is read whole. (A workbook is a regular file; the reader
+    // holds its sheet's cells, not the analyses.)
+    run_mode mode = request.mode;
+    if (mode == run_mode::streamed && !regular)
+        mode = run_mode::read_whole_items_known;
+    const bool items_chosen_once_read =
+        mode == run_mode::read_whole_then_choose_items && steps.choose_items;
+
+    convention_pass pass(request, steps, outcome);
     QVector<oxide_values> analyses;
-    // A stream cannot be read twice: it is read into memory first, as is any file whose
-    // results are chosen only once it is read. (A workbook is a regular file; the reader holds
-    // its sheet's cells, not the analyses.)
-    const bool streamed = request.streamed && regular && !steps.choose_items;
-    if (streamed) {
-        // One pass: each sample is computed and written as it is read, so memory does not grow
-        // with the file. The result files follow the convention of the last row read, known
-        // only at the end; they are written in that of the first, and once more, in a second
-        // pass, for the rare file whose rows change convention.
-        const bool read_ok = reader.read_each_analysis(write_as_read);
+    if (mode == run_mode::streamed) {
+        // Memory does not grow with the file: each sample is written as it is read, and once
+        // more, read again, for the rare file whose rows change convention.
+        const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
+            pass.add_as_read(analysis, reader.semicolon_separated());
+        });
         if (!read_ok) {
             outcome.reason = reader.failure_reason();
             return ended(outcome, run_status::format_error);
         }
-        if (reader.semicolon_separated() != outcome.semicolon_separated) {
-            // Its temporary files go with it.
-            pass.reset();
-            outcome.semicolon_separated = reader.semicolon_separated();
-            pass = std::make_unique<writing_pass>(request, steps, outcome);
-            const qint64 first_pass_rows = rows_written;
-            rows_written = 0;
-            reader.read_each_analysis(
-                [&](const oxide_values &analysis) {
-                    pass->add(analysis);
-                    count_row();
-                },
-                false);
-            // Only when the file was rewritten between the two passes, as by an instrument
+        const qint64 first_pass_rows = pass.rows_written();
+        bool changed = false;
+        pass.follow(reader.semicolon_separated(), [&](convention_pass &again) {
+            reader.read_each_analysis([&](const oxide_values &analysis) { again.add(analysis); },
+                                      false);
+            // Only when the file was rewritten between the two readings, as by an instrument
             // still exporting to it: the results would not match any one state of the file.
-            // They are dropped with the writers.
-            if (rows_written != first_pass_rows ||
-                reader.semicolon_separated() != outcome.semicolon_separated)
-                return ended(outcome, run_status::changed_while_read);
-        }
+            changed = reader.semicolon_separated() != outcome.semicolon_separated;
+        });
+        if (changed || pass.rows_written() != first_pass_rows)
+            return ended(outcome, run_status::changed_while_read);
         reader.close();
     } else {
         const qint64 room = reader.row_count_hint();
@@ -262,15 +314,12 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             provide_memory_now(analyses.constData(),
                                std::size_t(analyses.capacity()) * sizeof(oxide_values));
         }
-        // Items known beforehand are written while the file is read, in the convention of the
-        // first row, so that the second core works while the first reads; rows that change
-        // convention write them again from the analyses. Items chosen once the file is read
-        // are written then.
-        const bool items_known = !steps.choose_items;
+        // Items known beforehand are written while the file is read, so that the second core
+        // works while the first reads. Items chosen once the file is read are written then.
         const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
             analyses.append(analysis);
-            if (items_known)
-                write_as_read(analysis);
+            if (!items_chosen_once_read)
+                pass.add_as_read(analysis, reader.semicolon_separated());
             else if (steps.rows_read)
                 steps.rows_read(analyses.size());
         });
@@ -279,22 +328,12 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             outcome.reason = reader.failure_reason();
             return ended(outcome, run_status::format_error);
         }
-        const bool written_as_read =
-            pass && reader.semicolon_separated() == outcome.semicolon_separated;
-        outcome.semicolon_separated = reader.semicolon_separated();
-        if (steps.choose_items && !steps.choose_items(outcome.items))
+        if (items_chosen_once_read && !steps.choose_items(outcome.items))
             return ended(outcome, run_status::items_cancelled);
-        if (!written_as_read) {
-            // Any temporary files written in another convention go with it.
-            pass.reset();
-            pass = std::make_unique<writing_pass>(request, steps, outcome);
-            pass->add_all(analyses);
-            rows_written = analyses.size();
-            if (steps.rows_written)
-                steps.rows_written(rows_written);
-        }
+        pass.follow(reader.semicolon_separated(),
+                    [&](convention_pass &again) { again.add_all(analyses); });
     }
-    result_writers &writers = pass->finish();
+    result_writers &writers = pass.finish();
     if (!writers.finish_writing(outcome))
         return ended(outcome, run_status::write_error);
 

@@ -18,6 +18,20 @@
 // run_analysis_file(); what differs between them is decided by the request and asked through
 // the steps.
 
+// The three ways a run reads its file and writes the results.
+enum class run_mode {
+    // Each sample is computed and written as it is read, so that memory does not grow with the
+    // file; the request's items are written. An input that is not a regular file (a pipe,
+    // /dev/stdin) cannot be read twice and is read whole, as with read_whole_items_known.
+    streamed,
+    // The analyses are read into memory; the request's items are written while the file is
+    // read.
+    read_whole_items_known,
+    // The analyses are read into memory first; then run_steps::choose_items says which results
+    // to write (without it, the request's items are written).
+    read_whole_then_choose_items,
+};
+
 // What the front end has decided before the run.
 struct run_request {
     QString input_path;
@@ -28,15 +42,12 @@ struct run_request {
     // ask for it.
     QString sheet;
     empty_cells empty_cell_rule = empty_cells::stop;
-    // Which results to write; asked for instead when the steps have choose_items.
+    run_mode mode = run_mode::read_whole_items_known;
+    // Which results to write; with read_whole_then_choose_items, what choose_items is offered.
     output_options items;
     // Also BASE_TLV_Results.xlsx.
     bool results_workbook = false;
-    // A regular file is streamed: each sample is computed and written as it is read, so that
-    // memory does not grow with the file. Otherwise (and always for a stream) the analyses are
-    // read into memory first.
-    bool streamed = false;
-    // Hands back the analyses read (run_outcome::analyses); only without streaming.
+    // Hands back the analyses read (run_outcome::analyses); only when the file is read whole.
     bool keep_analyses = false;
 };
 
@@ -48,14 +59,14 @@ struct run_steps {
     std::function<bool(const QStringList &sheet_names, QString &chosen)> choose_sheet;
     // Asked while reading with empty_cells::stop when the data would end at an empty cell.
     analysis_reading::empty_cell_question ask_about_empty_cells;
-    // Which results to write, asked once the file is read; false when the user cancels.
+    // Which results to write, asked once the file is read with read_whole_then_choose_items
+    // (and only then); false when the user cancels.
     std::function<bool(output_options &items)> choose_items;
     // Last word before anything is written, given the base path of the result files; false
     // stops the run (the front end has said why).
     std::function<bool(const QString &base_path)> may_write;
     // More result files of the run, made once the output convention is known.
-    std::function<std::unique_ptr<result_group>(const QString &base_path,
-                                                bool semicolon_separated)>
+    std::function<std::unique_ptr<result_group>(const QString &base_path, bool semicolon_separated)>
         more_result_files;
     // Progress counts.
     std::function<void(qint64 rows)> rows_read;
@@ -72,15 +83,15 @@ struct run_steps {
 
 // How a run ended.
 enum class run_status {
-    written,            // every result file in place
-    cannot_open,        // the input does not open for reading
+    written,               // every result file in place
+    cannot_open,           // the input does not open for reading
     stream_without_folder, // a stream, and no output folder was given
-    sheet_cancelled,    // the user cancelled the choice of a worksheet
-    format_error,       // no sample could be read; see reason
-    items_cancelled,    // the user cancelled the choice of results
-    refused,            // may_write said no
-    changed_while_read, // a file streamed twice (its rows change convention) changed in between
-    write_error,        // a result file failed; see failed_path and reason
+    sheet_cancelled,       // the user cancelled the choice of a worksheet
+    format_error,          // no sample could be read; see reason
+    items_cancelled,       // the user cancelled the choice of results
+    refused,               // may_write said no
+    changed_while_read,    // a file streamed twice (its rows change convention) changed in between
+    write_error,           // a result file failed; see failed_path and reason
 };
 
 struct run_outcome {

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(run_mode)
+
 namespace
 {
 
@@ -59,32 +61,40 @@ private slots:
 void tst_analysis_run::both_ways_write_what_the_writer_writes_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<bool>("streamed");
+    QTest::addColumn<run_mode>("mode");
     QTest::addColumn<bool>("last_row_semicolons");
-    // The items the front end chooses once the file is read; none: no choice is asked for.
+    // The items the front end chooses once the file is read, with read_whole_then_choose_items.
     QTest::addColumn<output_options>("chosen");
+    constexpr run_mode streamed = run_mode::streamed;
+    constexpr run_mode read_whole = run_mode::read_whole_items_known;
+    constexpr run_mode chosen_once_read = run_mode::read_whole_then_choose_items;
     // One sample; a block and one more; many blocks with the queue full and a partial block;
     // a file whose last row changes the convention, which a streamed run learns only at its end.
     for (const int rows : {1, 513, 5000}) {
-        QTest::addRow("%d rows, read whole", rows) << rows << false << false << output_options();
-        QTest::addRow("%d rows, streamed", rows) << rows << true << false << output_options();
+        QTest::addRow("%d rows, read whole", rows)
+            << rows << read_whole << false << output_options();
+        QTest::addRow("%d rows, streamed", rows) << rows << streamed << false << output_options();
     }
     QTest::addRow("last row in semicolons, read whole")
-        << 1500 << false << true << output_options();
-    QTest::addRow("last row in semicolons, streamed") << 1500 << true << true << output_options();
+        << 1500 << read_whole << true << output_options();
+    QTest::addRow("last row in semicolons, streamed")
+        << 1500 << streamed << true << output_options();
     // Items chosen once the file is read, as the app asks for them, whatever the request held.
-    QTest::addRow("every item chosen once read") << 5000 << false << false << everything;
+    QTest::addRow("every item chosen once read") << 5000 << chosen_once_read << false << everything;
     QTest::addRow("some items chosen once read")
-        << 5000 << false << false << output_options{false, true, false, false, true, false};
+        << 5000 << chosen_once_read << false
+        << output_options{false, true, false, false, true, false};
     QTest::addRow("some items chosen once read, last row in semicolons")
-        << 1500 << false << true << output_options{true, false, false, true, false, true};
+        << 1500 << chosen_once_read << true
+        << output_options{true, false, false, true, false, true};
 }
 
 void tst_analysis_run::both_ways_write_what_the_writer_writes()
 {
     QFETCH(int, rows);
-    QFETCH(bool, streamed);
+    QFETCH(run_mode, mode);
     QFETCH(bool, last_row_semicolons);
+    const bool streamed = mode == run_mode::streamed;
     QFETCH(output_options, chosen);
     const output_options items = chosen.isEmpty() ? everything : chosen;
     QTemporaryDir work;
@@ -108,14 +118,14 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     run_request request;
     request.input_path = input;
     request.items = everything;
-    request.streamed = streamed;
+    request.mode = mode;
     request.keep_analyses = true;
     qint64 last_count = 0;
     QStringList messages;
     run_steps steps;
     steps.rows_written = [&](qint64 count) { last_count = count; };
     steps.on_message = [&](const QString &text) { messages << text; };
-    if (!chosen.isEmpty()) {
+    if (mode == run_mode::read_whole_then_choose_items) {
         steps.choose_items = [&](output_options &choice) {
             choice = chosen;
             return true;
@@ -130,7 +140,8 @@ void tst_analysis_run::both_ways_write_what_the_writer_writes()
     QCOMPARE(outcome.base_path, work.filePath("run1"));
     QCOMPARE(outcome.written_paths, result_file_paths(outcome.base_path, items));
     for (const QString &path : outcome.written_paths)
-        QCOMPARE(file_bytes(path), file_bytes(expected_folder.filePath(QFileInfo(path).fileName())));
+        QCOMPARE(file_bytes(path),
+                 file_bytes(expected_folder.filePath(QFileInfo(path).fileName())));
     // The analyses are handed back only when the file was read whole.
     QCOMPARE(outcome.analyses.size(), streamed ? 0 : rows);
     if (!streamed)
@@ -151,10 +162,10 @@ void tst_analysis_run::ends_without_writing_data()
                                   << int(run_status::cannot_open);
     QTest::newRow("no oxide column") << "run1.csv" << QByteArray("Sample,Weight\nA,1\n") << "none"
                                      << int(run_status::format_error);
-    QTest::newRow("results not chosen") << "run1.csv" << good << "cancel items"
-                                        << int(run_status::items_cancelled);
-    QTest::newRow("front end says no") << "run1.csv" << good << "refuse"
-                                       << int(run_status::refused);
+    QTest::newRow("results not chosen")
+        << "run1.csv" << good << "cancel items" << int(run_status::items_cancelled);
+    QTest::newRow("front end says no")
+        << "run1.csv" << good << "refuse" << int(run_status::refused);
     QTest::newRow("a device without an output folder")
         << "/dev/null" << QByteArray() << "none" << int(run_status::stream_without_folder);
 }
@@ -166,8 +177,7 @@ void tst_analysis_run::ends_without_writing()
     QFETCH(QString, ending);
     QFETCH(int, status);
     QTemporaryDir work;
-    const QString input_path =
-        input_name.startsWith('/') ? input_name : work.filePath(input_name);
+    const QString input_path = input_name.startsWith('/') ? input_name : work.filePath(input_name);
     if (!input.isEmpty())
         QVERIFY(write_file_bytes(input_path, input));
     // An earlier result file keeps its bytes.
@@ -177,9 +187,10 @@ void tst_analysis_run::ends_without_writing()
     request.input_path = input_path;
     request.items = everything;
     run_steps steps;
-    if (ending == "cancel items")
+    if (ending == "cancel items") {
+        request.mode = run_mode::read_whole_then_choose_items;
         steps.choose_items = [](output_options &) { return false; };
-    else if (ending == "refuse")
+    } else if (ending == "refuse")
         steps.may_write = [](const QString &) { return false; };
     else
         QCOMPARE(ending, QStringLiteral("none"));
