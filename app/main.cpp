@@ -19,30 +19,56 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-} // namespace
-
-// The images are registered by the resource object file's static initialiser before main()
-// runs. The names place the remembered input folder in the user's settings.
-int main(int argc, char *argv[])
+// The names place the remembered input folder in the user's settings.
+void name_application()
 {
-    QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+}
 
-    const app_command_line command = parse_app_command_line(QCoreApplication::arguments());
+// Answers --help and --version, which need no display: true when `command` asked for one.
+bool answered_without_window(const app_command_line &command)
+{
     switch (command.result) {
     case app_command_line::outcome::help:
         print(stdout, command.usage);
-        return 0;
+        return true;
     case app_command_line::outcome::version:
         print(stdout, QStringLiteral("tolvane %1\n").arg(QStringLiteral(TOLVANE_VERSION)));
-        return 0;
+        return true;
     case app_command_line::outcome::usage_error:
-        print(stderr, QStringLiteral("tolvane: %1\n").arg(command.error) + command.usage);
-        return 2;
     case app_command_line::outcome::start:
         break;
+    }
+    return false;
+}
+
+} // namespace
+
+// The images are registered by the resource object file's static initialiser before main()
+// runs.
+int main(int argc, char *argv[])
+{
+    // QApplication needs a display and aborts without one, so --help and --version are answered
+    // under a plain QCoreApplication first (the parser takes the program name from it). Its
+    // other outcomes wait for QApplication, which takes the toolkit's own options (-platform,
+    // -style) out of the arguments before they are read again.
+    {
+        QCoreApplication without_display(argc, argv);
+        name_application();
+        if (answered_without_window(parse_app_command_line(QCoreApplication::arguments())))
+            return 0;
+    }
+
+    QApplication application(argc, argv);
+    name_application();
+    const app_command_line command = parse_app_command_line(QCoreApplication::arguments());
+    if (answered_without_window(command))
+        return 0;
+    if (command.result == app_command_line::outcome::usage_error) {
+        print(stderr, QStringLiteral("tolvane: %1\n").arg(command.error) + command.usage);
+        return 2;
     }
 
     MainWindow window;

@@ -1,7 +1,8 @@
 # Installs the build tree at BUILD_DIR into PREFIX as a user would, then checks what landed:
-# tolvane and tolvane-batch in PREFIX/BINDIR, both answering --version, the batch tool drawing a
-# diagram through its installed module, and a desktop entry that
-# desktop-file-validate passes without a word and whose Exec names the installed app.
+# tolvane and tolvane-batch in PREFIX/BINDIR, both answering --version and --help without a
+# display, the batch tool drawing a diagram through its installed module, and a desktop entry that
+# desktop-file-validate passes without a word, whose Exec names the installed app and which
+# claims the analysis files' types only.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -9,13 +10,22 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed with status ${status}")
 endif()
 
+# Without any display or platform: the app answers these before it would need one.
 foreach(program tolvane tolvane-batch)
-    execute_process(COMMAND "${PREFIX}/${BINDIR}/${program}" --version
-                    RESULT_VARIABLE status OUTPUT_VARIABLE version ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0 OR NOT version MATCHES "^${program} [0-9]")
-        message(FATAL_ERROR "${PREFIX}/${BINDIR}/${program} --version: status ${status}, "
-                            "output '${version}', errors '${errors}'")
-    endif()
+    foreach(option --version --help)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                                --unset=QT_QPA_PLATFORM "${PREFIX}/${BINDIR}/${program}" ${option}
+                        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+        if(option STREQUAL "--version")
+            set(expected "^${program} [0-9]")
+        else()
+            set(expected "^Usage: [^\n]*${program} \\[options\\]")
+        endif()
+        if(NOT status EQUAL 0 OR NOT output MATCHES "${expected}")
+            message(FATAL_ERROR "${PREFIX}/${BINDIR}/${program} ${option} without a display: "
+                                "status ${status}, output '${output}', errors '${errors}'")
+        endif()
+    endforeach()
 endforeach()
 
 # The batch tool finds its diagram module in the installed tree.
@@ -41,6 +51,15 @@ endif()
 file(STRINGS "${entry}" exec_line REGEX "^Exec=")
 if(NOT exec_line STREQUAL "Exec=tolvane %f" OR NOT EXISTS "${PREFIX}/${BINDIR}/tolvane")
     message(FATAL_ERROR "${entry}: '${exec_line}' does not start the installed tolvane with a file")
+endif()
+# The analysis files' types and no others: claiming text/plain made Tolvane the default
+# application of every .txt file.
+file(READ "${entry}" entry_text)
+string(REGEX MATCH "\nMimeType=[^\n]*" mime_line "${entry_text}")
+string(STRIP "${mime_line}" mime_line)
+set(types "text/csv;text/tab-separated-values;application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;")
+if(NOT mime_line STREQUAL "MimeType=${types}")
+    message(FATAL_ERROR "${entry}: '${mime_line}' is not 'MimeType=${types}'")
 endif()
 if(NOT EXISTS "${PREFIX}/share/icons/hicolor/256x256/apps/tolvane.png")
     message(FATAL_ERROR "the icon the desktop entry names was not installed")
