@@ -6,6 +6,25 @@
 #   bash scripts/sanitized-tests.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# ctest, failing also when a test case skipped itself (QtTest's "SKIP" line): a fault case that
+# does not run here proves nothing. The output of every test is kept and shown on a failure.
+ctest_without_skips() {
+    local log
+    log=$(mktemp)
+    if ! ctest "$@" --output-on-failure -V >"$log" 2>&1; then
+        cat "$log"
+        rm -f "$log"
+        return 1
+    fi
+    if grep -E '^[0-9]+: SKIP   : ' "$log"; then
+        echo "test cases skipped themselves (above): none may" >&2
+        rm -f "$log"
+        return 1
+    fi
+    grep -E '^(100% tests passed|Total Test time)' "$log"
+    rm -f "$log"
+}
 bash scripts/install-deps.sh
 build=build-asan
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BUILD_BENCH=OFF >/dev/null
@@ -13,7 +32,7 @@ cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure
+ctest_without_skips --test-dir "$build"
 
 # ThreadSanitizer: the GUI is left out (Qt's own libraries are not built for it), the run's
 # threaded path is not.
@@ -22,7 +41,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE_THREADS=ON -D
     -DTOLVANE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
-ctest --test-dir "$build" --output-on-failure -R "^tst_(analysis_run|batch_run|batch_workbooks|table_computation)$"
+ctest_without_skips --test-dir "$build" -R "^tst_(analysis_run|batch_run|batch_workbooks|table_computation)$"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/generate_analyses" 20000 semicolon >"$work/analyses.csv"

@@ -8,6 +8,7 @@
 #include "tests/support/fault_inputs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/permission_faults.h"
 #include "tests/support/write_faults.h"
 
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <csignal>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace
 {
@@ -137,6 +137,9 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     QFETCH(QStringList, expected_results);
     QFETCH(int, samples);
 
+    if (fault == "input made unreadable once chosen" && !file_permissions_hold())
+        return rerun_where_permissions_hold();
+
     QTemporaryDir temporary;
     const QString folder = temporary.filePath("analyses");
     QVERIFY(QDir().mkdir(folder));
@@ -163,8 +166,6 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     if (fault == "input deleted once chosen") {
         script.after_file_chosen = [input] { QFile::remove(input); };
     } else if (fault == "input made unreadable once chosen") {
-        if (geteuid() == 0)
-            QSKIP("root reads files without read permission");
         script.after_file_chosen = [input] { QFile::setPermissions(input, QFile::WriteOwner); };
     } else if (fault == "input replaced by a folder once chosen") {
         script.after_file_chosen = [input] {
@@ -213,6 +214,8 @@ void tst_run_workflow_faults::write_faults_lose_nothing_data()
 void tst_run_workflow_faults::write_faults_lose_nothing()
 {
     QFETCH(write_fault, fault);
+    if (fault.needs_file_permissions && !file_permissions_hold())
+        return rerun_where_permissions_hold();
 
     QTemporaryDir temporary;
     const QString folder = temporary.filePath("analyses");

@@ -7,6 +7,7 @@
 #include "tests/support/fault_inputs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
+#include "tests/support/permission_faults.h"
 #include "tests/support/result_suffixes.h"
 #include "tests/support/write_faults.h"
 
@@ -14,7 +15,6 @@
 
 #include <csignal>
 
-#include <unistd.h>
 
 namespace
 {
@@ -138,6 +138,10 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
     QFETCH(QStringList, expected_on_disk);
     QFETCH(int, samples);
 
+    if ((fault == "input unreadable" || fault == "output folder read-only") &&
+        !file_permissions_hold())
+        return rerun_where_permissions_hold();
+
     QTemporaryDir work;
     const QString input = work.filePath("a.csv");
     if (!input_kind.isEmpty())
@@ -148,8 +152,6 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
     if (fault.isEmpty() || fault == "input missing") {
         // nothing to set up: the input is what input_kind made it, or missing
     } else if (fault == "input unreadable") {
-        if (geteuid() == 0)
-            QSKIP("root reads files without read permission");
         QVERIFY(QFile::setPermissions(input, QFile::WriteOwner));
     } else if (fault == "input is a folder") {
         QVERIFY(QDir().mkdir(input));
@@ -159,8 +161,6 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
         arguments << "--output-dir"
                   << "notes.txt/results";
     } else if (fault == "output folder read-only") {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         QVERIFY(QDir(work.path()).mkdir("results"));
         QVERIFY(
             QFile::setPermissions(work.filePath("results"), QFile::ReadOwner | QFile::ExeOwner));
@@ -207,6 +207,8 @@ void tst_batch_run_faults::write_faults_lose_nothing_data()
 void tst_batch_run_faults::write_faults_lose_nothing()
 {
     QFETCH(write_fault, fault);
+    if (fault.needs_file_permissions && !file_permissions_hold())
+        return rerun_where_permissions_hold();
 
     QTemporaryDir work;
     QString why_not;

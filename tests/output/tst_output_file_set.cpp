@@ -8,6 +8,7 @@
 #include "output/temporary_files.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/permission_faults.h"
 #include "tests/support/worked_example.h"
 
 #include <QtTest>
@@ -403,8 +404,8 @@ void tst_output_file_set::failed_opening_stops_creating_files()
 
 void tst_output_file_set::read_only_folder()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    if (!file_permissions_hold())
+        return rerun_where_permissions_hold();
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     output_file_set files(folder.filePath("run"), everything);

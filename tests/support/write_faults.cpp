@@ -43,6 +43,7 @@ QVector<write_fault> make_write_faults()
     faults[3].file_size_limit = 1024;
     // 240 bytes: the input name and a few result names fit, the compilation file's does not.
     faults[6].input_name = QString(236, 'a') + ".csv";
+    faults[5].needs_file_permissions = true;
     return faults;
 }
 
@@ -120,10 +121,6 @@ QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QS
     } else if (fault.name == "a folder in the way of a result name") {
         arranged = QDir().mkdir(take_name("_CationProportions.csv"));
     } else if (fault.name == "result folder read-only") {
-        if (geteuid() == 0) {
-            skip = true;
-            why_not = "root writes into read-only folders";
-        }
         arranged = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     } else if (fault.name != "disk full: a file size limit below the compilation file" &&
                fault.name != "result name too long") {

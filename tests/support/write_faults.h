@@ -22,6 +22,8 @@ struct write_fault {
     QString reason;
     // A file size limit (bytes) for the run, where it must meet a full disk; 0 for none.
     qint64 file_size_limit = 0;
+    // Whether the fault needs file permissions to hold (see permission_faults.h).
+    bool needs_file_permissions = false;
 };
 
 Q_DECLARE_METATYPE(write_fault)
@@ -45,8 +47,7 @@ QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QStri
 // fixtures' expected files of "spinel_analyses") under the result names of `input_name` in
 // `folder`, then sets up `fault` there. Returns the bytes under each name that the fault leaves
 // as a file, for the test to compare after the run, or sets `why_not` and returns nothing when
-// the fault cannot be set up. `skip` is set when the fault cannot be had here (root writes
-// into read-only folders).
+// the fault cannot be set up. `skip` is set when the fault cannot be had here (no /dev/full).
 QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QString &folder,
                                               const QString &expected_folder, QString &why_not,
                                               bool &skip);
