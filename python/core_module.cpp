@@ -8,6 +8,8 @@
 #include "chemistry/spinel_species.h"
 #include "classification_files.h"
 #include "drawing_capsule.h"
+#include "oxide_arguments.h"
+#include "uncertainty_binding.h"
 #include "input/analysis_columns.h"
 #include "input/analysis_reading.h"
 #include "input/csv_reader.h"
@@ -35,7 +37,7 @@ namespace py = pybind11;
 namespace
 {
 
-using float_array = py::array_t<double, py::array::c_style | py::array::forcecast>;
+using float_array = oxide_arguments::float_array;
 
 QString qstring(const std::string &text)
 {
@@ -202,16 +204,7 @@ py::tuple map_columns(const std::vector<std::string> &names)
 py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
                   const std::vector<int> &conversions, std::size_t rows, unsigned threads)
 {
-    if (oxides.size() != oxide_slot_count || conversions.size() != oxide_slot_count)
-        throw py::value_error("one column and one conversion per oxide slot");
-    oxide_columns inputs{};
-    for (int slot = 0; slot < oxide_slot_count; ++slot) {
-        if (!oxides[slot])
-            continue;
-        if (std::size_t(oxides[slot]->size()) != rows)
-            throw py::value_error("every column must have the same length");
-        inputs[slot] = oxides[slot]->data();
-    }
+    oxide_arguments inputs(oxides, conversions, rows);
     const std::vector<result_column> &columns = result_columns();
     const std::size_t number_count =
         std::size_t(std::count_if(columns.begin(), columns.end(), [](const result_column &column) {
@@ -229,18 +222,7 @@ py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
     }
     {
         py::gil_scoped_release released;
-        std::vector<std::vector<double>> converted(oxide_slot_count);
-        for (int slot = 0; slot < oxide_slot_count; ++slot) {
-            const auto conversion = value_conversion(conversions[std::size_t(slot)]);
-            if (!inputs[slot] || conversion == value_conversion::none)
-                continue;
-            std::vector<double> &values = converted[std::size_t(slot)];
-            values.resize(rows);
-            for (std::size_t row = 0; row < rows; ++row)
-                values[row] = converted_value(conversion, inputs[slot][row]);
-            inputs[slot] = values.data();
-        }
-        compute_table(inputs, rows, outputs.data(), threads);
+        compute_table(inputs.converted(), rows, outputs.data(), threads);
     }
     return py::make_tuple(numbers, others);
 }
@@ -411,6 +393,7 @@ PYBIND11_MODULE(_core, module)
         oxides.append(label);
     module.attr("oxides") = oxides;
     module.def("read", &read_analyses, py::arg("path"), py::arg("sheet"), py::arg("empty_cells"));
+    add_uncertainty_functions(module);
     module.def("map_columns", &map_columns, py::arg("names"));
     module.def("compute", &compute, py::arg("oxides"), py::arg("conversions"), py::arg("rows"),
                py::arg("threads") = 0);

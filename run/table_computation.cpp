@@ -18,12 +18,7 @@ void compute_rows(const oxide_columns &oxides, std::size_t begin, std::size_t en
                   double *const *result)
 {
     for (std::size_t row = begin; row < end; ++row) {
-        // Set in slot order, as the reader sets them: the running total depends on it.
-        oxide_values analysis;
-        for (int slot = 0; slot < oxide_slot_count; ++slot) {
-            const double *column = oxides[std::size_t(slot)];
-            analysis.set_value(slot, column ? column[row] : 0.0);
-        }
+        const oxide_values analysis = analysis_of_row(oxides, row);
         computed_results results;
         const sample specimen(analysis, results);
         write_result_row(specimen, result, row);
@@ -31,6 +26,17 @@ void compute_rows(const oxide_columns &oxides, std::size_t begin, std::size_t en
 }
 
 } // namespace
+
+oxide_values analysis_of_row(const oxide_columns &oxides, std::size_t row)
+{
+    // Set in slot order, as the reader sets them: the running total depends on it.
+    oxide_values analysis;
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        const double *column = oxides[std::size_t(slot)];
+        analysis.set_value(slot, column ? column[row] : 0.0);
+    }
+    return analysis;
+}
 
 void compute_table(const oxide_columns &oxides, std::size_t rows, double *const *result,
                    unsigned threads)

@@ -17,7 +17,8 @@ from . import _core
 
 __version__ = _core.__version__
 
-__all__ = ["ReadError", "ReadWarning", "compute", "fields", "read", "result_meta", "run"]
+__all__ = ["ReadError", "ReadWarning", "compute", "fields", "read", "result_meta", "run",
+           "uncertainty"]
 
 
 class ReadError(Exception):
@@ -83,27 +84,52 @@ def compute(analyses):
         One row per analysis, in input order and with the input's index; the columns of
         result_meta(). The numbers are the very doubles the result files are written from.
     """
-    names, column_at, rows, index = _table(analyses)
-    positions, conversions, messages = _core.map_columns(names)
-    _warn(messages)
-    columns = []
-    not_numbers = []
-    for slot, position in enumerate(positions):
-        if position < 0:
-            columns.append(None)
-            continue
-        values = column_at(position)
-        if len(values) != rows:
-            raise ValueError("compute: the oxide columns have different lengths")
-        missing = np.count_nonzero(np.isnan(values))
-        if missing:
-            not_numbers.append((_core.oxides[slot], missing))
-        columns.append(values)
-    if not_numbers:
-        counts = ", ".join(f"{oxide} ({count})" for oxide, count in not_numbers)
-        _warn([f"Note: cells without a number (NaN), computed as NaN: {counts}."])
+    columns, conversions, rows, index = _oxide_columns(analyses)
     numbers, others = _core.compute(columns, conversions, rows)
     return _frame(numbers, others, index)
+
+
+def uncertainty(analyses, draws=1000, seed=1, sigma=None):
+    """How far each analysis's ferric iron can be trusted, by Monte Carlo, as tolvane-batch
+    --uncertainty computes it.
+
+    Each oxide with a column is drawn from a normal distribution about its value with its 1σ
+    (a draw below 0 is taken as 0), and each draw is recalculated by the core. An oxide without a
+    column is not analysed and is not drawn. The draws of row i depend on the seed, i and its
+    values alone: the same bits on any number of threads, the same as the tools' for the same
+    analyses in the same order.
+
+    Parameters
+    ----------
+    analyses : DataFrame or dict of arrays
+        As for compute().
+    draws : int
+        Draws per analysis, at least 1.
+    seed : int
+        The seed of the draws, from 0 to 2**64 - 1.
+    sigma : (float, float), optional
+        The 1σ of each oxide as (r, a): sqrt((r/100 · c)² + a²) wt.% for an oxide of c wt.%.
+        None is (1.0, 0.02): 1 % of the value and 0.02 wt.% combined.
+
+    Returns
+    -------
+    DataFrame
+        One row per analysis, with the input's index. For each quantity Q of Fe3_over_FeTotal,
+        Fe3_apfu, Fe2O3_calc, Cr_number, Mg_number and Fe3_over_Cr_Al_Fe3 (the values of
+        compute()), five columns: Q, Q_mean, Q_sd, Q_p2_5 and Q_p97_5 (the value, the draws' mean,
+        standard deviation and 2.5 % and 97.5 % percentiles; undefined draws left out, NaN when
+        none is defined); then no_ferric_share and all_ferric_share (the shares of draws with
+        the estimate at a bound), recalculated_total (wt.%) and flags (the codes "SiO2",
+        "total", "charge", "negative" and "draws" separated by a blank, "" for none).
+    """
+    relative, floor = (1.0, 0.02) if sigma is None else (float(sigma[0]), float(sigma[1]))
+    columns, conversions, rows, index = _oxide_columns(analyses)
+    numbers, flags = _core.uncertainty(columns, conversions, rows, int(draws), int(seed),
+                                       relative, floor)
+    frame = pd.DataFrame(numbers.T, index=index, columns=_core.uncertainty_columns(), copy=False)
+    texts = {code: _core.flags_text(int(code)) for code in np.unique(flags)}
+    frame["flags"] = pd.Series(flags, index=index).map(texts).astype(object)
+    return frame
 
 
 def result_meta():
@@ -183,6 +209,31 @@ def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, ind
     if error is not None:
         raise ReadError(error) if reading_error else OSError(error)
     return written
+
+
+def _oxide_columns(analyses):
+    """(columns, conversions, rows, index) of the analyses for the core: for each oxide slot
+    its float64 values or None, and how to convert them; the reader's warnings on the way."""
+    names, column_at, rows, index = _table(analyses)
+    positions, conversions, messages = _core.map_columns(names)
+    _warn(messages)
+    columns = []
+    not_numbers = []
+    for slot, position in enumerate(positions):
+        if position < 0:
+            columns.append(None)
+            continue
+        values = column_at(position)
+        if len(values) != rows:
+            raise ValueError("the oxide columns have different lengths")
+        missing = np.count_nonzero(np.isnan(values))
+        if missing:
+            not_numbers.append((_core.oxides[slot], missing))
+        columns.append(values)
+    if not_numbers:
+        counts = ", ".join(f"{oxide} ({count})" for oxide, count in not_numbers)
+        _warn([f"Note: cells without a number (NaN), computed as NaN: {counts}."])
+    return columns, conversions, rows, index
 
 
 def _table(analyses):
