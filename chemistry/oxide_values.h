@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chemistry/side_values.h"
 #include "chemistry/slots.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ public:
     static constexpr double unset = -1.0;
 
     QString name;
+    // What the row gave beside the analysis (the olivine of an olivine–spinel pair, the
+    // pressure and temperature); empty in most files and in every computed result.
+    side_values side;
 
     oxide_values();
 

@@ -76,6 +76,8 @@ void analysis_columns::map_header(const analysis_row &header)
         column.cell_text = header.cells[std::size_t(index)].text.toString();
         last_mapped_column_ = std::max(last_mapped_column_, column.position);
     });
+    side_.map_header(header);
+    last_mapped_column_ = std::max(last_mapped_column_, side_.last_mapped_column());
 }
 
 int analysis_columns::column(int slot) const
@@ -228,6 +230,7 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     add(empty_read_as_zero_, row_empty);
     add(negative_, row_negative);
     add(undefined_, row_undefined);
+    side_.read_row(row, record);
     // Only accepted rows tell the convention: the row that ends the data is often a blank or
     // a footnote, and the results must follow the rows that were read.
     semicolon_separated_ = row.separator == cell_separator::semicolon ||

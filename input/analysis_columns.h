@@ -3,6 +3,7 @@
 #include "chemistry/oxide_values.h"
 #include "input/analysis_row.h"
 #include "input/header_cell.h"
+#include "input/side_columns.h"
 
 #include <QString>
 
@@ -42,7 +43,9 @@ public:
     // Column position (from 1) of slot 0..13 (oxides) or 14 (sample name); -1 when absent or
     // when `slot` is outside 0..14.
     int column(int slot) const;
-    // The rightmost column mapped; 0 when none is.
+    // The columns of the side values (the olivine, the pressure, the temperature).
+    const side_columns &side() const { return side_; }
+    // The rightmost column mapped, side columns included; 0 when none is.
     int last_mapped_column() const { return last_mapped_column_; }
     int oxides_mapped() const;
 
@@ -92,6 +95,7 @@ private:
     };
 
     std::array<mapped_column, column_slot_count> columns_;
+    side_columns side_;
     int last_mapped_column_ = 0;
     bool semicolon_separated_ = false;
     failure failure_ = failure::none;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "chemistry/slots.h"
+
+#include <QVector>
+
+#include <limits>
+
+// What a row of an analysis file may give beside the spinel's oxides, for the calculations
+// that need more than the spinel: the oxides (wt.%) of the olivine it grew with, in
+// oxide_slot order, then the pressure and the temperature of the pair.
+enum side_slot : int {
+    olivine_first = 0, // olivine_first + an oxide_slot: that oxide of the olivine
+    pressure_gpa = oxide_slot_count,
+    temperature_c,
+    side_slot_count
+};
+
+// The side values of one row. Most files give none: then nothing is held, and a copy costs no
+// more than that of an empty QVector. A slot the row does not give reads NaN.
+class side_values
+{
+public:
+    bool empty() const { return values_.isEmpty(); }
+
+    // NaN for a slot not given, and for `slot` outside 0..side_slot_count - 1.
+    double value(int slot) const
+    {
+        if (slot < 0 || slot >= values_.size())
+            return std::numeric_limits<double>::quiet_NaN();
+        return values_[slot];
+    }
+
+    // Stores `value` in `slot`; does nothing for `slot` outside 0..side_slot_count - 1.
+    void set_value(int slot, double value)
+    {
+        if (slot < 0 || slot >= side_slot_count)
+            return;
+        if (values_.isEmpty())
+            values_.fill(std::numeric_limits<double>::quiet_NaN(), side_slot_count);
+        values_[slot] = value;
+    }
+
+private:
+    QVector<double> values_;
+};

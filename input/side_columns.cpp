@@ -1,0 +1,94 @@
+#include "input/side_columns.h"
+
+#include "input/cell_number.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr QLatin1String olivine_suffix("_ol");
+
+} // namespace
+
+side_header_meaning meaning_of_side_header_cell(QStringView cell)
+{
+    const QStringView trimmed = cell.trimmed();
+    if (trimmed.compare(QLatin1String("p_gpa"), Qt::CaseInsensitive) == 0)
+        return {pressure_gpa, 0, value_conversion::none, false};
+    if (trimmed.compare(QLatin1String("p_kbar"), Qt::CaseInsensitive) == 0)
+        return {pressure_gpa, 1, value_conversion::none, true};
+    if (trimmed.compare(QLatin1String("t_c"), Qt::CaseInsensitive) == 0)
+        return {temperature_c, 0, value_conversion::none, false};
+    if (!trimmed.endsWith(olivine_suffix, Qt::CaseInsensitive))
+        return {};
+    const header_cell_meaning oxide =
+        meaning_of_header_cell(trimmed.chopped(olivine_suffix.size()));
+    if (oxide.slot < 0 || oxide.slot >= oxide_slot_count)
+        return {};
+    return {olivine_first + oxide.slot, oxide.rank, oxide.conversion, false};
+}
+
+QString side_column_label(int slot)
+{
+    if (slot == pressure_gpa)
+        return QStringLiteral("P_GPa");
+    if (slot == temperature_c)
+        return QStringLiteral("T_C");
+    if (slot >= olivine_first && slot < olivine_first + oxide_slot_count)
+        return QLatin1String(oxide_label[slot - olivine_first]) + QStringLiteral("_Ol");
+    return QString();
+}
+
+void side_columns::map_header(const analysis_row &header)
+{
+    columns_.fill(mapped_column{});
+    last_mapped_column_ = 0;
+    for (int index = 0; index < int(header.cells.size()); ++index) {
+        const side_header_meaning meaning =
+            meaning_of_side_header_cell(header.cells[std::size_t(index)].text);
+        if (meaning.slot < 0)
+            continue;
+        mapped_column &column = columns_[std::size_t(meaning.slot)];
+        if (column.position > 0 && column.rank <= meaning.rank)
+            continue;
+        column = {index + 1, meaning.rank, meaning.conversion, meaning.kilobar};
+    }
+    for (const mapped_column &column : columns_)
+        last_mapped_column_ = std::max(last_mapped_column_, column.position);
+}
+
+int side_columns::column(int slot) const
+{
+    if (slot < 0 || slot >= side_slot_count)
+        return -1;
+    return columns_[std::size_t(slot)].position;
+}
+
+bool side_columns::any_olivine() const
+{
+    return std::any_of(columns_.begin(), columns_.begin() + oxide_slot_count,
+                       [](const mapped_column &column) { return column.position > 0; });
+}
+
+void side_columns::read_row(const analysis_row &row, oxide_values &record) const
+{
+    for (int slot = 0; slot < side_slot_count; ++slot) {
+        const mapped_column &column = columns_[std::size_t(slot)];
+        if (column.position < 1 || column.position > int(row.cells.size()))
+            continue;
+        const row_cell &cell = row.cells[std::size_t(column.position - 1)];
+        if (cell.text.trimmed().isEmpty() || cell.not_a_number)
+            continue;
+        bool is_number = false;
+        const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
+        double value = parse_cell_number(cell.text, comma_is_decimal, is_number);
+        if (!is_number)
+            continue;
+        if (column.kilobar)
+            value = value / 10.0;
+        else if (column.conversion != value_conversion::none)
+            value = converted_value(column.conversion, value);
+        record.side.set_value(slot, value);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "chemistry/oxide_values.h"
+#include "chemistry/side_values.h"
+#include "input/analysis_row.h"
+#include "input/header_cell.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// The columns of an analysis file that give side values (chemistry/side_values.h), apart from
+// the spinel's oxides, and how a data row's cells become those values.
+//
+// A header cell names:
+//   - an oxide of the olivine when it ends with "_Ol" (in any case) and what comes before that
+//     names the oxide by the rules of header_cell.h: "MgO_Ol", "FeOt_Ol", "Al2O3_wt%_Ol"
+//     (with a total iron as Fe2O3 or a V2O5 converted as there); the spinel never reads them;
+//   - the pressure in GPa, "P_GPa" (rank 0), or in kbar, "P_kbar" (rank 1, read / 10);
+//   - the temperature in °C, "T_C".
+// For each slot the cell of the lowest rank counts, and among those the leftmost.
+struct side_header_meaning {
+    int slot = -1; // a side_slot, or -1
+    int rank = 0;
+    value_conversion conversion = value_conversion::none;
+    bool kilobar = false; // a pressure in kbar
+};
+
+side_header_meaning meaning_of_side_header_cell(QStringView cell);
+
+// The column label of a side slot as messages write it: "Al2O3_Ol", "P_GPa", "T_C".
+QString side_column_label(int slot);
+
+class side_columns
+{
+public:
+    // Maps the side columns of `header`, forgetting any earlier header.
+    void map_header(const analysis_row &header);
+
+    // Column position (from 1) of side slot `slot`; -1 when absent or outside.
+    int column(int slot) const;
+    // The rightmost side column; 0 when there is none.
+    int last_mapped_column() const { return last_mapped_column_; }
+    bool any_olivine() const;
+
+    // Stores the side values of a data row in `record`: an empty cell, a cell beyond the row's
+    // end and a cell that is not a number give no value (NaN); a "," is a decimal mark as in
+    // the oxide cells. Nothing is stored when no side column is mapped.
+    void read_row(const analysis_row &row, oxide_values &record) const;
+
+private:
+    struct mapped_column {
+        int position = -1; // from 1
+        int rank = 0;
+        value_conversion conversion = value_conversion::none;
+        bool kilobar = false;
+    };
+    std::array<mapped_column, side_slot_count> columns_;
+    int last_mapped_column_ = 0;
+};

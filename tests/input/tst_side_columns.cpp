@@ -1,0 +1,110 @@
+#include "chemistry/side_values.h"
+#include "input/csv_reader.h"
+#include "input/side_columns.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+// The columns beside the spinel's oxides: the olivine of an olivine–spinel pair, its pressure
+// and temperature, named by the header rules of the oxides, read with each row and never as
+// the spinel's.
+class tst_side_columns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_cells_data();
+    void header_cells();
+    void values_travel_with_their_rows_data();
+    void values_travel_with_their_rows();
+};
+
+void tst_side_columns::header_cells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<bool>("converted");
+
+    const int olivine = olivine_first;
+    QTest::newRow("Al2O3_Ol") << "Al2O3_Ol" << olivine + Al2O3 << 0 << false;
+    QTest::newRow("any case, blanks around") << " mgo_OL " << olivine + MgO << 0 << false;
+    QTest::newRow("total iron as FeO") << "FeOt_Ol" << olivine + FeO << 2 << false;
+    QTest::newRow("total iron as Fe2O3") << "Fe2O3T_Ol" << olivine + FeO << 3 << true;
+    QTest::newRow("unit before _Ol") << "SiO2_wt%_Ol" << olivine + SiO2 << 1 << false;
+    QTest::newRow("P_GPa") << "P_GPa" << int(pressure_gpa) << 0 << false;
+    QTest::newRow("P_kbar, after P_GPa") << "p_KBAR" << int(pressure_gpa) << 1 << false;
+    QTest::newRow("T_C") << "T_C" << int(temperature_c) << 0 << false;
+    QTest::newRow("a spinel oxide") << "Al2O3_Sp" << -1 << 0 << false;
+    QTest::newRow("the olivine's standard deviation") << "Al2O3_Ol_sd" << -1 << 0 << false;
+    QTest::newRow("an olivine total") << "total_Ol" << -1 << 0 << false;
+    QTest::newRow("a sample name") << "Sample_Ol" << -1 << 0 << false;
+    QTest::newRow("_Ol alone") << "_Ol" << -1 << 0 << false;
+}
+
+void tst_side_columns::header_cells()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, slot);
+    QFETCH(int, rank);
+    QFETCH(bool, converted);
+    const side_header_meaning meaning = meaning_of_side_header_cell(cell);
+    QCOMPARE(meaning.slot, slot);
+    if (slot < 0)
+        return;
+    QCOMPARE(meaning.rank, rank);
+    QCOMPARE(meaning.conversion != value_conversion::none, converted);
+    // Never a column of the spinel's.
+    QCOMPARE(meaning_of_header_cell(cell).slot, -1);
+}
+
+void tst_side_columns::values_travel_with_their_rows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The olivine's Al2O3 stands left of the spinel's; P_kbar is passed over for P_GPa; the
+    // second row leaves its olivine and conditions empty, and the data go on.
+    QTest::newRow("comma") << QByteArray(
+        "sample,Al2O3_Ol,FeOt_Ol,MgO_Ol,P_kbar,P_GPa,T_C,Al2O3_Sp,Cr2O3,FeOt,MgO\n"
+        "A1,0.05,9.1,49.2,99,1.5,1210,40.1,27.1,11.8,19.1\n"
+        "A2,,,,,,,38.5,29.0,12.0,18.9\n");
+    QTest::newRow("semicolon, decimal commas, kbar") << QByteArray(
+        "sample;Al2O3_Ol;FeOt_Ol;MgO_Ol;P_kbar;T_C;Al2O3_Sp;Cr2O3;FeOt;MgO\n"
+        "A1;0,05;9,1;49,2;15;1210;40,1;27,1;11,8;19,1\n"
+        "A2;;;;;;38,5;29,0;12,0;18,9\n");
+}
+
+void tst_side_columns::values_travel_with_their_rows()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pairs.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QStringList messages;
+    csv_reader reader(path, [&messages](const QString &text) { messages << text; });
+    QVERIFY(reader.read());
+    const QVector<sample> samples = reader.samples();
+    QCOMPARE(samples.size(), 2);
+    const sample &pair = samples[0];
+    QCOMPARE(pair.value(Al2O3), 40.1);
+    QCOMPARE(pair.value(FeO), 11.8);
+    QCOMPARE(pair.side.value(olivine_first + Al2O3), 0.05);
+    QCOMPARE(pair.side.value(olivine_first + FeO), 9.1);
+    QCOMPARE(pair.side.value(olivine_first + MgO), 49.2);
+    QCOMPARE(pair.side.value(pressure_gpa), 1.5);
+    QCOMPARE(pair.side.value(temperature_c), 1210.0);
+    QVERIFY(std::isnan(pair.side.value(olivine_first + SiO2)));
+    for (int slot = 0; slot < side_slot_count; ++slot)
+        QVERIFY2(std::isnan(samples[1].side.value(slot)), qPrintable(side_column_label(slot)));
+    QCOMPARE(samples[1].value(Al2O3), 38.5);
+    // The olivine's columns count as neither present nor missing oxides of the spinel.
+    QVERIFY(messages.first().contains(" SiO2 TiO2 V2O3 Fe2O3 MnO CaO ZnO NiO Na2O K2O\n"));
+}
+
+QTEST_APPLESS_MAIN(tst_side_columns)
+#include "tst_side_columns.moc"
