@@ -122,6 +122,23 @@ batch_command_line parse_command_line(const QStringList &arguments)
     const QCommandLineOption reverse_mg_option(
         QStringLiteral("reverse-mg"),
         QStringLiteral("Draw Mg# growing to the left in the Cr# vs Mg# diagram."));
+    const QCommandLineOption olivine_spinel_option(
+        QStringLiteral("olivine-spinel"),
+        QStringLiteral("Also write the olivine-spinel file (_OlivineSpinel.csv): olivine Fo, kd, "
+                       "Cr#, the Coogan 2014 and Wan 2008 Al-in-olivine temperatures, Ballhaus "
+                       "1991 \u0394FMQ, the Hellebrand 2001 melting degree and the calibration "
+                       "flags, from the olivine columns (MgO_Ol, FeOt_Ol, Al2O3_Ol, ...) beside "
+                       "each spinel."));
+    const QCommandLineOption pressure_option(
+        QStringLiteral("pressure"),
+        QStringLiteral("The pressure in GPa of every pair whose row has no P_GPa or P_kbar value; "
+                       "without one, \u0394FMQ is left empty."),
+        QStringLiteral("GPA"));
+    const QCommandLineOption temperature_option(
+        QStringLiteral("temperature"),
+        QStringLiteral("The temperature in \u00b0C for \u0394FMQ of every pair whose row has no "
+                       "T_C value (default: its Coogan 2014 temperature)."),
+        QStringLiteral("C"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
@@ -136,6 +153,9 @@ batch_command_line parse_command_line(const QStringList &arguments)
     parser.addOption(no_footer_option);
     parser.addOption(full_range_option);
     parser.addOption(reverse_mg_option);
+    parser.addOption(olivine_spinel_option);
+    parser.addOption(pressure_option);
+    parser.addOption(temperature_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV text or Excel workbooks), "
                                                 "processed in order."),
@@ -233,6 +253,37 @@ batch_command_line parse_command_line(const QStringList &arguments)
     options.diagrams_look.footer = !parser.isSet(no_footer_option);
     options.diagrams_look.full_range = parser.isSet(full_range_option);
     options.diagrams_look.reverse_mg = parser.isSet(reverse_mg_option);
+
+    options.olivine_spinel = parser.isSet(olivine_spinel_option);
+    if (parser.isSet(pressure_option)) {
+        const QString pressure = parser.value(pressure_option);
+        options.conditions.pressure_gpa = pressure.toDouble(&number);
+        if (!number || !(options.conditions.pressure_gpa >= 0.0) ||
+            options.conditions.pressure_gpa > 100.0) {
+            command.error =
+                QStringLiteral("Pressure '%1' after --pressure is not a number of GPa from 0 to "
+                               "100.")
+                    .arg(pressure);
+            return command;
+        }
+    }
+    if (parser.isSet(temperature_option)) {
+        const QString temperature = parser.value(temperature_option);
+        options.conditions.temperature_c = temperature.toDouble(&number);
+        if (!number || !(options.conditions.temperature_c > -273.15) ||
+            !(options.conditions.temperature_c < 10000.0)) {
+            command.error = QStringLiteral("Temperature '%1' after --temperature is not a number "
+                                           "of \u00b0C above -273.15 and below 10000.")
+                                .arg(temperature);
+            return command;
+        }
+    }
+    if ((parser.isSet(pressure_option) || parser.isSet(temperature_option)) &&
+        !options.olivine_spinel) {
+        command.error = QStringLiteral("--pressure and --temperature are the conditions of the "
+                                       "olivine-spinel pairs: use them with --olivine-spinel.");
+        return command;
+    }
 
     options.input_paths = parser.positionalArguments();
     if (options.input_paths.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "diagrams/figure_options.h"
 #include "input/analysis_columns.h"
+#include "output/olivine_spinel_file.h"
 #include "output/output_options.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ struct batch_options {
     QString sheet;
     // Write the indices file ("_Indices.csv") beside the other result files.
     bool indices = false;
+    // Write the olivine–spinel file ("_OlivineSpinel.csv"), with the pressure and temperature
+    // of every pair whose row gives none (NaN: none).
+    bool olivine_spinel = false;
+    run_conditions conditions;
     // Draw the three classification diagrams into files of this format, or none.
     enum class diagram_files { none, svg, png, pdf };
     diagram_files diagrams = diagram_files::none;
@@ -48,11 +53,13 @@ struct batch_command_line {
 //   tolvane-batch [--items LIST] [--no-separate-files] [--output-dir DIR]
 //                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
 //                 [--diagrams svg|png|pdf] [--figure-width MM] [--dpi DPI] [--no-title]
-//                 [--no-footer] [--full-range] [--reverse-mg] FILE...
+//                 [--no-footer] [--full-range] [--reverse-mg]
+//                 [--olivine-spinel [--pressure GPA] [--temperature C]] FILE...
 // An unknown option, item or diagram format, a missing value, an empty LIST, DIR or sheet, an
 // --empty-cells other than stop or zero, a width that is not a number above 0 and up to 1000, a
-// DPI that is not a whole number from 10 to 2400 or is given without --diagrams png, or no FILE
-// is a usage error.
+// DPI that is not a whole number from 10 to 2400 or is given without --diagrams png, a pressure
+// that is not a number of GPa from 0 to 100, a temperature that is not a number of °C above
+// -273.15 and below 10000, either given without --olivine-spinel, or no FILE is a usage error.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,

@@ -155,9 +155,11 @@ bool batch_run::run_file(const QString &input_path)
         return base_path_is_free(input_path, base_path) &&
                spares_every_input(input_path, base_path);
     };
-    steps.more_result_files = [this](const QString &base_path, bool semicolon_separated) {
-        return std::make_unique<classification_files>(options_, base_path, semicolon_separated,
-                                                      write_diagram_);
+    steps.more_result_files = [this, &input_path](const QString &base_path,
+                                                  bool semicolon_separated) {
+        return std::make_unique<classification_files>(
+            options_, base_path, semicolon_separated, write_diagram_,
+            [this, &input_path](const QString &text) { report(input_path, text); });
     };
     steps.rows_read = [&progress](qint64 rows) { progress.rows_read(rows); };
     steps.rows_written = [&progress](qint64 rows) { progress.rows_written(rows); };

@@ -27,13 +27,18 @@ diagram_format format_of(batch_options::diagram_files files)
 
 classification_files::classification_files(const batch_options &options, const QString &base_path,
                                            bool semicolon_separated,
-                                           diagram_module::write_diagram_function *write_diagram)
-    : write_diagram_(write_diagram),
+                                           diagram_module::write_diagram_function *write_diagram,
+                                           message_callback on_note)
+    : write_diagram_(write_diagram), on_note_(std::move(on_note)),
       figure_{format_of(options.diagrams), options.diagram_size, options.diagrams_look}
 {
     if (options.indices)
         indices_ = std::make_unique<indices_writer>(files_.add(indices_file_path(base_path)),
                                                     semicolon_separated);
+    if (options.olivine_spinel)
+        olivine_spinel_ = std::make_unique<olivine_spinel_writer>(
+            files_.add(olivine_spinel_file_path(base_path)), semicolon_separated,
+            options.conditions);
     if (options.diagrams != batch_options::diagram_files::none) {
         for (const diagram_kind kind : all_diagram_kinds) {
             diagrams_.emplace_back(kind);
@@ -47,6 +52,8 @@ void classification_files::add_sample(const sample &specimen)
 {
     if (indices_)
         indices_->write_sample(specimen);
+    if (olivine_spinel_)
+        olivine_spinel_->write_sample(specimen);
     if (diagrams_.empty())
         return;
     const spinel_indices indices = indices_of(specimen);
@@ -58,6 +65,10 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
 {
     if (indices_)
         indices_->finish();
+    if (olivine_spinel_) {
+        olivine_spinel_->finish();
+        tell_olivine_spinel_notes();
+    }
     for (std::size_t i = 0; i < diagrams_.size() && !files_.failed(); ++i) {
         QBuffer drawing;
         drawing.open(QIODevice::WriteOnly);
@@ -75,6 +86,21 @@ bool classification_files::put_in_place(QString &failed_path, QString &reason)
     return files_.put_all_in_place() || failed(failed_path, reason);
 }
 
+void classification_files::tell_olivine_spinel_notes() const
+{
+    if (!on_note_)
+        return;
+    const qint64 rows = olivine_spinel_->rows();
+    if (olivine_spinel_->rows_without_olivine() > 0)
+        on_note_(QString::fromUtf8(run_texts::rows_without_olivine)
+                     .arg(olivine_spinel_->rows_without_olivine())
+                     .arg(rows));
+    if (olivine_spinel_->rows_without_pressure() > 0)
+        on_note_(QString::fromUtf8(run_texts::rows_without_pressure)
+                     .arg(olivine_spinel_->rows_without_pressure())
+                     .arg(rows));
+}
+
 bool classification_files::failed(QString &failed_path, QString &reason) const
 {
     failed_path = files_.failed_path();
@@ -88,6 +114,8 @@ QStringList classification_files::result_paths(const batch_options &options,
     QStringList paths;
     if (options.indices)
         paths << indices_file_path(base_path);
+    if (options.olivine_spinel)
+        paths << olivine_spinel_file_path(base_path);
     if (options.diagrams != batch_options::diagram_files::none) {
         for (const diagram_kind kind : all_diagram_kinds)
             paths << diagram_file_path(base_path, kind, format_of(options.diagrams));

@@ -5,7 +5,9 @@
 
 #include "chemistry/sample.h"
 #include "diagrams/diagram_data.h"
+#include "input/message_callback.h"
 #include "output/indices_file.h"
+#include "output/olivine_spinel_file.h"
 #include "output/result_file_list.h"
 #include "output/result_group.h"
 #include "output/result_lines.h"
@@ -16,8 +18,9 @@
 #include <memory>
 #include <vector>
 
-// The files of --indices and --diagrams for one input: the indices file, written line by line
-// as the samples stream past, and the three diagrams, drawn once every sample is in.
+// The files of --indices, --olivine-spinel and --diagrams for one input: the indices file and
+// the olivine–spinel file, written line by line as the samples stream past, and the three
+// diagrams, drawn once every sample is in.
 //
 // They are result files of the run like the others (output/result_file.h): each is written
 // under a temporary name and synced by finish_writing(), and renamed onto its name by
@@ -26,9 +29,11 @@ class classification_files : public result_group
 {
 public:
     // `write_diagram`: the diagram module's drawing; needed only when diagrams are asked for.
+    // `on_note`: the notes of the olivine–spinel file, once per run, when it is written out.
     classification_files(const batch_options &options, const QString &base_path,
                          bool semicolon_separated,
-                         diagram_module::write_diagram_function *write_diagram);
+                         diagram_module::write_diagram_function *write_diagram,
+                         message_callback on_note = {});
 
     classification_files(const classification_files &) = delete;
     classification_files &operator=(const classification_files &) = delete;
@@ -41,13 +46,15 @@ public:
 
     bool put_in_place(QString &failed_path, QString &reason) override;
 
-    // The indices file, then the diagrams.
+    // The indices file, the olivine–spinel file, then the diagrams.
     QStringList placed_paths() const override { return files_.placed_paths(); }
 
     // The result paths that `options` asks for beside `base_path`.
     static QStringList result_paths(const batch_options &options, const QString &base_path);
 
 private:
+    // The notes on rows without olivine or pressure.
+    void tell_olivine_spinel_notes() const;
     // Gives the list's failure to the caller; returns false.
     bool failed(QString &failed_path, QString &reason) const;
 
@@ -55,6 +62,8 @@ private:
     // The indices file first, when asked for, then one file per diagram.
     result_file_list files_;
     std::unique_ptr<indices_writer> indices_; // writes into the indices file
+    std::unique_ptr<olivine_spinel_writer> olivine_spinel_;
+    message_callback on_note_;
     // Empty without --diagrams; in the order of their files.
     std::vector<diagram_data> diagrams_;
     std::vector<result_file *> diagram_files_;

@@ -20,6 +20,7 @@ private slots:
     void indices_and_diagrams();
     void figure_options();
     void empty_cell_rule();
+    void olivine_spinel_conditions();
     void usage_errors_data();
     void usage_errors();
     void result_base_path_data();
@@ -151,6 +152,23 @@ void tst_batch_options::indices_and_diagrams()
     QCOMPARE(command.options.input_paths, QStringList{"a.csv"});
 }
 
+void tst_batch_options::olivine_spinel_conditions()
+{
+    const auto options_of = [](const QStringList &options) {
+        return ::parse_command_line(QStringList{"tolvane-batch"} + options + QStringList{"a.csv"})
+            .options;
+    };
+    const batch_options none = options_of({"--olivine-spinel"});
+    QVERIFY(none.olivine_spinel);
+    QVERIFY(std::isnan(none.conditions.pressure_gpa));
+    QVERIFY(std::isnan(none.conditions.temperature_c));
+    QVERIFY(!options_of({}).olivine_spinel);
+    const batch_options given =
+        options_of({"--olivine-spinel", "--pressure", "1.5", "--temperature=1180.5"});
+    QCOMPARE(given.conditions.pressure_gpa, 1.5);
+    QCOMPARE(given.conditions.temperature_c, 1180.5);
+}
+
 void tst_batch_options::empty_cell_rule()
 {
     const auto rule_of = [](const QStringList &options) {
@@ -210,6 +228,23 @@ void tst_batch_options::usage_errors_data()
     QTest::newRow("unknown empty-cell rule")
         << QStringList{"--empty-cells", "skip", "a.csv"}
         << "Unknown rule 'skip' after --empty-cells; use stop or zero.";
+    for (const char *pressure : {"-0.1", "101", "1GPa", "nan"}) {
+        QTest::addRow("pressure %s", pressure)
+            << QStringList{"--olivine-spinel", "--pressure", pressure, "a.csv"}
+            << QString("Pressure '%1' after --pressure is not a number of GPa from 0 to 100.")
+                   .arg(pressure);
+    }
+    for (const char *temperature : {"-273.15", "10000", "1200C", "inf"}) {
+        QTest::addRow("temperature %s", temperature)
+            << QStringList{"--olivine-spinel", "--temperature", temperature, "a.csv"}
+            << QString::fromUtf8("Temperature '%1' after --temperature is not a number of \u00b0C "
+                                 "above -273.15 and below 10000.")
+                   .arg(temperature);
+    }
+    QTest::newRow("pressure without --olivine-spinel")
+        << QStringList{"--pressure", "1", "a.csv"}
+        << "--pressure and --temperature are the conditions of the olivine-spinel pairs: use "
+           "them with --olivine-spinel.";
 }
 
 void tst_batch_options::usage_errors()

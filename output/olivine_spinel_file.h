@@ -1,0 +1,77 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "output/byte_buffer.h"
+#include "output/result_file.h"
+#include "output/result_lines.h"
+#include "petrology/olivine_spinel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+
+// The olivine–spinel file of a run ("_OlivineSpinel.csv"): a header line, then one line per
+// sample: its name as name_field() writes it in every result file, its olivine's Fo, kd and
+// Cr#, the Coogan 2014 and Wan 2008 temperatures, Ballhaus 1991 ΔFMQ with the pressure and
+// temperature it used, the Hellebrand 2001 melting degree and the calibration flags, in the
+// run's convention. A value that is not defined is an empty cell.
+
+// The base path followed by "_OlivineSpinel.csv".
+QString olivine_spinel_file_path(const QString &base_path);
+
+// What the run gives for every pair whose row gives no pressure or temperature of its own; NaN
+// for none.
+struct run_conditions {
+    double pressure_gpa = std::numeric_limits<double>::quiet_NaN();
+    double temperature_c = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The values of one sample: the spinel as computed, the olivine, pressure and temperature of
+// its row's side values, each condition the row leaves out taken from `conditions`. A sample
+// without results gives NaN throughout and no flags.
+olivine_spinel_values olivine_spinel_of(const sample &specimen, const run_conditions &conditions);
+
+// "sample" and the column labels, separated by `separator`, and "\n", in UTF-8. The labels
+// hold no separator, so they need no quotes.
+QByteArray olivine_spinel_header_line(char separator);
+
+// Appends the data line of `name` and `values`, ending with "\n".
+void append_olivine_spinel_line(byte_buffer &line, const QString &name,
+                                const olivine_spinel_values &values,
+                                const line_convention &convention);
+
+// Writes the olivine–spinel file into a result file, gathered and written in blocks of
+// result_block_size; the file is the caller's, who finishes it and puts it in place. Counts the
+// rows without the olivine or the pressure the columns need, for the notes of a run.
+class olivine_spinel_writer
+{
+public:
+    olivine_spinel_writer(result_file &file, bool semicolon_separated,
+                          const run_conditions &conditions);
+
+    olivine_spinel_writer(const olivine_spinel_writer &) = delete;
+    olivine_spinel_writer &operator=(const olivine_spinel_writer &) = delete;
+
+    void write_sample(const sample &specimen);
+    // Writes out what is still gathered (the header too, when no sample came).
+    void finish();
+
+    qint64 rows() const { return rows_; }
+    // Rows whose olivine gives none of Al2O3, FeO (or Fe2O3) and MgO.
+    qint64 rows_without_olivine() const { return rows_without_olivine_; }
+    // Rows without a pressure, neither their own nor the run's.
+    qint64 rows_without_pressure() const { return rows_without_pressure_; }
+
+private:
+    void write_header_once();
+
+    result_file &file_;
+    line_convention convention_;
+    run_conditions conditions_;
+    byte_buffer pending_;
+    bool header_written_ = false;
+    qint64 rows_ = 0;
+    qint64 rows_without_olivine_ = 0;
+    qint64 rows_without_pressure_ = 0;
+};
