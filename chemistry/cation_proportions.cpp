@@ -4,7 +4,7 @@ namespace
 {
 
 // Positive charge per unit cell: it balances the 32 oxygens.
-constexpr double unit_cell_charge = 64.0;
+constexpr double unit_cell_charge = 2 * unit_cell_oxygens;
 
 // Unit cell to formula unit: eight formula units of 3 cations and 4 oxygens per cell.
 constexpr double formula_units_per_cell_inverse = 0.125;
@@ -62,7 +62,7 @@ unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxid
     // Fe2O3 value the FeO column already is the ferrous iron alone: both stay as given.
     const double given_ferric_oxide = analysis.value(Fe2O3);
     if (cation_sum > cation_basis && given_ferric_oxide == 0.0) {
-        const double estimate = (1.0 - 24.0 / cation_sum) * unit_cell_charge;
+        const double estimate = (1.0 - cation_basis / cation_sum) * unit_cell_charge;
         const double ferrous_before = normalised.value(FeO);
         const double ferric = estimate > ferrous_before ? ferrous_before : estimate;
         adjusted.set_value(Fe2O3, ferric);

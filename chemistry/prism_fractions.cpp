@@ -1,5 +1,7 @@
 #include "chemistry/prism_fractions.h"
 
+#include "chemistry/oxide_table.h"
+
 namespace
 {
 
@@ -17,8 +19,11 @@ bool takes_mag_prism(const oxide_values &recalculated_oxides)
 
 bool exceeds_minor_oxide_limit(const oxide_values &analysis)
 {
-    return analysis.value(MnO) > minor_oxide_limit || analysis.value(ZnO) > minor_oxide_limit ||
-           analysis.value(V2O3) > minor_oxide_limit || analysis.value(NiO) > minor_oxide_limit;
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        if (oxide_records[slot].minor_oxide_limit && analysis.value(slot) > minor_oxide_limit)
+            return true;
+    }
+    return false;
 }
 
 void calculate_prism_fractions(const oxide_values &analysis, const end_member_values &end_members,

@@ -8,8 +8,9 @@
 // its TiO2, or it has no TiO2 at all. Otherwise, NaN values included, the ulvospinel prism.
 bool takes_mag_prism(const oxide_values &recalculated_oxides);
 
-// True when the analysis has more than 0.45 wt.% of MnO, ZnO, V2O3 or NiO: such a sample lies
-// too far outside either prism to be expressed by its six end-members.
+// True when the analysis has more than 0.45 wt.% of an oxide in the minor-oxide limit of its
+// row (MnO, ZnO, V2O3, NiO): such a sample lies too far outside either prism to be expressed
+// by its six end-members.
 bool exceeds_minor_oxide_limit(const oxide_values &analysis);
 
 // Fills `prism` (fresh, of the kind takes_mag_prism chose) with the fractions of its six

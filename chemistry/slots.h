@@ -8,7 +8,8 @@
 // The labels are column names of the result files and header names of the analysis files:
 // they are written byte for byte, so they stay exactly as they stand.
 
-// The fourteen oxides, in the order of every per-oxide vector (analysis, cations, oxides).
+// The fourteen oxides, in the order of every per-oxide vector (analysis, cations, oxides); each
+// has its row, with its label, in chemistry/oxide_table.h.
 enum oxide_slot : int {
     SiO2,
     TiO2,
@@ -27,13 +28,6 @@ enum oxide_slot : int {
     oxide_slot_count
 };
 
-inline constexpr const char *oxide_label[oxide_slot_count] = {
-    "SiO2", "TiO2", "Al2O3", "Cr2O3", "V2O3", "Fe2O3", "FeO",
-    "MnO",  "MgO",  "CaO",   "ZnO",   "NiO",  "Na2O",  "K2O"};
-
-// The cation of each oxide; "Fe3" and "Fe2" for ferric and ferrous iron.
-inline constexpr const char *cation_label[oxide_slot_count] = {
-    "Si", "Ti", "Al", "Cr", "V", "Fe3", "Fe2", "Mn", "Mg", "Ca", "Zn", "Ni", "Na", "K"};
 
 // The nineteen spinel end-members: the aluminates, ferrites, chromites and vanadates of the
 // divalent cations, the nickel end-members closing their groups, the two titanates last.

@@ -124,7 +124,7 @@ QString analysis_columns::renamed_columns_note() const
             column.cell_text.compare(QLatin1String(column_label(slot)), Qt::CaseInsensitive) == 0)
             continue;
         items << column.cell_text + QStringLiteral(" as ") + QLatin1String(column_label(slot)) +
-                     QLatin1String(conversion_remark(column.conversion));
+                     conversion_remark(column.conversion);
     }
     if (items.isEmpty())
         return QString();

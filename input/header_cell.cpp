@@ -12,12 +12,6 @@ constexpr std::array<const char *, 17> suffixes = {
     "_sp",  "_spl",  "_spinel", "_pct",   "_wt",   "_wt%",   "_wtpct",  "_wt.%", "wt%",
     "wt.%", "(wt%)", "(wt.%)",  "(wt %)", "[wt%]", "[wt.%]", "(mass%)", "%"};
 
-// Total iron given as FeO, and given as Fe2O3.
-constexpr std::array<const char *, 8> total_iron_as_feo = {
-    "feot", "feo*", "feotot", "feo(t)", "feo_t", "feo_total", "feo total", "feototal"};
-constexpr std::array<const char *, 6> total_iron_as_fe2o3 = {
-    "fe2o3t", "fe2o3*", "fe2o3tot", "fe2o3(t)", "fe2o3_total", "fe2o3 total"};
-
 // Sample-name columns under other names, the more telling first.
 constexpr std::array<const char *, 16> sample_aliases = {
     "sample name", "sample_name", "sample id", "sample_id", "sampleid", "sample no",
@@ -31,11 +25,6 @@ constexpr std::array<const char *, 35> unused_oxides = {
     "SO3",  "BaO",   "SrO",   "Y2O3",  "Li2O",  "F",     "Cl",   "PbO",   "ThO2",
     "UO2",  "La2O3", "Ce2O3", "Nd2O3", "WO3",   "MoO3",  "SnO2", "Sb2O3", "As2O3",
     "B2O3", "Rb2O",  "Cs2O",  "BeO",   "GeO2",  "H2O",   "CO2",  "Mn2O3"};
-
-// Molar masses (g/mol) of the conversions: FeO 71.8464 (so 2 FeO 143.6928), Fe2O3 159.6922,
-// V2O3 149.881, V2O5 181.8798.
-constexpr double two_feo_per_fe2o3[2] = {143.6928, 159.6922};
-constexpr double v2o3_per_v2o5[2] = {149.881, 181.8798};
 
 // Whether `cell` (lower case, trimmed) is `base` (in any case) alone or followed by a suffix,
 // with or without blanks between.
@@ -57,28 +46,30 @@ bool is_with_optional_suffix(const QString &cell, QLatin1String base, bool &has_
     return false;
 }
 
-// A header cell can only name a column when it starts with one of these letters; the cells of
-// data rows, numbers, are turned away before any comparison.
+// A header cell can only name a column when it starts with the first letter of a name: of an
+// oxide's label or alias, "sample" or a sample alias. The cells of data rows, numbers, are
+// turned away before any comparison.
 bool may_name_a_column(QChar first)
 {
-    switch (first.toLower().unicode()) {
-    case 'a':
-    case 'c':
-    case 'f':
-    case 'i':
-    case 'k':
-    case 'l':
-    case 'm':
-    case 'n':
-    case 'p':
-    case 's':
-    case 't':
-    case 'v':
-    case 'z':
-        return true;
-    default:
-        return false;
-    }
+    static const std::array<bool, 26> first_letters = [] {
+        std::array<bool, 26> letters{};
+        const auto add = [&letters](const char *name) {
+            const char letter = char(QChar::fromLatin1(name[0]).toLower().toLatin1());
+            if (letter >= 'a' && letter <= 'z')
+                letters[std::size_t(letter - 'a')] = true;
+        };
+        add("sample");
+        for (const char *name : sample_aliases)
+            add(name);
+        for (const oxide_record &row : oxide_records) {
+            add(row.oxide);
+            for (const oxide_alias &alias : row.aliases)
+                add(alias.name);
+        }
+        return letters;
+    }();
+    const ushort letter = first.toLower().unicode();
+    return letter >= 'a' && letter <= 'z' && first_letters[letter - 'a'];
 }
 
 } // namespace
@@ -94,19 +85,15 @@ header_cell_meaning meaning_of_header_cell(QStringView cell)
         return {name_slot, 0, value_conversion::none};
     bool has_suffix = false;
     for (int slot = 0; slot < oxide_slot_count; ++slot) {
-        if (is_with_optional_suffix(lower, QLatin1String(oxide_label[slot]), has_suffix))
+        if (is_with_optional_suffix(lower, QLatin1String(oxide_records[slot].oxide), has_suffix))
             return {slot, has_suffix ? 1 : 0, value_conversion::none};
     }
-    for (const char *name : total_iron_as_feo) {
-        if (is_with_optional_suffix(lower, QLatin1String(name), has_suffix))
-            return {FeO, 2, value_conversion::none};
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        for (const oxide_alias &alias : oxide_records[slot].aliases) {
+            if (is_with_optional_suffix(lower, QLatin1String(alias.name), has_suffix))
+                return {slot, alias.rank, alias.conversion};
+        }
     }
-    for (const char *name : total_iron_as_fe2o3) {
-        if (is_with_optional_suffix(lower, QLatin1String(name), has_suffix))
-            return {FeO, 3, value_conversion::from_fe2o3};
-    }
-    if (is_with_optional_suffix(lower, QLatin1String("v2o5"), has_suffix))
-        return {V2O3, 2, value_conversion::from_v2o5};
     for (int i = 0; i < int(sample_aliases.size()); ++i) {
         if (lower == QLatin1String(sample_aliases[std::size_t(i)]))
             return {name_slot, 1 + i, value_conversion::none};
@@ -127,27 +114,21 @@ bool names_unused_oxide(QStringView cell)
 
 double converted_value(value_conversion conversion, double weight_percent)
 {
-    // Multiplied first, then divided: the order is part of the result's bits.
-    switch (conversion) {
-    case value_conversion::from_fe2o3:
-        return (weight_percent * two_feo_per_fe2o3[0]) / two_feo_per_fe2o3[1];
-    case value_conversion::from_v2o5:
-        return (weight_percent * v2o3_per_v2o5[0]) / v2o3_per_v2o5[1];
-    case value_conversion::none:
-        break;
-    }
-    return weight_percent;
+    if (conversion == value_conversion::none)
+        return weight_percent;
+    // For the same amount of the element: v x (k M) / M_given, with k formulas of the slot's
+    // oxide per formula given (2 FeO per Fe2O3). Multiplied first, then divided: the order is
+    // part of the result's bits.
+    const oxide_conversion &given = conversion_row(conversion);
+    const oxide_record &read_as = oxide_records[given.read_as];
+    const double per_given = double(given.given_cations) / double(read_as.cations);
+    return (weight_percent * (per_given * read_as.oxide_mass)) / given.given_mass;
 }
 
-const char *conversion_remark(value_conversion conversion)
+QString conversion_remark(value_conversion conversion)
 {
-    switch (conversion) {
-    case value_conversion::from_fe2o3:
-        return " (converted from Fe2O3)";
-    case value_conversion::from_v2o5:
-        return " (converted from V2O5)";
-    case value_conversion::none:
-        break;
-    }
-    return "";
+    if (conversion == value_conversion::none)
+        return QString();
+    return QStringLiteral(" (converted from %1)")
+        .arg(QLatin1String(conversion_row(conversion).given));
 }

@@ -1,6 +1,6 @@
 #include "output/column_names.h"
 
-#include "chemistry/slots.h"
+#include "chemistry/oxide_table.h"
 
 namespace
 {
@@ -19,8 +19,8 @@ void fill(QVector<QString> &names, const char *const *labels, int count)
 column_names::column_names()
 {
     fill(end_member_names_, end_member_label, end_member_count_);
-    fill(oxide_names_, oxide_label, oxide_count_);
-    fill(cation_names_, cation_label, cation_count_);
+    fill(oxide_names_, oxide_label.data(), oxide_count_);
+    fill(cation_names_, cation_label.data(), cation_count_);
     ratio_names_ = QVector<QString>(ratio_count_);
     for (int i = 0; i < ratio_count_; ++i)
         ratio_names_[i] = QString::fromLatin1(ratio_table[i].label);

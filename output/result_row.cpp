@@ -1,5 +1,6 @@
 #include "output/result_row.h"
 
+#include "chemistry/oxide_table.h"
 #include "output/line_set.h"
 #include "output/output_items.h"
 
@@ -44,7 +45,7 @@ std::array<QStringList, 6> header_cells(const output_options &options)
     for (QStringList &line : lines)
         line << QStringLiteral("sample");
     QStringList &compilation = lines[line_set::compilation];
-    compilation << labels(oxide_label, oxide_slot_count);
+    compilation << labels(oxide_label.data(), oxide_slot_count);
     // Without separate files the lines of the items hold the first cell only.
     const bool separate_files = option_set(options, output_option::separate_files);
 
@@ -54,9 +55,9 @@ std::array<QStringList, 6> header_cells(const output_options &options)
     const auto item_labels = [](int item) {
         switch (item) {
         case output_option::fe2o3:
-            return labels(oxide_label, oxide_slot_count);
+            return labels(oxide_label.data(), oxide_slot_count);
         case output_option::cation_proportions:
-            return labels(cation_label, oxide_slot_count);
+            return labels(cation_label.data(), oxide_slot_count);
         case output_option::end_members:
             return labels(end_member_label, end_member_slot_count);
         case output_option::prisms:

@@ -1,5 +1,6 @@
 #include "run/result_columns.h"
 
+#include "chemistry/oxide_table.h"
 #include "chemistry/spinel_indices.h"
 
 namespace

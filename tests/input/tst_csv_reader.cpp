@@ -5,6 +5,7 @@
 #include "input/analysis_columns.h"
 #include "input/cell_splitter.h"
 #include "input/csv_reader.h"
+#include "input/header_cell.h"
 
 #include <QtTest>
 
@@ -129,6 +130,7 @@ private slots:
     void reads_with_empty_cells_as_zero_data();
     void reads_with_empty_cells_as_zero();
     void missing_names_warning_text();
+    void every_name_in_the_oxide_table_names_its_column();
     void parse_header_lists_missing_names_in_slot_order();
     void files_that_do_not_open();
     void close_reports_whether_open();
@@ -381,6 +383,32 @@ void tst_csv_reader::reads_analysis_files_data()
         << QStringList{twelve_missing,
                        "Warning: reading stopped at line 3, where a value is missing or empty. "
                        "1 line(s) with data from there on were not read."};
+}
+
+// The header rules and their first-letter filter come from the oxide table: each label and
+// alias, in any case and with a suffix, names its slot at its rank, with its conversion.
+void tst_csv_reader::every_name_in_the_oxide_table_names_its_column()
+{
+    for (int slot = 0; slot < oxide_slot_count; ++slot) {
+        const oxide_record &row = oxide_records[slot];
+        const auto expect = [slot](const QString &cell, int rank, value_conversion conversion) {
+            const header_cell_meaning meaning = meaning_of_header_cell(cell);
+            QVERIFY2(meaning.slot == slot && meaning.rank == rank &&
+                         meaning.conversion == conversion,
+                     qPrintable(cell));
+        };
+        const QString label = QString::fromLatin1(row.oxide);
+        expect(label, 0, value_conversion::none);
+        expect(label.toUpper() + QStringLiteral("_pct"), 1, value_conversion::none);
+        for (const oxide_alias &alias : row.aliases) {
+            const QString name = QString::fromLatin1(alias.name);
+            expect(name, alias.rank, alias.conversion);
+            expect(QStringLiteral(" ") + name.toLower() + QStringLiteral(" (wt%)"), alias.rank,
+                   alias.conversion);
+        }
+    }
+    // Numbers, the cells of data rows, name nothing.
+    QCOMPARE(meaning_of_header_cell(u"12.5").slot, -1);
 }
 
 void tst_csv_reader::reads_analysis_files()
