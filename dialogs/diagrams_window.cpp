@@ -15,7 +15,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 
 Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
                                  const QString &base_path, QWidget *parent)
@@ -49,6 +52,55 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
     connect(ui->indices_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Diagrams_Window::show_selected_row);
     ui->indices_table->installEventFilter(this);
+
+    // Closed from the keyboard as a dialog is; Ctrl+W as a document window is.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    fit_to_screen();
+}
+
+QMargins Diagrams_Window::frame_allowance() const
+{
+    // The window manager's frame lies outside the geometry, and is known only once the window
+    // is shown, sometimes later: a border on each side and a title bar of two lines of text
+    // are kept as the least room for it.
+    const int border = qMax(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+    const int title_bar = qMax(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                               2 * fontMetrics().height());
+    QMargins allowance(border, title_bar, border, border);
+    if (isVisible()) {
+        const QRect frame = frameGeometry();
+        const QRect inner = geometry();
+        allowance.setLeft(qMax(allowance.left(), inner.left() - frame.left()));
+        allowance.setTop(qMax(allowance.top(), inner.top() - frame.top()));
+        allowance.setRight(qMax(allowance.right(), frame.right() - inner.right()));
+        allowance.setBottom(qMax(allowance.bottom(), frame.bottom() - inner.bottom()));
+    }
+    return allowance;
+}
+
+void Diagrams_Window::fit_to_screen()
+{
+    QScreen *const screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frame_allowance();
+    const QSize fitted = size().boundedTo(available.marginsRemoved(frame).size());
+    const QRect outer = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
+                                            fitted.grownBy(frame), available);
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void Diagrams_Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Again with the frame the window now has, once.
+    if (!fitted_with_frame_) {
+        fitted_with_frame_ = true;
+        fit_to_screen();
+    }
 }
 
 bool Diagrams_Window::eventFilter(QObject *watched, QEvent *event)

@@ -25,6 +25,9 @@ class Diagrams_Window;
 // Mg#" set the bivariate diagrams' axes. "Save…" writes the indices file and the diagrams as SVG
 // and PNG into a folder the user chooses.
 //
+// It opens at the form's size, or smaller where the screen of its parent (the Results dialog)
+// has less room, centred there; Escape and Ctrl+W close it.
+//
 // The window holds only what it computed from the analyses it was given, and deletes itself,
 // with all of it, when it is closed.
 class Diagrams_Window : public QWidget
@@ -47,6 +50,10 @@ public:
     // which file failed and why.
     void save_into(const QString &folder);
 
+protected:
+    // Fits the window to the screen again once its frame is known.
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     // Asks how to draw the diagrams, then for the folder, the result folder first, and saves
     // into it; Cancel in either saves nothing.
@@ -65,6 +72,12 @@ private slots:
     void apply_look();
 
 private:
+    // Holds the window and its frame within the available area of its parent's screen and
+    // centres them there.
+    void fit_to_screen();
+    // The room kept around the geometry for the window manager's frame.
+    QMargins frame_allowance() const;
+
     // The look of the diagrams as the window's toggles set it.
     diagram_look current_look() const;
 
@@ -85,4 +98,5 @@ private:
     figure_export saved_figure_;
     indices_table_model *model_;
     QSortFilterProxyModel *sorted_model_;
+    bool fitted_with_frame_ = false;
 };

@@ -7,6 +7,7 @@
 #include "diagrams/diagram_files.h"
 #include "dialogs/diagram_view.h"
 #include "dialogs/diagrams_window.h"
+#include "dialogs/results.h"
 #include "input/csv_reader.h"
 #include "user_script.h"
 
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -92,6 +94,7 @@ private slots:
     void save_that_cannot_be_written_leaves_no_file();
     void table_copies_with_its_header();
     void wheel_zooms_and_reset_view_restores();
+    void fits_the_screen_and_closes_from_the_keyboard();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -280,6 +283,55 @@ void tst_diagrams_window::wheel_zooms_and_reset_view_restores()
     diagrams.findChild<QPushButton *>("reset_view_button")->click();
     QVERIFY(view->shows_whole_diagram());
     QVERIFY((view->widget_point(corner) - corner_before).manhattanLength() < 0.01);
+}
+
+// The window opens within the available area of the Results dialog's screen (the offscreen
+// screen is smaller than the form); Escape and Ctrl+W close it; Enter in the Results dialog
+// then presses OK, not "Diagrams…" again.
+void tst_diagrams_window::fits_the_screen_and_closes_from_the_keyboard()
+{
+    QTemporaryDir work;
+    const QString input = work.filePath("spinels.csv");
+    QVERIFY(QFile::copy(fixtures + "/spinel_analyses.csv", input));
+
+    MainWindow window;
+    window.show();
+    user_script script(input, {"choose", "ok 100000", "diagrams", "enter"});
+    QStringList closed_by;
+    script.with_diagram_window = [&] {
+        for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+            QPointer<Diagrams_Window> diagrams;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *found = qobject_cast<Diagrams_Window *>(top); found && found->isVisible())
+                    diagrams = found;
+            }
+            QVERIFY(diagrams);
+            const QRect available = diagrams->parentWidget()->screen()->availableGeometry();
+            QVERIFY2(available.contains(diagrams->frameGeometry()),
+                     qPrintable(QString("%1x%2 at %3,%4 on a screen of %5x%6")
+                                    .arg(diagrams->width())
+                                    .arg(diagrams->height())
+                                    .arg(diagrams->x())
+                                    .arg(diagrams->y())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+            QVERIFY(QTest::qWaitForWindowActive(diagrams));
+            QTest::keySequence(diagrams->findChild<QTabWidget *>("tabWidget"), keys);
+            QTRY_VERIFY(diagrams.isNull());
+            closed_by << keys.toString();
+            // Opened again for the next key, as the user would.
+            if (closed_by.size() == 1) {
+                QWidget *results = QApplication::activeModalWidget();
+                QVERIFY(qobject_cast<Results *>(results));
+                results->findChild<QPushButton *>("diagrams_button")->click();
+            }
+        }
+    };
+    const QStringList seen = script.play_from_open_button(window);
+    QCOMPARE(closed_by, (QStringList{"Esc", "Ctrl+W"}));
+    // Enter ended the run: no action was left for a second Diagrams window.
+    QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "results"}));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 QTEST_MAIN(tst_diagrams_window)

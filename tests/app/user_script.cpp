@@ -154,8 +154,14 @@ void user_script::handle_modal_window()
             results->findChild<QDialogButtonBox *>("buttonBox")
                 ->button(QDialogButtonBox::Ok)
                 ->click();
+        if (action == "enter") {
+            QWidget *focused = results->focusWidget();
+            QTest::keyClick(focused ? focused : results, Qt::Key_Return);
+        }
         if (action == "diagrams") {
-            results->findChild<QPushButton *>("diagrams_button")->click();
+            auto *button = results->findChild<QPushButton *>("diagrams_button");
+            button->setFocus(Qt::MouseFocusReason);
+            button->click();
             // Out of this handler, so that the windows it opens are handled in their turn.
             if (with_diagram_window) {
                 in_diagram_window_ = true;

@@ -16,10 +16,12 @@
 //   "sheet NAME"    sheet question: choose the worksheet NAME and OK
 //   "ok TTTTTT"     options dialog: set the six ticks (output_flags() order, 1 ticked) and OK
 //   "ok"            message box or Results dialog: OK (a message box's first button)
-//   "enter"         message box: its default button, as Enter presses it
+//   "enter"         message box: its default button, as Enter presses it; Results dialog: the
+//                   Return key on the widget that has the focus
 //   "button TEXT"   message box: the button labelled TEXT
-//   "diagrams"      Results dialog: "Diagrams…", then with_diagram_window() once the window
-//                   is up; the dialog stays open for the next action
+//   "diagrams"      Results dialog: "Diagrams…", focused and clicked as the pointer does, then
+//                   with_diagram_window() once the window is up; the dialog stays open for the
+//                   next action
 //
 // A folder dialog (as "Save…" asks for one) takes "choose" too and picks save_folder; the
 // figure choices of "Save…" take "save FORMAT WIDTH" (the format as its entry begins, "SVG",

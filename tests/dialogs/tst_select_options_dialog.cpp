@@ -32,6 +32,7 @@ class tst_select_options_dialog : public QObject
 
 private slots:
     void form_as_the_user_sees_it();
+    void tab_follows_the_boxes_top_to_bottom();
     void output_flags_follow_the_ticks_data();
     void output_flags_follow_the_ticks();
     void ways_to_close_data();
@@ -69,10 +70,25 @@ void tst_select_options_dialog::form_as_the_user_sees_it()
 
     const auto *buttons = dialog.findChild<QDialogButtonBox *>("buttonBox");
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+}
 
-    // Tab goes through the first column of choices in output order.
-    QCOMPARE(box(dialog, "no_checkBox")->nextInFocusChain(), box(dialog, "nem_checkbox"));
-    QCOMPARE(box(dialog, "nem_checkbox")->nextInFocusChain(), box(dialog, "pem_checkbox"));
+void tst_select_options_dialog::tab_follows_the_boxes_top_to_bottom()
+{
+    Select_Options_Dialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    box(dialog, "no_checkBox")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        const auto *button = qobject_cast<QPushButton *>(focused);
+        visited << (button ? button->text() : focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"no_checkBox", "n3c4c_checkbox", "nem_checkbox", "pem_checkbox",
+                                   "dv_checkbox", "dv_sfcheckbox", "OK", "Cancel"}));
+    QCOMPARE(QApplication::focusWidget(), box(dialog, "no_checkBox"));
 }
 
 void tst_select_options_dialog::output_flags_follow_the_ticks_data()
