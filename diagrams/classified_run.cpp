@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 classified_run::classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated)
     : semicolon_separated_(semicolon_separated)
 {
@@ -17,8 +19,16 @@ classified_run::classified_run(const QVector<oxide_values> &analyses, bool semic
         diagrams_.emplace_back(kind);
     cells_.resize(analyses.size() * index_column_count);
     index_cell *cells = cells_.data();
+    const bool olivine = std::any_of(analyses.begin(), analyses.end(),
+                                     [](const oxide_values &analysis) {
+                                         return gives_olivine(analysis.side);
+                                     });
+    if (olivine)
+        olivine_spinel_.reserve(analyses.size());
     for (const oxide_values &analysis : analyses) {
         const sample specimen(analysis);
+        if (olivine)
+            olivine_spinel_ << olivine_spinel_of(specimen, run_conditions());
         const spinel_indices indices = indices_of(specimen);
         index_cells_of(specimen, cells);
         cells += index_column_count;

@@ -4,6 +4,7 @@
 #include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_data.h"
 #include "output/index_table.h"
+#include "output/olivine_spinel_file.h"
 #include "diagrams/figure_options.h"
 
 #include <QString>
@@ -12,7 +13,8 @@
 
 #include <vector>
 
-// What a run's diagram window shows: each sample's name and indices, and the three diagrams.
+// What a run's diagram window shows: each sample's name and indices, the olivine–spinel values
+// when the file gives olivine, and the three diagrams.
 // Built once from the run's analyses, each computed in turn; it keeps no sample.
 class classified_run
 {
@@ -26,6 +28,14 @@ public:
     // The cell of index column `column` (output/index_table.h) of sample `sample`.
     const index_cell &cell(int sample, int column) const;
     bool semicolon_separated() const { return semicolon_separated_; }
+
+    // Whether any analysis gives olivine beside its spinel; then olivine_spinel() holds the
+    // values of every sample (with the rows' own pressure and temperature only).
+    bool has_olivine() const { return !olivine_spinel_.isEmpty(); }
+    const olivine_spinel_values &olivine_spinel(int sample) const
+    {
+        return olivine_spinel_.at(sample);
+    }
 
     // The diagram of `kind`; its samples are numbered like names() and indices().
     const diagram_data &diagram(diagram_kind kind) const;
@@ -50,6 +60,7 @@ private:
     QStringList names_;
     QVector<spinel_indices> indices_;
     QVector<index_cell> cells_; // index_column_count per sample
+    QVector<olivine_spinel_values> olivine_spinel_; // empty without olivine
     std::vector<diagram_data> diagrams_; // in all_diagram_kinds order
     bool semicolon_separated_;
 };

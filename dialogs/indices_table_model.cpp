@@ -16,7 +16,15 @@ int indices_table_model::rowCount(const QModelIndex &parent) const
 
 int indices_table_model::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 1 + index_column_count;
+    if (parent.isValid())
+        return 0;
+    return 1 + index_column_count + (run_.has_olivine() ? olivine_spinel_column_count() : 0);
+}
+
+int indices_table_model::olivine_spinel_column(int column) const
+{
+    const int olivine_column = column - 1 - index_column_count;
+    return run_.has_olivine() && olivine_column >= 0 ? olivine_column : -1;
 }
 
 QVariant indices_table_model::data(const QModelIndex &index, int role) const
@@ -24,6 +32,26 @@ QVariant indices_table_model::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return QVariant();
     const int row = index.row();
+    const int olivine_column = olivine_spinel_column(index.column());
+    if (olivine_column >= 0) {
+        const olivine_spinel_values &values = run_.olivine_spinel(row);
+        const bool flags = olivine_column == olivine_spinel_column_count() - 1;
+        switch (role) {
+        case Qt::DisplayRole:
+            return olivine_spinel_cell_text(values, olivine_column, decimal_mark_);
+        case sort_role: {
+            if (flags)
+                return data(index, Qt::DisplayRole);
+            const double number = olivine_spinel_cell_number(values, olivine_column);
+            return std::isnan(number) ? QVariant() : QVariant(number);
+        }
+        case Qt::TextAlignmentRole:
+            return flags ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                         : int(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant();
+        }
+    }
     // Column 0 is the sample; the indices columns follow.
     const int column = index.column() - 1;
     const bool is_text = column < 0 || index_table[column].kind == index_kind::name;
@@ -54,5 +82,8 @@ QVariant indices_table_model::headerData(int section, Qt::Orientation orientatio
         return QVariant();
     if (orientation == Qt::Vertical)
         return section + 1;
+    const int olivine_column = olivine_spinel_column(section);
+    if (olivine_column >= 0)
+        return QString::fromUtf8(olivine_spinel_column_label(olivine_column));
     return section == 0 ? QStringLiteral("sample") : QString::fromLatin1(index_table[section - 1].label);
 }

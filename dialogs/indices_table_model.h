@@ -5,7 +5,8 @@
 #include <QAbstractTableModel>
 
 // The indices of a run as a table: the sample's name, then the columns of the indices file with
-// the same texts. Sorting by sort_role sorts numbers as numbers, with undefined ratios last.
+// the same texts, then, when the file gives olivine, those of the olivine–spinel file. Sorting by
+// sort_role sorts numbers as numbers, with undefined values last.
 class indices_table_model : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    // The column of the olivine–spinel file that table column `column` shows, or -1.
+    int olivine_spinel_column(int column) const;
+
     const classified_run &run_;
     char decimal_mark_;
 };

@@ -41,10 +41,21 @@ olivine_oxides olivine_of(const side_values &side)
     return olivine;
 }
 
-bool gives_olivine(const olivine_oxides &olivine)
+constexpr int number_column_count = int(std::size(columns));
+
+void append_cell(byte_buffer &text, const olivine_spinel_values &values, int column,
+                 char decimal_mark)
 {
-    return !std::isnan(olivine[Al2O3]) || !std::isnan(olivine[FeO]) ||
-           !std::isnan(olivine[Fe2O3]) || !std::isnan(olivine[MgO]);
+    if (column == number_column_count) {
+        // The flags hold no separator or quote (calibration_limits.h).
+        const QByteArray flags = flag_texts(values.flags);
+        text.append(flags.constData(), std::size_t(flags.size()));
+        return;
+    }
+    const double value = values.*columns[column].value;
+    // Undefined is an empty cell, never "nan" or "-inf" that a reader might take for data.
+    if (std::isfinite(value))
+        append_fixed_number(text, value, columns[column].decimals, decimal_mark);
 }
 
 double given_or(double given, double otherwise)
@@ -53,6 +64,44 @@ double given_or(double given, double otherwise)
 }
 
 } // namespace
+
+bool gives_olivine(const side_values &side)
+{
+    return !std::isnan(side.value(olivine_first + Al2O3)) ||
+           !std::isnan(side.value(olivine_first + FeO)) ||
+           !std::isnan(side.value(olivine_first + Fe2O3)) ||
+           !std::isnan(side.value(olivine_first + MgO));
+}
+
+int olivine_spinel_column_count()
+{
+    return number_column_count + 1;
+}
+
+const char *olivine_spinel_column_label(int column)
+{
+    if (column >= 0 && column < number_column_count)
+        return columns[column].label;
+    return column == number_column_count ? "flags" : "";
+}
+
+QString olivine_spinel_cell_text(const olivine_spinel_values &values, int column,
+                                 char decimal_mark)
+{
+    if (column < 0 || column > number_column_count)
+        return QString();
+    byte_buffer text;
+    append_cell(text, values, column, decimal_mark);
+    return QString::fromLatin1(text.data(), int(text.size()));
+}
+
+double olivine_spinel_cell_number(const olivine_spinel_values &values, int column)
+{
+    if (column < 0 || column >= number_column_count)
+        return undefined;
+    const double value = values.*columns[column].value;
+    return std::isfinite(value) ? value : undefined;
+}
 
 QString olivine_spinel_file_path(const QString &base_path)
 {
@@ -77,12 +126,10 @@ olivine_spinel_values olivine_spinel_of(const sample &specimen, const run_condit
 QByteArray olivine_spinel_header_line(char separator)
 {
     QByteArray line("sample");
-    for (const olivine_spinel_column &column : columns) {
+    for (int column = 0; column < olivine_spinel_column_count(); ++column) {
         line += separator;
-        line += column.label;
+        line += olivine_spinel_column_label(column);
     }
-    line += separator;
-    line += "flags";
     line += '\n';
     return line;
 }
@@ -92,17 +139,10 @@ void append_olivine_spinel_line(byte_buffer &line, const QString &name,
                                 const line_convention &convention)
 {
     append_utf8(line, name_field(name, convention.separator));
-    for (const olivine_spinel_column &column : columns) {
+    for (int column = 0; column < olivine_spinel_column_count(); ++column) {
         line.append(convention.separator);
-        const double value = values.*column.value;
-        // Undefined is an empty cell, never "nan" or "-inf" that a reader might take for data.
-        if (std::isfinite(value))
-            append_fixed_number(line, value, column.decimals, convention.decimal_mark);
+        append_cell(line, values, column, convention.decimal_mark);
     }
-    line.append(convention.separator);
-    // The flags hold no separator or quote (calibration_limits.h).
-    const QByteArray flags = flag_texts(values.flags);
-    line.append(flags.constData(), std::size_t(flags.size()));
     line.append('\n');
 }
 
@@ -117,7 +157,7 @@ void olivine_spinel_writer::write_sample(const sample &specimen)
     write_header_once();
     const olivine_spinel_values values = olivine_spinel_of(specimen, conditions_);
     ++rows_;
-    if (!gives_olivine(olivine_of(specimen.side)))
+    if (!gives_olivine(specimen.side))
         ++rows_without_olivine_;
     if (std::isnan(values.pressure_gpa))
         ++rows_without_pressure_;

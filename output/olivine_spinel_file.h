@@ -32,6 +32,18 @@ struct run_conditions {
 // without results gives NaN throughout and no flags.
 olivine_spinel_values olivine_spinel_of(const sample &specimen, const run_conditions &conditions);
 
+// The columns after the sample's name, the flags last: their count, the label of `column`
+// (UTF-8), and the text of its cell for `values` exactly as in the file, with `decimal_mark`.
+// column_number() is the value of a number column, NaN for the flags and an empty cell.
+int olivine_spinel_column_count();
+const char *olivine_spinel_column_label(int column);
+QString olivine_spinel_cell_text(const olivine_spinel_values &values, int column,
+                                 char decimal_mark);
+double olivine_spinel_cell_number(const olivine_spinel_values &values, int column);
+
+// Whether the side values of an analysis give any of the olivine's Al2O3, FeO, Fe2O3 and MgO.
+bool gives_olivine(const side_values &side);
+
 // "sample" and the column labels, separated by `separator`, and "\n", in UTF-8. The labels
 // hold no separator, so they need no quotes.
 QByteArray olivine_spinel_header_line(char separator);

@@ -95,6 +95,8 @@ private slots:
     void table_copies_with_its_header();
     void wheel_zooms_and_reset_view_restores();
     void fits_the_screen_and_closes_from_the_keyboard();
+    void olivine_spinel_columns_data();
+    void olivine_spinel_columns();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -332,6 +334,56 @@ void tst_diagrams_window::fits_the_screen_and_closes_from_the_keyboard()
     // Enter ended the run: no action was left for a second Diagrams window.
     QCOMPARE(seen, (QStringList{"file dialog", "options 000001", "results", "results"}));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_diagrams_window::olivine_spinel_columns_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("semicolons");
+    QTest::addColumn<QStringList>("first_row");
+
+    QTest::newRow("no olivine: the indices alone")
+        << fixtures + "/spinel_analyses.csv" << false << QStringList();
+    // The first MORB pair of Coogan et al. (2014): no pressure, so no ΔFMQ.
+    const QStringList morb = {"90.848", "0.001671", "0.3120", "1245.09", "1241.25", "", "",
+                              "1245.09", "12.35", "Coogan2014:T<1250 Wan2008:T<1250"};
+    QTest::newRow("olivine–spinel pairs")
+        << QFINDTESTDATA("../petrology/coogan2014_morb_pairs.csv") << false << morb;
+    QTest::newRow("olivine–spinel pairs, decimal commas")
+        << QFINDTESTDATA("../petrology/coogan2014_morb_pairs.csv") << true
+        << QStringList(morb).replaceInStrings(QRegularExpression("^(\\d+)\\.(\\d+)$"), "\\1,\\2");
+}
+
+// The table adds the olivine–spinel file's columns, with its texts, only when the file gives
+// olivine.
+void tst_diagrams_window::olivine_spinel_columns()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, semicolons);
+    QFETCH(QStringList, first_row);
+    const QVector<oxide_values> analyses = analyses_of(input);
+    QVERIFY(!analyses.isEmpty());
+    Diagrams_Window diagrams(analyses, semicolons, "/nowhere/run1");
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QAbstractItemModel *model =
+        diagrams.findChild<QTableView *>("indices_table")->model();
+    const int first = 1 + index_column_count;
+    QCOMPARE(model->columnCount(), first + (first_row.isEmpty() ? 0 : 10));
+    if (first_row.isEmpty())
+        return;
+    QCOMPARE(model->headerData(first, Qt::Horizontal).toString(), QString("Fo"));
+    QCOMPARE(model->headerData(first + 3, Qt::Horizontal).toString(),
+             QString::fromUtf8("T Coogan 2014 (\u00b0C)"));
+    QCOMPARE(model->headerData(first + 9, Qt::Horizontal).toString(), QString("flags"));
+    QStringList cells;
+    for (int column = first; column < model->columnCount(); ++column)
+        cells << model->index(0, column).data().toString();
+    QCOMPARE(cells, first_row);
+    // Sorted as numbers: the coolest pair first.
+    QTableView *table = diagrams.findChild<QTableView *>("indices_table");
+    table->sortByColumn(first + 3, Qt::AscendingOrder);
+    QCOMPARE(model->index(0, first + 3).data().toString(),
+             semicolons ? QString("1121,41") : QString("1121.41"));
 }
 
 QTEST_MAIN(tst_diagrams_window)
