@@ -25,6 +25,9 @@ namespace
 
 using namespace random_numbers;
 
+// Whether each text was a number: asked for as the reader asks, not looked at.
+bool is_number = false;
+
 // ---- differential runs ----
 
 struct text_family {
@@ -63,10 +66,10 @@ std::int64_t check_parsing(std::int64_t count, std::uint64_t seed)
             double actual;
             if (family.decimal_comma) {
                 text.replace(QLatin1Char('.'), QLatin1Char(','));
-                actual = parse_cell_number_with_decimal_comma(text);
+                actual = parse_cell_number(text, true, is_number);
                 expected = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             } else {
-                actual = parse_cell_number(QStringView(text));
+                actual = parse_cell_number(text, false, is_number);
                 expected = text.toDouble();
             }
             if (bits_of(actual) != bits_of(expected) && ++disagreements <= 20) {
@@ -95,7 +98,6 @@ std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
         {"microprobe result", probe_value, 35},
     };
     std::int64_t disagreements = 0;
-    QString line;
     byte_buffer bytes;
     for (const value_family &family : families) {
         random_sequence random{seed * 1000 + 500 + std::uint64_t(&family - families)};
@@ -105,17 +107,16 @@ std::int64_t check_formatting(std::int64_t count, std::uint64_t seed)
             const double x = family.make(random);
             const int decimals = i % 5 == 4 ? random.below(5) : 3 - int(i % 2);
             const QString expected = QString::number(x, 'f', decimals);
-            line.clear();
-            append_fixed_number(line, x, decimals);
             // The bytes of a result file with decimal commas: Qt's text with its point a comma.
             bytes.clear();
             append_fixed_number(bytes, x, decimals, ',');
             const bool bytes_agree = QLatin1String(bytes.data(), int(bytes.size())) ==
                                      QString(expected).replace(QLatin1Char('.'), QLatin1Char(','));
-            if ((line != expected || !bytes_agree) && ++disagreements <= 20) {
+            if (!bytes_agree && ++disagreements <= 20) {
                 std::printf("  DIFFERS %s: %.17g (%016" PRIx64 ") with %d decimals: \"%s\", Qt "
                             "\"%s\"\n",
-                            family.name, x, bits_of(x), decimals, qPrintable(line),
+                            family.name, x, bits_of(x), decimals,
+                            QByteArray(bytes.data(), int(bytes.size())).constData(),
                             qPrintable(expected));
             }
         }
@@ -182,7 +183,7 @@ void time_parsing(std::uint64_t seed)
         return [&texts] {
             double sum = 0;
             for (const QString &text : texts)
-                sum += parse_cell_number(QStringView(text));
+                sum += parse_cell_number(text, false, is_number);
             parse_sink = sum;
         };
     };
@@ -200,7 +201,8 @@ void time_parsing(std::uint64_t seed)
         [&] {
             double sum = 0;
             for (const auto &span : spans)
-                sum += parse_cell_number(QStringView(line).mid(span.first, span.second));
+                sum += parse_cell_number(QStringView(line).mid(span.first, span.second), false,
+                                         is_number);
             parse_sink = sum;
         },
         [&] {
@@ -214,7 +216,7 @@ void time_parsing(std::uint64_t seed)
         [&] {
             double sum = 0;
             for (const QString &text : comma_cells)
-                sum += parse_cell_number_with_decimal_comma(text);
+                sum += parse_cell_number(text, true, is_number);
             parse_sink = sum;
         },
         [&] {
@@ -240,49 +242,6 @@ void time_formatting(std::uint64_t seed)
 
     std::printf("\nFormatting, ns per number (best of %d rounds of %zu)   fast       Qt speed-up\n",
                 timed_rounds, timed_items);
-    for (int decimals : {3, 2}) {
-        compare(
-            decimals == 3 ? "fixed_number, result values, 3 decimals"
-                          : "fixed_number, result values, 2 decimals",
-            [&] {
-                int length = 0;
-                for (double x : values)
-                    length += fixed_number(x, decimals).size();
-                format_sink = length;
-            },
-            [&] {
-                int length = 0;
-                for (double x : values)
-                    length += QString::number(x, 'f', decimals).size();
-                format_sink = length;
-            });
-    }
-
-    // A line builder's view: 100 numbers and their separators appended to one reused line.
-    auto build_lines = [](const std::vector<double> &sample, bool fast) {
-        return [&sample, fast] {
-            QString line;
-            line.reserve(2500);
-            int length = 0;
-            for (std::size_t i = 0; i < sample.size(); ++i) {
-                if (i % 100 == 0) {
-                    length += line.size();
-                    line.resize(0);
-                }
-                if (fast)
-                    append_fixed_number(line, sample[i], 3);
-                else
-                    line += QString::number(sample[i], 'f', 3);
-                line += QLatin1Char(';');
-            }
-            format_sink = length;
-        };
-    };
-    compare("append_fixed_number to a line, result values", build_lines(values, true),
-            build_lines(values, false));
-    compare("append_fixed_number to a line, 2^-20 to 2^60", build_lines(ranged, true),
-            build_lines(ranged, false));
-
     // The writer's view: the numbers go as bytes into a reused buffer, with decimal commas;
     // against Qt's number, converted and encoded as a writer with QStrings would.
     compare(

@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 bool same_double(double a, double b)
 {
@@ -34,14 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString line = QStringLiteral("A;") + text + QStringLiteral(";9");
     const QStringView cell = QStringView(line).mid(2, text.size());
     const double with_comma = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    bool is_number = false;
     const struct {
         const char *how;
         double parsed;
         double qt;
     } readings[] = {
-        {"parse_cell_number", parse_cell_number(text), expected},
-        {"parse_cell_number(view)", parse_cell_number(cell), expected},
-        {"parse_cell_number_with_decimal_comma", parse_cell_number_with_decimal_comma(cell),
+        {"parse_cell_number", parse_cell_number(text, false, is_number), expected},
+        {"parse_cell_number(view)", parse_cell_number(cell, false, is_number), expected},
+        {"parse_cell_number(view, decimal comma)", parse_cell_number(cell, true, is_number),
          with_comma},
     };
     for (const auto &reading : readings) {
@@ -57,13 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         double x;
         std::memcpy(&x, data, sizeof x);
         for (int decimals : {2, 3}) {
-            const QString qt = QString::number(x, 'f', decimals);
-            const QString fast = fixed_number(x, decimals);
-            QString appended = QStringLiteral("Sp-1;");
-            append_fixed_number(appended, x, decimals);
-            if (fast != qt || appended != QStringLiteral("Sp-1;") + qt) {
-                std::fprintf(stderr, "fixed_number(%.17g, %d) = \"%s\", Qt gives \"%s\"\n", x,
-                             decimals, fast.toUtf8().constData(), qt.toUtf8().constData());
+            const QByteArray qt = QString::number(x, 'f', decimals).toLatin1();
+            byte_buffer appended;
+            appended.append("Sp-1;", 5);
+            append_fixed_number(appended, x, decimals, '.');
+            const QByteArray fast(appended.data(), int(appended.size()));
+            if (fast != "Sp-1;" + qt) {
+                std::fprintf(stderr, "append_fixed_number(%.17g, %d) = \"%s\", Qt gives \"%s\"\n",
+                             x, decimals, fast.constData(), qt.constData());
                 std::abort();
             }
         }

@@ -130,34 +130,6 @@ bool is_number_too_small(QStringView text)
 
 } // namespace
 
-double parse_cell_number(const QString &text)
-{
-    double value;
-    if (convert_plain_decimal(text, false, value))
-        return value;
-    // QString::toDouble always converts in the C locale, whatever the user's settings, and
-    // returns 0.0 or an infinity when it fails; the ok flag is not needed for that.
-    return text.toDouble();
-}
-
-double parse_cell_number(QStringView text)
-{
-    double value;
-    if (convert_plain_decimal(text, false, value))
-        return value;
-    return qt_to_double(text);
-}
-
-double parse_cell_number_with_decimal_comma(QStringView text)
-{
-    double value;
-    if (convert_plain_decimal(text, true, value))
-        return value;
-    QString with_points = text.toString();
-    with_points.replace(QLatin1Char(','), QLatin1Char('.'));
-    return with_points.toDouble();
-}
-
 double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_number)
 {
     double value;

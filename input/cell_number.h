@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QStringView>
 
 // Converts one cell of an analysis row to a number the way the reader has always read cells:
@@ -15,22 +14,13 @@
 // digits making an integer up to 2^53 (15 or 16 significant digits) and at most 22 decimals,
 // the cells of a microprobe file, are converted here directly; every other text goes to
 // QString::toDouble().
-double parse_cell_number(const QString &text);
-
-// The same for a cell that is part of a longer string (a line of the file), so that the reader
-// need not copy each cell into a QString of its own. No allocation on the direct path.
-double parse_cell_number(QStringView text);
-
-// The number of a cell of a semicolon-separated row, where the decimal mark is a comma:
-// exactly parse_cell_number() of the text with every "," replaced by ".", without making that
-// copy when the text is a plain decimal. So "12,5" and "12.5" both give 12.5, and "1,2,3",
-// like "1.2.3", gives 0.0.
-double parse_cell_number_with_decimal_comma(QStringView text);
-
-// The number of a cell and whether it is one: `is_number` is false when the text does not
-// convert and the cell reads 0.0 (a word, "n.d.", "<0.01", a blank). A value beyond the range
-// of a double converts to an infinity and counts as a number; one too small to be told from 0
-// (1e-400) counts as not a number. With `comma_is_decimal`, every "," is a decimal point, as in
-// parse_cell_number_with_decimal_comma(). The value is that of the two functions above.
+//
+// A cell that is part of a longer string (a line of the file) is read in place, with no
+// allocation on the direct path. `is_number` is false when the text does not convert and the
+// cell reads 0.0 (a word, "n.d.", "<0.01", a blank). A value beyond the range of a double
+// converts to an infinity and one too small to be told from 0 (1e-400) to 0.0; both count as
+// numbers. With `comma_is_decimal` (a cell of a semicolon-separated row) every
+// "," is a decimal point: the value is exactly that of the text with every "," replaced by ".",
+// without making that copy when the text is a plain decimal. So "12,5" and "12.5" both give
+// 12.5, and "1,2,3", like "1.2.3", gives 0.0.
 double parse_cell_number(QStringView text, bool comma_is_decimal, bool &is_number);
-

@@ -1,6 +1,7 @@
 #include "output/fixed_number.h"
 
 #include <QLatin1String>
+#include <QString>
 
 using fixed_number_direct::max_direct_length;
 
@@ -26,15 +27,6 @@ inline int format_direct(double x, int decimals, char decimal_mark, char *text)
 
 } // namespace
 
-QString fixed_number(double x, int decimals)
-{
-    char text[max_direct_length];
-    const int length = format_direct(x, decimals, '.', text);
-    if (length == 0)
-        return QString::number(x, 'f', decimals);
-    return QString::fromLatin1(text, length);
-}
-
 double shown_number(double x, int decimals)
 {
     char text[max_direct_length];
@@ -42,16 +34,6 @@ double shown_number(double x, int decimals)
     if (length == 0)
         return QString::number(x, 'f', decimals).toDouble();
     return QByteArray::fromRawData(text, length).toDouble();
-}
-
-void append_fixed_number(QString &line, double x, int decimals)
-{
-    char text[max_direct_length];
-    const int length = format_direct(x, decimals, '.', text);
-    if (length == 0)
-        line += QString::number(x, 'f', decimals);
-    else
-        line.append(QLatin1String(text, length));
 }
 
 void append_qt_fixed_number(byte_buffer &text, double x, int decimals, char decimal_mark)

@@ -221,8 +221,11 @@ void workbook_writer::write_number(lxw_worksheet *sheet, int row, int column, do
     // "nan", "inf" and "-inf" have no place in a number cell of a workbook: text, as in the CSV
     // result files.
     if (!std::isfinite(x)) {
-        check(worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
-                                     fixed_number(x, decimals).toLatin1().constData(), nullptr));
+        byte_buffer text;
+        append_fixed_number(text, x, decimals, '.');
+        text.append('\0');
+        check(
+            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), text.data(), nullptr));
         return;
     }
     // The number the CSV files show, with as many decimals: the workbook and the CSV files of a

@@ -22,6 +22,20 @@ QString described(double value)
         .arg(bits_of(value), 16, 16, QLatin1Char('0'));
 }
 
+// The value of a cell as the reader takes it, in a row of the comma or of the semicolon
+// convention.
+double read_with_point(QStringView text)
+{
+    bool is_number = false;
+    return parse_cell_number(text, false, is_number);
+}
+
+double read_with_comma(QStringView text)
+{
+    bool is_number = false;
+    return parse_cell_number(text, true, is_number);
+}
+
 } // namespace
 
 class tst_cell_number : public QObject
@@ -187,43 +201,48 @@ void tst_cell_number::agrees_with_qt_data()
     }
 }
 
-// Every path: the QString, QStringView and decimal-comma forms against Qt itself.
+// Both conventions against Qt itself.
 void tst_cell_number::agrees_with_qt()
 {
     QFETCH(QString, text);
     const double expected = text.toDouble();
-    QCOMPARE(bits_of(parse_cell_number(text)), bits_of(expected));
-    QCOMPARE(bits_of(parse_cell_number(QStringView(text))), bits_of(expected));
+    QCOMPARE(bits_of(read_with_point(text)), bits_of(expected));
 
     QString with_points = text;
     with_points.replace(QLatin1Char(','), QLatin1Char('.'));
-    QCOMPARE(bits_of(parse_cell_number_with_decimal_comma(text)), bits_of(with_points.toDouble()));
+    QCOMPARE(bits_of(read_with_comma(text)), bits_of(with_points.toDouble()));
 }
 
 void tst_cell_number::documented_values_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
+    // Whether the reader counts the cell as a number rather than as text read as 0.
+    QTest::addColumn<bool>("is_number");
 
-    QTest::newRow("microprobe value") << "61.99" << 61.99;
-    QTest::newRow("surrounding blanks") << " 13.7\t" << 13.7;
-    QTest::newRow("negative zero keeps its sign") << "-0" << -0.0;
-    QTest::newRow("blank cell") << " " << 0.0;
-    QTest::newRow("word") << "n.d." << 0.0;
-    QTest::newRow("digit grouping") << "1,000" << 0.0;
-    QTest::newRow("exponent") << "1.5e2" << 150.0;
-    QTest::newRow("overflow") << "1e400" << qInf();
-    QTest::newRow("negative overflow") << "-1e400" << -qInf();
-    QTest::newRow("underflow") << "1e-400" << 0.0;
-    QTest::newRow("infinity in capitals") << "-INF" << -qInf();
-    QTest::newRow("nan in mixed case") << "NaN" << qQNaN();
+    QTest::newRow("microprobe value") << "61.99" << 61.99 << true;
+    QTest::newRow("surrounding blanks") << " 13.7\t" << 13.7 << true;
+    QTest::newRow("negative zero keeps its sign") << "-0" << -0.0 << true;
+    QTest::newRow("blank cell") << " " << 0.0 << false;
+    QTest::newRow("word") << "n.d." << 0.0 << false;
+    QTest::newRow("below the detection limit") << "<0.01" << 0.0 << false;
+    QTest::newRow("digit grouping") << "1,000" << 0.0 << false;
+    QTest::newRow("exponent") << "1.5e2" << 150.0 << true;
+    QTest::newRow("overflow") << "1e400" << qInf() << true;
+    QTest::newRow("negative overflow") << "-1e400" << -qInf() << true;
+    QTest::newRow("underflow") << "1e-400" << 0.0 << true;
+    QTest::newRow("infinity in capitals") << "-INF" << -qInf() << true;
+    QTest::newRow("nan in mixed case") << "NaN" << qQNaN() << true;
 }
 
 void tst_cell_number::documented_values()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    const double actual = parse_cell_number(text);
+    QFETCH(bool, is_number);
+    bool read_as_number = !is_number;
+    const double actual = parse_cell_number(text, false, read_as_number);
+    QCOMPARE(read_as_number, is_number);
     if (qIsNaN(expected))
         QVERIFY(qIsNaN(actual));
     else
@@ -251,7 +270,7 @@ void tst_cell_number::random_texts_agree_with_qt()
         for (int i = 0; i < texts_per_family; ++i) {
             const QString text = f.make(random);
             const double expected = text.toDouble();
-            const double actual = parse_cell_number(QStringView(text));
+            const double actual = read_with_point(QStringView(text));
             if (bits_of(actual) != bits_of(expected)) {
                 QFAIL(qPrintable(
                     QStringLiteral("%1 [%2]: %3 instead of %4")
@@ -263,7 +282,7 @@ void tst_cell_number::random_texts_agree_with_qt()
                 QString with_points = comma_text;
                 with_points.replace(QLatin1Char(','), QLatin1Char('.'));
                 const double comma_expected = with_points.toDouble();
-                const double comma_actual = parse_cell_number_with_decimal_comma(comma_text);
+                const double comma_actual = read_with_comma(comma_text);
                 if (bits_of(comma_actual) != bits_of(comma_expected)) {
                     QFAIL(qPrintable(QStringLiteral("%1, decimal comma [%2]: %3 instead of %4")
                                          .arg(QLatin1String(f.name), comma_text,
@@ -278,11 +297,11 @@ void tst_cell_number::random_texts_agree_with_qt()
 void tst_cell_number::cell_inside_a_line()
 {
     const QString line = QStringLiteral("Sp-1;61,99;13.7e;2");
-    QCOMPARE(parse_cell_number(QStringView(line).mid(5, 2)), 61.0);
-    QCOMPARE(parse_cell_number_with_decimal_comma(QStringView(line).mid(5, 5)), 61.99);
-    QCOMPARE(parse_cell_number(QStringView(line).mid(11, 4)), 13.7);
-    QCOMPARE(parse_cell_number(QStringView(line).mid(11, 5)), 0.0);
-    QCOMPARE(parse_cell_number(QStringView(line).mid(17, 1)), 2.0);
+    QCOMPARE(read_with_point(QStringView(line).mid(5, 2)), 61.0);
+    QCOMPARE(read_with_comma(QStringView(line).mid(5, 5)), 61.99);
+    QCOMPARE(read_with_point(QStringView(line).mid(11, 4)), 13.7);
+    QCOMPARE(read_with_point(QStringView(line).mid(11, 5)), 0.0);
+    QCOMPARE(read_with_point(QStringView(line).mid(17, 1)), 2.0);
 }
 
 QTEST_APPLESS_MAIN(tst_cell_number)

@@ -1,4 +1,5 @@
-// fixed_number must give exactly the text of QString::number(x, 'f', decimals) for every double.
+// append_fixed_number must give exactly the text of QString::number(x, 'f', decimals) for every
+// double.
 // The random runs compare against Qt itself; the table pins the texts the result files rely on.
 
 #include "output/fixed_number.h"
@@ -9,6 +10,19 @@
 #include <cstdint>
 
 using namespace random_numbers;
+
+namespace
+{
+
+// The text the writers append for `x`, with "." as the decimal point.
+QString text_of(double x, int decimals)
+{
+    byte_buffer bytes;
+    append_fixed_number(bytes, x, decimals, '.');
+    return QString::fromLatin1(bytes.data(), int(bytes.size()));
+}
+
+} // namespace
 
 class tst_fixed_number : public QObject
 {
@@ -61,7 +75,7 @@ void tst_fixed_number::texts()
     QFETCH(double, x);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    QCOMPARE(fixed_number(x, decimals), expected);
+    QCOMPARE(text_of(x, decimals), expected);
     QCOMPARE(QString::number(x, 'f', decimals), expected);
 }
 
@@ -89,7 +103,7 @@ void tst_fixed_number::random_values_agree_with_qt()
             // The result files use 3 and 2; 0 and 1 cross the integer rounding, 4 is Qt's.
             const int decimals = i % 5 == 4 ? int(random.between(0, 4)) : 3 - i % 2;
             const QString expected = QString::number(x, 'f', decimals);
-            const QString actual = fixed_number(x, decimals);
+            const QString actual = text_of(x, decimals);
             // The bytes the writers put into a result file with decimal commas: the same text
             // with its point made a comma, written after what the buffer held.
             byte_buffer bytes;
@@ -110,18 +124,8 @@ void tst_fixed_number::random_values_agree_with_qt()
 
 void tst_fixed_number::appends_to_a_line()
 {
-    QString line = QStringLiteral("Sp-1;");
-    append_fixed_number(line, 61.99, 3);
-    line += QLatin1Char(';');
-    append_fixed_number(line, -0.0004, 3);
-    line += QLatin1Char(';');
-    append_fixed_number(line, 1e20, 2);
-    line += QLatin1Char(';');
-    append_fixed_number(line, qQNaN(), 3);
-    QCOMPARE(line, QStringLiteral("Sp-1;61.990;-0.000;100000000000000000000.00;nan"));
-
-    // The same into bytes, with the decimal comma of a semicolon-separated result file. The
-    // buffer starts without room and grows as the numbers come.
+    // Into bytes, with the decimal comma of a semicolon-separated result file. The buffer starts
+    // without room and grows as the numbers come.
     byte_buffer bytes;
     bytes.append("Sp-1;", 5);
     for (int i = 0; i < 100; ++i) {
