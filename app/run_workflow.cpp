@@ -13,11 +13,14 @@
 #include "run/analysis_run.h"
 #include "run/run_texts.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace
 {
@@ -58,6 +61,24 @@ bool choose_sheet(const QStringList &sheet_names, QString &chosen)
         QStringLiteral("The workbook has %1 worksheets. Read:").arg(sheet_names.size()),
         sheet_names, 0, false, &accepted);
     return accepted;
+}
+
+// The failure of a result file, with a way on: "Choose Folder…" asks for another folder for the
+// same results. Returns that folder, or an empty string when the user leaves it at that.
+QString folder_for_results_after(const run_outcome &failed)
+{
+    QMessageBox message_box;
+    message_box.setText(QString::fromLatin1(run_texts::write_error));
+    message_box.setInformativeText(failed.failed_path + QStringLiteral(": ") + failed.reason);
+    QPushButton *const choose =
+        message_box.addButton(QStringLiteral("Choose Folder\u2026"), QMessageBox::ActionRole);
+    message_box.setDefaultButton(message_box.addButton(QMessageBox::Ok));
+    message_box.exec();
+    if (message_box.clickedButton() != choose)
+        return QString();
+    return QFileDialog::getExistingDirectory(
+        nullptr, QStringLiteral("Choose a folder for the results"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 } // namespace
@@ -104,7 +125,16 @@ void MainWindow::run_on_file(const QString &input_path)
         }
     };
 
-    const run_outcome outcome = run_analysis_file(request, steps);
+    run_outcome outcome = run_analysis_file(request, steps);
+    // A folder that takes no results (read-only, full, gone): the same results, as read and
+    // chosen, into a folder the user picks, until one takes them or the user stops.
+    while (outcome.status == run_status::write_error && !outcome.analyses.isEmpty()) {
+        const QString folder = folder_for_results_after(outcome);
+        if (folder.isEmpty())
+            return;
+        const QString base_path = QDir(folder).filePath(QFileInfo(outcome.base_path).fileName());
+        outcome = write_analyses_read(outcome, base_path, request, steps);
+    }
     switch (outcome.status) {
     case run_status::written:
         break;

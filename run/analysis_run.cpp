@@ -244,6 +244,36 @@ run_outcome ended(run_outcome outcome, run_status status)
     return outcome;
 }
 
+// Ends the pass: every file written, then all of them put in place. The analyses held in
+// memory go back with the outcome when the request keeps them, also when a file failed, so
+// that they can be written elsewhere.
+run_outcome put_results_in_place(convention_pass &pass, const run_request &request,
+                                 const run_steps &steps, run_outcome &outcome,
+                                 QVector<oxide_values> &analyses)
+{
+    const auto keep_analyses = [&] {
+        if (request.keep_analyses)
+            outcome.analyses = std::move(analyses);
+    };
+    result_writers &writers = pass.finish();
+    if (!writers.finish_writing(outcome)) {
+        keep_analyses();
+        return ended(outcome, run_status::write_error);
+    }
+
+    if (steps.placing_begins)
+        steps.placing_begins();
+    const auto end_placing = qScopeGuard([&steps] {
+        if (steps.placing_ends)
+            steps.placing_ends();
+    });
+    const bool placed = writers.put_in_place(outcome);
+    if (placed && steps.on_placed)
+        steps.on_placed(outcome.written_paths);
+    keep_analyses();
+    return ended(outcome, placed ? run_status::written : run_status::write_error);
+}
+
 } // namespace
 
 run_outcome run_analysis_file(const run_request &request, const run_steps &steps)
@@ -333,21 +363,20 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         pass.follow(reader.semicolon_separated(),
                     [&](convention_pass &again) { again.add_all(analyses); });
     }
-    result_writers &writers = pass.finish();
-    if (!writers.finish_writing(outcome))
-        return ended(outcome, run_status::write_error);
+    return put_results_in_place(pass, request, steps, outcome, analyses);
+}
 
-    if (steps.placing_begins)
-        steps.placing_begins();
-    const auto end_placing = qScopeGuard([&steps] {
-        if (steps.placing_ends)
-            steps.placing_ends();
-    });
-    if (!writers.put_in_place(outcome))
-        return ended(outcome, run_status::write_error);
-    if (steps.on_placed)
-        steps.on_placed(outcome.written_paths);
-    if (request.keep_analyses)
-        outcome.analyses = std::move(analyses);
-    return ended(outcome, run_status::written);
+run_outcome write_analyses_read(const run_outcome &read, const QString &base_path,
+                                const run_request &request, const run_steps &steps)
+{
+    run_outcome outcome;
+    outcome.items = read.items;
+    outcome.base_path = base_path;
+    if (steps.may_write && !steps.may_write(base_path))
+        return ended(outcome, run_status::refused);
+    QVector<oxide_values> analyses = read.analyses;
+    convention_pass pass(request, steps, outcome);
+    pass.follow(read.semicolon_separated,
+                [&](convention_pass &again) { again.add_all(analyses); });
+    return put_results_in_place(pass, request, steps, outcome, analyses);
 }

@@ -47,7 +47,8 @@ struct run_request {
     output_options items;
     // Also BASE_TLV_Results.xlsx.
     bool results_workbook = false;
-    // Hands back the analyses read (run_outcome::analyses); only when the file is read whole.
+    // Hands back the analyses read (run_outcome::analyses), also when a result file failed;
+    // only when the file is read whole.
     bool keep_analyses = false;
 };
 
@@ -112,3 +113,11 @@ struct run_outcome {
 };
 
 run_outcome run_analysis_file(const run_request &request, const run_steps &steps);
+
+// Writes the results of the analyses of `read`, an outcome of run_analysis_file with
+// keep_analyses, into the result files named from `base_path` (another folder, after a
+// write_error), as that run would have written them: its items, its convention, the request's
+// results workbook and the steps' files, whole or none. The input file is not read again. With
+// request.keep_analyses, the analyses go back with the outcome again.
+run_outcome write_analyses_read(const run_outcome &read, const QString &base_path,
+                                const run_request &request, const run_steps &steps);

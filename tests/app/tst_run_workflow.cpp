@@ -44,6 +44,8 @@ const QString format_error = "message: Error, the format file is invalid or unsu
 const QString aborted = "message: Error: Process Failed - Aborted By User.";
 const QString nothing_ticked = "message: Error: At least one item must be selected.";
 const QString write_error = "message: Error, unable to write to output file.";
+// The buttons under a write failure.
+const QString choose_folder_offered = " [OK | Choose Folder…]";
 
 } // namespace
 
@@ -214,7 +216,8 @@ void tst_run_workflow::runs_that_end_early_or_go_round_data()
         << two_samples << "folder removed before OK" << QStringList{"choose", "ok 100000", "ok"}
         << QStringList{"file dialog", "options 000001",
                        write_error +
-                           " | FOLDER/a_TLV_CompilationData.csv: No such file or directory"}
+                           " | FOLDER/a_TLV_CompilationData.csv: No such file or directory" +
+                           choose_folder_offered}
         << QStringList{};
 }
 

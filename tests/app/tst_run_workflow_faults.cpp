@@ -37,6 +37,8 @@ QStringList result_files_in(const QString &folder)
 const QString format_error = "message: Error, the format file is invalid or unsupported";
 const QString open_error = "message: Error, the input file cannot be opened for reading.";
 const QString write_error = "message: Error, unable to write to output file.";
+// The buttons under a write failure.
+const QString choose_folder_offered = " [OK | Choose Folder…]";
 
 const QStringList all_results = {"a_CationProportions.csv", "a_DataValidation.csv",
                                  "a_EndMembers.csv",        "a_Fe2O3.csv",
@@ -56,6 +58,8 @@ private slots:
     void faults_end_with_a_message_and_lose_nothing();
     void write_faults_lose_nothing_data();
     void write_faults_lose_nothing();
+    void results_into_another_folder_data();
+    void results_into_another_folder();
 };
 
 void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
@@ -92,7 +96,8 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
         << "two samples"
         << "folder replaced by a file before OK"
         << QStringList{"file dialog", "options 000001",
-                       write_error + " | FOLDER/a_TLV_CompilationData.csv: Not a directory"}
+                       write_error + " | FOLDER/a_TLV_CompilationData.csv: Not a directory" +
+                           choose_folder_offered}
         << QStringList{} << 0;
     QTest::newRow("a 200 MB line") << "200 MB line"
                                    << "" << read_and_written << all_results << 2;
@@ -236,7 +241,8 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
         folder + "/" + fault.input_name.left(fault.input_name.size() - 4) + fault.failing_suffix;
     const QStringList expected_seen = {
         "file dialog", "options 000001",
-        succeeded ? "results" : write_error + " | " + failed_path + ": " + fault.reason};
+        succeeded ? "results"
+                  : write_error + " | " + failed_path + ": " + fault.reason + choose_folder_offered};
 
     MainWindow window;
     window.show();
@@ -258,6 +264,74 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
     tidy_write_fault(fault, folder);
     const QString damage = write_fault_damage(fault, folder, input_bytes, earlier, succeeded);
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
+}
+
+void tst_run_workflow_faults::results_into_another_folder_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("in_the_way"); // a folder under this result name in the chosen one
+    QTest::addColumn<QStringList>("expected_seen");
+
+    // FOLDER stands for the input's folder, CHOSEN for the one chosen.
+    const QString first_failure = write_error +
+                                  " | FOLDER/a_TLV_CompilationData.csv: No such file or directory" +
+                                  choose_folder_offered;
+    QTest::newRow("Choose Folder…: the run's results there")
+        << QStringList{"choose", "ok 111111", "button Choose Folder…", "choose", "ok"} << ""
+        << QStringList{"file dialog", "options 000001", first_failure, "file dialog", "results"};
+    QTest::newRow("Choose Folder…, then Cancel: nothing more")
+        << QStringList{"choose", "ok 111111", "button Choose Folder…", "cancel"} << ""
+        << QStringList{"file dialog", "options 000001", first_failure, "file dialog"};
+    QTest::newRow("the chosen folder fails too: offered again, OK ends the run")
+        << QStringList{"choose", "ok 111111", "button Choose Folder…", "choose", "ok"}
+        << "a_EndMembers.csv"
+        << QStringList{"file dialog", "options 000001", first_failure, "file dialog",
+                       write_error + " | CHOSEN/a_EndMembers.csv: Is a directory" +
+                           choose_folder_offered};
+}
+
+// The input's folder goes while the options are chosen, the input with it: the analyses already
+// read and the items chosen are written into the folder the user chooses, whole or not at all.
+void tst_run_workflow_faults::results_into_another_folder()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, in_the_way);
+    QFETCH(QStringList, expected_seen);
+
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath("analyses");
+    const QString chosen = temporary.filePath("chosen");
+    QVERIFY(QDir().mkdir(folder) && QDir().mkdir(chosen));
+    if (!in_the_way.isEmpty())
+        QVERIFY(QDir(chosen).mkdir(in_the_way));
+    const QString fixtures = QFINDTESTDATA("../fixtures");
+    QVERIFY(QFile::copy(fixtures + "/spinel_analyses.csv", folder + "/a.csv"));
+    expected_seen.replaceInStrings("FOLDER", folder);
+    expected_seen.replaceInStrings("CHOSEN", chosen);
+
+    MainWindow window;
+    window.show();
+    user_script script(folder + "/a.csv", actions);
+    script.save_folder = chosen;
+    script.before_options_ok = [folder] { QDir(folder).removeRecursively(); };
+    QCOMPARE(script.play_from_open_button(window), expected_seen);
+
+    QStringList expected_files;
+    if (expected_seen.last() == "results") {
+        QCOMPARE(script.results_folder(), chosen + "/");
+        QCOMPARE(script.results_files(), all_listed);
+        // The bytes the run would have written beside its input.
+        for (const QString &name : all_results) {
+            QCOMPARE(file_bytes(chosen + "/" + name),
+                     file_bytes(fixtures + "/expected/spinel_analyses" + name.mid(1)));
+        }
+        expected_files = all_results;
+    }
+    if (!in_the_way.isEmpty())
+        expected_files << in_the_way;
+    expected_files.sort();
+    QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             expected_files);
 }
 
 QTEST_MAIN(tst_run_workflow_faults)
