@@ -7,7 +7,10 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <thread>
 
 namespace
 {
@@ -139,6 +142,29 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("The temperature in \u00b0C for \u0394FMQ of every pair whose row has no "
                        "T_C value (default: its Coogan 2014 temperature)."),
         QStringLiteral("C"));
+    const QCommandLineOption uncertainty_option(
+        QStringLiteral("uncertainty"),
+        QStringLiteral("Also write the uncertainty file (_Uncertainty.csv): the Monte Carlo mean, "
+                       "sd and 95 % range of Fe3/(Fe3+Fe2), Fe3, Fe2O3, Cr#, Mg# and "
+                       "Fe3/(Cr+Al+Fe3) of each sample, and its quality flags."));
+    const QCommandLineOption draws_option(
+        QStringLiteral("draws"),
+        QStringLiteral("Monte Carlo draws per sample for --uncertainty (default 1000)."),
+        QStringLiteral("N"), QStringLiteral("1000"));
+    const QCommandLineOption seed_option(
+        QStringLiteral("seed"),
+        QStringLiteral("Seed of the draws for --uncertainty (default 1): the same seed gives the "
+                       "same file."),
+        QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption sigma_relative_option(
+        QStringLiteral("sigma-relative"),
+        QStringLiteral("1σ of an oxide without a 1σ column, in per cent of its value, combined "
+                       "with --sigma-floor (default 1)."),
+        QStringLiteral("R"), QStringLiteral("1"));
+    const QCommandLineOption sigma_floor_option(
+        QStringLiteral("sigma-floor"),
+        QStringLiteral("1σ floor in wt.% of an oxide without a 1σ column (default 0.02)."),
+        QStringLiteral("A"), QStringLiteral("0.02"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
@@ -156,6 +182,11 @@ batch_command_line parse_command_line(const QStringList &arguments)
     parser.addOption(olivine_spinel_option);
     parser.addOption(pressure_option);
     parser.addOption(temperature_option);
+    parser.addOption(uncertainty_option);
+    parser.addOption(draws_option);
+    parser.addOption(seed_option);
+    parser.addOption(sigma_relative_option);
+    parser.addOption(sigma_floor_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV text or Excel workbooks), "
                                                 "processed in order."),
@@ -284,6 +315,38 @@ batch_command_line parse_command_line(const QStringList &arguments)
                                        "olivine-spinel pairs: use them with --olivine-spinel.");
         return command;
     }
+    options.uncertainty = parser.isSet(uncertainty_option);
+    uncertainty_options &uncertainty = options.uncertainty_settings;
+    const QString draws = parser.value(draws_option);
+    uncertainty.monte_carlo.draws = draws.toInt(&number);
+    if (!number || uncertainty.monte_carlo.draws < 1 || uncertainty.monte_carlo.draws > 1000000) {
+        command.error =
+            QStringLiteral("Draws '%1' after --draws is not a whole number from 1 to 1000000.")
+                .arg(draws);
+        return command;
+    }
+    const QString seed = parser.value(seed_option);
+    uncertainty.monte_carlo.seed = seed.toULongLong(&number);
+    if (!number || seed.startsWith(QLatin1Char('-'))) {
+        command.error = QStringLiteral("Seed '%1' after --seed is not a whole number from 0 to "
+                                       "18446744073709551615.")
+                            .arg(seed);
+        return command;
+    }
+    const auto non_negative = [&](const QCommandLineOption &option, const char *what,
+                                  double &value) {
+        const QString text = parser.value(option);
+        value = text.toDouble(&number);
+        if (number && std::isfinite(value) && value >= 0.0)
+            return true;
+        command.error = QStringLiteral("%1 '%2' after --%3 is not a number from 0 up.")
+                            .arg(QLatin1String(what), text, option.names().constFirst());
+        return false;
+    };
+    if (!non_negative(sigma_relative_option, "Per cent", uncertainty.model.relative_percent) ||
+        !non_negative(sigma_floor_option, "Floor", uncertainty.model.floor_weight_percent))
+        return command;
+    uncertainty.threads = int(std::max(1u, std::thread::hardware_concurrency()));
 
     options.input_paths = parser.positionalArguments();
     if (options.input_paths.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "input/analysis_columns.h"
 #include "output/olivine_spinel_file.h"
 #include "output/output_options.h"
+#include "output/uncertainty_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ struct batch_options {
     // of every pair whose row gives none (NaN: none).
     bool olivine_spinel = false;
     run_conditions conditions;
+    // Write the uncertainty file ("_Uncertainty.csv"), computed as `uncertainty_settings` say.
+    bool uncertainty = false;
+    uncertainty_options uncertainty_settings;
     // Draw the three classification diagrams into files of this format, or none.
     enum class diagram_files { none, svg, png, pdf };
     diagram_files diagrams = diagram_files::none;
@@ -54,12 +58,17 @@ struct batch_command_line {
 //                 [--empty-cells stop|zero] [--xlsx] [--sheet NAME|NUMBER] [--indices]
 //                 [--diagrams svg|png|pdf] [--figure-width MM] [--dpi DPI] [--no-title]
 //                 [--no-footer] [--full-range] [--reverse-mg]
-//                 [--olivine-spinel [--pressure GPA] [--temperature C]] FILE...
+//                 [--olivine-spinel [--pressure GPA] [--temperature C]] [--uncertainty]
+//                 [--draws N] [--seed S] [--sigma-relative R] [--sigma-floor A] FILE...
 // An unknown option, item or diagram format, a missing value, an empty LIST, DIR or sheet, an
 // --empty-cells other than stop or zero, a width that is not a number above 0 and up to 1000, a
 // DPI that is not a whole number from 10 to 2400 or is given without --diagrams png, a pressure
 // that is not a number of GPa from 0 to 100, a temperature that is not a number of °C above
-// -273.15 and below 10000, either given without --olivine-spinel, or no FILE is a usage error.
+// -273.15 and below 10000, either given without --olivine-spinel, or no FILE is a usage error;
+// so is a draws count that is not a whole number from 1 to 1000000, a seed that is not a whole
+// number from 0 to 2^64 - 1, or a relative 1σ (per cent) or floor (wt.%) that is not a number
+// from 0 up. The four uncertainty settings imply nothing else: without --uncertainty they change
+// nothing.
 batch_command_line parse_command_line(const QStringList &arguments);
 
 // Sets the five item flags of `outputs` from a comma-separated LIST of fe2o3, endmembers,

@@ -148,6 +148,7 @@ bool batch_run::run_file(const QString &input_path)
     request.items = options_.outputs;
     request.results_workbook = options_.xlsx;
     request.mode = run_mode::streamed;
+    request.stated_sigmas = options_.uncertainty;
 
     run_steps steps;
     steps.on_message = [this, &input_path](const QString &text) { report(input_path, text); };
@@ -155,8 +156,14 @@ bool batch_run::run_file(const QString &input_path)
         return base_path_is_free(input_path, base_path) &&
                spares_every_input(input_path, base_path);
     };
-    steps.more_result_files = [this, &input_path](const QString &base_path,
-                                                  bool semicolon_separated) {
+    bool method_told = false;
+    steps.more_result_files = [this, &input_path, &method_told](const QString &base_path,
+                                                                bool semicolon_separated) {
+        // Once, after the reader's notes on the header (a second pass makes the files again).
+        if (options_.uncertainty && !method_told) {
+            report(input_path, uncertainty_method_note(options_.uncertainty_settings));
+            method_told = true;
+        }
         return std::make_unique<classification_files>(
             options_, base_path, semicolon_separated, write_diagram_,
             [this, &input_path](const QString &text) { report(input_path, text); });

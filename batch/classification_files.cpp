@@ -46,6 +46,10 @@ classification_files::classification_files(const batch_options &options, const Q
                 &files_.add(diagram_file_path(base_path, kind, format_of(options.diagrams))));
         }
     }
+    if (options.uncertainty)
+        uncertainty_ = std::make_unique<uncertainty_writer>(
+            files_.add(uncertainty_file_path(base_path)), semicolon_separated,
+            options.uncertainty_settings);
 }
 
 void classification_files::add_sample(const sample &specimen)
@@ -54,6 +58,8 @@ void classification_files::add_sample(const sample &specimen)
         indices_->write_sample(specimen);
     if (olivine_spinel_)
         olivine_spinel_->write_sample(specimen);
+    if (uncertainty_)
+        uncertainty_->add_sample(specimen);
     if (diagrams_.empty())
         return;
     const spinel_indices indices = indices_of(specimen);
@@ -69,6 +75,8 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
         olivine_spinel_->finish();
         tell_olivine_spinel_notes();
     }
+    if (uncertainty_)
+        uncertainty_->finish();
     for (std::size_t i = 0; i < diagrams_.size() && !files_.failed(); ++i) {
         QBuffer drawing;
         drawing.open(QIODevice::WriteOnly);
@@ -120,5 +128,7 @@ QStringList classification_files::result_paths(const batch_options &options,
         for (const diagram_kind kind : all_diagram_kinds)
             paths << diagram_file_path(base_path, kind, format_of(options.diagrams));
     }
+    if (options.uncertainty)
+        paths << uncertainty_file_path(base_path);
     return paths;
 }

@@ -11,6 +11,7 @@
 #include "output/result_file_list.h"
 #include "output/result_group.h"
 #include "output/result_lines.h"
+#include "output/uncertainty_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,10 @@
 #include <memory>
 #include <vector>
 
-// The files of --indices, --olivine-spinel and --diagrams for one input: the indices file and
-// the olivine–spinel file, written line by line as the samples stream past, and the three
-// diagrams, drawn once every sample is in.
+// The files of --indices, --olivine-spinel, --diagrams and --uncertainty for one input: the
+// indices file and the olivine–spinel file, written line by line as the samples stream past,
+// the three diagrams, drawn once every sample is in, and the uncertainty file, written a block
+// of samples at a time.
 //
 // They are result files of the run like the others (output/result_file.h): each is written
 // under a temporary name and synced by finish_writing(), and renamed onto its name by
@@ -46,7 +48,7 @@ public:
 
     bool put_in_place(QString &failed_path, QString &reason) override;
 
-    // The indices file, the olivine–spinel file, then the diagrams.
+    // The indices file, the olivine–spinel file, the diagrams, then the uncertainty file.
     QStringList placed_paths() const override { return files_.placed_paths(); }
 
     // The result paths that `options` asks for beside `base_path`.
@@ -63,6 +65,7 @@ private:
     result_file_list files_;
     std::unique_ptr<indices_writer> indices_; // writes into the indices file
     std::unique_ptr<olivine_spinel_writer> olivine_spinel_;
+    std::unique_ptr<uncertainty_writer> uncertainty_;
     message_callback on_note_;
     // Empty without --diagrams; in the order of their files.
     std::vector<diagram_data> diagrams_;

@@ -8,12 +8,17 @@
 
 // What a row of an analysis file may give beside the spinel's oxides, for the calculations
 // that need more than the spinel: the oxides (wt.%) of the olivine it grew with, in
-// oxide_slot order, then the pressure and the temperature of the pair.
+// oxide_slot order, then the pressure and the temperature of the pair; then, when the reader is
+// asked for them, what the row states of the uncertainty of the spinel's oxides
+// (uncertainty/oxide_sigma.h reads and writes those slots).
 enum side_slot : int {
     olivine_first = 0, // olivine_first + an oxide_slot: that oxide of the olivine
     pressure_gpa = oxide_slot_count,
     temperature_c,
-    side_slot_count
+    stated_sigma_first,                                        // + an oxide_slot: 1σ, wt.%
+    stated_relative_sigma_first = stated_sigma_first + oxide_slot_count, // + oxide: 1σ, %
+    not_analysed_first = stated_relative_sigma_first + oxide_slot_count, // + oxide: 1 if not
+    side_slot_count = not_analysed_first + oxide_slot_count
 };
 
 // The side values of one row. Most files give none: then nothing is held, and a copy costs no

@@ -42,6 +42,40 @@ template <typename on_cell> void for_each_best_cell(const analysis_row &row, on_
 
 } // namespace
 
+void analysis_columns::state_sigma(const analysis_row &row, const uncertainty_column &column,
+                                   stated_sigmas &sigmas, int slot)
+{
+    // An empty cell or one without a number leaves the oxide to the model.
+    if (column.position < 1 || column.position > int(row.cells.size()))
+        return;
+    const row_cell &cell = row.cells[std::size_t(column.position - 1)];
+    if (cell.text.isEmpty() || cell.not_a_number)
+        return;
+    const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
+    bool is_number = false;
+    const double stated = parse_cell_number(cell.text, comma_is_decimal, is_number);
+    if (!is_number)
+        return;
+    const uncertainty_header_meaning &meaning = column.meaning;
+    sigmas.source[std::size_t(slot)] =
+        meaning.relative ? sigma_source::relative_percent : sigma_source::absolute;
+    sigmas.value[std::size_t(slot)] =
+        meaning.relative ? stated : converted_value(meaning.conversion, stated);
+}
+
+QString analysis_columns::uncertainty_columns_note() const
+{
+    QStringList names;
+    for (const uncertainty_column &column : uncertainty_columns_) {
+        if (column.position > 0)
+            names << column.cell_text;
+    }
+    if (names.isEmpty())
+        return QString();
+    return QStringLiteral("Note: uncertainty columns read: ") + names.join(QStringLiteral(", ")) +
+           QLatin1Char('.');
+}
+
 analysis_columns::header_summary analysis_columns::summarise_header(const analysis_row &row)
 {
     header_summary summary;
@@ -78,6 +112,16 @@ void analysis_columns::map_header(const analysis_row &header)
     });
     side_.map_header(header);
     last_mapped_column_ = std::max(last_mapped_column_, side_.last_mapped_column());
+    uncertainty_columns_.fill(uncertainty_column{});
+    for (int index = 0; index < int(header.cells.size()); ++index) {
+        const QStringView text = header.cells[std::size_t(index)].text;
+        const uncertainty_header_meaning meaning = meaning_of_uncertainty_header(text);
+        if (meaning.slot < 0 || uncertainty_columns_[std::size_t(meaning.slot)].position > 0)
+            continue;
+        uncertainty_columns_[std::size_t(meaning.slot)] = {index + 1, meaning, text.toString()};
+        // The rows are split up to here.
+        last_mapped_column_ = std::max(last_mapped_column_, index + 1);
+    }
 }
 
 int analysis_columns::column(int slot) const
@@ -231,6 +275,17 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     add(negative_, row_negative);
     add(undefined_, row_undefined);
     side_.read_row(row, record);
+    if (states_sigmas_) {
+        stated_sigmas sigmas;
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            const mapped_column &column = columns_[std::size_t(slot)];
+            // Not analysed: no column, or an empty cell read as 0. A 1σ column still counts.
+            if (column.position < 1 || cell_is_empty(column.position))
+                sigmas.source[std::size_t(slot)] = sigma_source::not_analysed;
+            state_sigma(row, uncertainty_columns_[std::size_t(slot)], sigmas, slot);
+        }
+        store_stated_sigmas(sigmas, record.side);
+    }
     // Only accepted rows tell the convention: the row that ends the data is often a blank or
     // a footnote, and the results must follow the rows that were read.
     semicolon_separated_ = row.separator == cell_separator::semicolon ||

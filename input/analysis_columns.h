@@ -4,6 +4,8 @@
 #include "input/analysis_row.h"
 #include "input/header_cell.h"
 #include "input/side_columns.h"
+#include "input/uncertainty_header.h"
+#include "uncertainty/oxide_sigma.h"
 
 #include <QString>
 
@@ -45,7 +47,7 @@ public:
     int column(int slot) const;
     // The columns of the side values (the olivine, the pressure, the temperature).
     const side_columns &side() const { return side_; }
-    // The rightmost column mapped, side columns included; 0 when none is.
+    // The rightmost column mapped, side and 1σ columns included; 0 when none is.
     int last_mapped_column() const { return last_mapped_column_; }
     int oxides_mapped() const;
 
@@ -59,6 +61,16 @@ public:
     // "Note: columns read under other names: ..." for the columns whose cell is not the
     // name itself, in slot order; empty when there are none.
     QString renamed_columns_note() const;
+
+    // "Note: uncertainty columns read: Al2O3_1s, Cr2O3_1s." for the 1σ columns of the header
+    // (uncertainty_header.h), as written, in oxide order; empty when there are none.
+    QString uncertainty_columns_note() const;
+
+    // With `state`, read_row() keeps in each record's side values what its row states of the
+    // uncertainty of its oxides (store_stated_sigmas()): not analysed for an oxide without a
+    // column or with an empty cell read as 0, the value of its 1σ column where that cell holds
+    // a number, the model otherwise. Off unless set; a new header keeps the setting.
+    void set_states_sigmas(bool state) { states_sigmas_ = state; }
 
     enum class row_outcome { accepted, skipped, failed };
     // Why the last row failed.
@@ -95,7 +107,19 @@ private:
     };
 
     std::array<mapped_column, column_slot_count> columns_;
+    // A 1σ column of an oxide: the leftmost that names it.
+    struct uncertainty_column {
+        int position = -1; // from 1
+        uncertainty_header_meaning meaning;
+        QString cell_text;
+    };
+    // Takes the 1σ of oxide `slot` from its column in `row`, if that cell holds a number.
+    static void state_sigma(const analysis_row &row, const uncertainty_column &column,
+                            stated_sigmas &sigmas, int slot);
+
     side_columns side_;
+    std::array<uncertainty_column, oxide_slot_count> uncertainty_columns_;
+    bool states_sigmas_ = false;
     int last_mapped_column_ = 0;
     bool semicolon_separated_ = false;
     failure failure_ = failure::none;

@@ -135,6 +135,7 @@ QString analysis_reading::row_failure_reason(qint64 line_number) const
 void analysis_reading::clear()
 {
     columns_ = analysis_columns{};
+    columns_.set_states_sigmas(states_sigmas_);
     header_notes_.clear();
     failure_reason_.clear();
 }

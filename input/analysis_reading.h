@@ -40,6 +40,12 @@ public:
     // empty_cells::stop unless set.
     void set_empty_cells(empty_cells mode) { empty_cells_ = mode; }
     void set_empty_cell_question(empty_cell_question ask) { ask_ = std::move(ask); }
+    // See analysis_columns::set_states_sigmas(); off unless set, kept by clear().
+    void set_states_sigmas(bool state)
+    {
+        states_sigmas_ = state;
+        columns_.set_states_sigmas(state);
+    }
 
     // Reads `rows` from their start and hands each accepted row to `on_row`, in order. With
     // `tell_user` the messages go out and the question may be asked; without, the pass is
@@ -81,6 +87,7 @@ private:
     empty_cell_question ask_;
     empty_cells empty_cells_ = empty_cells::stop;
     analysis_columns columns_;
+    bool states_sigmas_ = false;
     QStringList header_notes_;
     QString failure_reason_;
 };

@@ -58,6 +58,10 @@ public:
     // What an empty oxide cell means; empty_cells::stop unless set. Set before reading.
     void set_empty_cells(empty_cells mode);
 
+    // Whether each analysis keeps in its side values what its row states of its oxides'
+    // uncertainty (analysis_columns::set_states_sigmas()); off unless set. Set before reading.
+    void set_states_sigmas(bool state) { reading_.set_states_sigmas(state); }
+
     // Asked, while read() or read_each() reads with empty_cells::stop, when the data would end
     // at an empty oxide cell (see analysis_reading).
     void set_empty_cell_question(analysis_reading::empty_cell_question ask);

@@ -63,5 +63,8 @@ QStringList header_notes(const analysis_row &header, const analysis_columns &col
     if (columns.column(Fe2O3) > 0 && columns.column(FeO) < 0)
         notes << QStringLiteral("Note: Fe2O3 is the only iron column and is read as ferric iron; a "
                                 "column of total iron as Fe2O3 is read when headed Fe2O3T.");
+    const QString uncertainty = columns.uncertainty_columns_note();
+    if (!uncertainty.isEmpty())
+        notes << uncertainty;
     return notes;
 }

@@ -13,6 +13,7 @@
 //       "Note: a second MgO column (column 14) was not used." or, for a column of total iron or
 //       of V2O5 beside a better one, "Note: column FeOt not used: FeO and Fe2O3 are given.";
 //   "Note: Fe2O3 is the only iron column and is read as ferric iron; a column of total iron as
-//       Fe2O3 is read when headed Fe2O3T." when Fe2O3 is there and no column gives FeO.
+//       Fe2O3 is read when headed Fe2O3T." when Fe2O3 is there and no column gives FeO;
+//   analysis_columns::uncertainty_columns_note(), the 1σ columns read.
 // Empty when there is nothing to say.
 QStringList header_notes(const analysis_row &header, const analysis_columns &columns);

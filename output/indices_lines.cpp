@@ -46,8 +46,14 @@ QString index_cell_text(const index_cell &cell, char decimal_mark)
 void append_indices_line(byte_buffer &line, const QString &name, const index_cell *cells,
                          const line_convention &convention)
 {
+    append_cells_line(line, name, cells, index_column_count, convention);
+}
+
+void append_cells_line(byte_buffer &line, const QString &name, const index_cell *cells, int count,
+                       const line_convention &convention)
+{
     append_utf8(line, name_field(name, convention.separator));
-    for (int column = 0; column < index_column_count; ++column) {
+    for (int column = 0; column < count; ++column) {
         line.append(convention.separator);
         append_cell(line, cells[column], convention.decimal_mark);
     }

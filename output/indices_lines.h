@@ -22,3 +22,8 @@ QString index_cell_text(const index_cell &cell, char decimal_mark);
 // writes it in the other result files, then the index_column_count cells of `cells`.
 void append_indices_line(byte_buffer &line, const QString &name, const index_cell *cells,
                          const line_convention &convention);
+
+// The same with the `count` cells of `cells`: the line of any result file of typed cells (the
+// indices file, the uncertainty file).
+void append_cells_line(byte_buffer &line, const QString &name, const index_cell *cells, int count,
+                       const line_convention &convention);

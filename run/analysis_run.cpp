@@ -299,6 +299,7 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     if (!regular && request.output_dir.isEmpty())
         return ended(outcome, run_status::stream_without_folder);
     reader.set_empty_cells(request.empty_cell_rule);
+    reader.set_states_sigmas(request.stated_sigmas);
     if (steps.ask_about_empty_cells)
         reader.set_empty_cell_question(steps.ask_about_empty_cells);
     outcome.base_path = result_base_path(request.input_path, request.output_dir, workbook);

@@ -50,6 +50,9 @@ struct run_request {
     // Hands back the analyses read (run_outcome::analyses), also when a result file failed;
     // only when the file is read whole.
     bool keep_analyses = false;
+    // Each analysis carries what its row states of its oxides' uncertainty (not analysed, a 1σ
+    // column) in its side values, for the front end's result files.
+    bool stated_sigmas = false;
 };
 
 // What the run asks or tells the front end while it works. Every member may be left empty.

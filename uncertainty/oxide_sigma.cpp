@@ -13,6 +13,48 @@ double usable(double sigma)
 
 } // namespace
 
+void store_stated_sigmas(const stated_sigmas &stated, side_values &side)
+{
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        const double value = stated.value[std::size_t(i)];
+        switch (stated.source[std::size_t(i)]) {
+        case sigma_source::model:
+            break;
+        case sigma_source::not_analysed:
+            side.set_value(not_analysed_first + i, 1.0);
+            break;
+        case sigma_source::absolute:
+            side.set_value(stated_sigma_first + i, value);
+            break;
+        case sigma_source::relative_percent:
+            side.set_value(stated_relative_sigma_first + i, value);
+            break;
+        }
+    }
+}
+
+stated_sigmas stated_sigmas_of(const side_values &side)
+{
+    stated_sigmas stated;
+    if (side.empty())
+        return stated;
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        const double absolute = side.value(stated_sigma_first + i);
+        const double relative = side.value(stated_relative_sigma_first + i);
+        sigma_source &source = stated.source[std::size_t(i)];
+        if (!std::isnan(absolute)) {
+            source = sigma_source::absolute;
+            stated.value[std::size_t(i)] = absolute;
+        } else if (!std::isnan(relative)) {
+            source = sigma_source::relative_percent;
+            stated.value[std::size_t(i)] = relative;
+        } else if (side.value(not_analysed_first + i) == 1.0) {
+            source = sigma_source::not_analysed;
+        }
+    }
+    return stated;
+}
+
 oxide_sigmas sigmas_of(const oxide_values &analysis, const stated_sigmas &stated,
                        const sigma_model &model)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chemistry/oxide_values.h"
+#include "chemistry/side_values.h"
 #include "chemistry/slots.h"
 
 #include <array>
@@ -33,6 +34,15 @@ struct stated_sigmas {
         value.fill(0.0);
     }
 };
+
+// Keeps `stated` in the side values of its analysis, so that it travels with the analysis
+// through a run: a stated 1σ in its slot of stated_sigma_first or stated_relative_sigma_first,
+// a 1 in not_analysed_first for an oxide not analysed. Nothing is stored for an oxide left to
+// the model.
+void store_stated_sigmas(const stated_sigmas &stated, side_values &side);
+
+// What store_stated_sigmas() kept in `side`; every oxide to the model when nothing was.
+stated_sigmas stated_sigmas_of(const side_values &side);
 
 // One standard deviation per oxide, wt.%, in oxide order; 0 for an oxide that is not drawn.
 using oxide_sigmas = std::array<double, oxide_slot_count>;

@@ -2,7 +2,10 @@
 
 #include "chemistry/spinel_indices.h"
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <array>
 
 #include <cmath>
 
@@ -40,4 +43,15 @@ QString flags_text(quality_flags flags)
             texts << QLatin1String(code.code);
     }
     return texts.join(QLatin1Char(' '));
+}
+
+const char *flags_code(quality_flags flags)
+{
+    static const std::array<QByteArray, all_quality_flags + 1> codes = [] {
+        std::array<QByteArray, all_quality_flags + 1> texts;
+        for (quality_flags f = 0; f <= all_quality_flags; ++f)
+            texts[f] = flags_text(f).toLatin1();
+        return texts;
+    }();
+    return codes[flags & all_quality_flags].constData();
 }

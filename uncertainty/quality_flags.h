@@ -36,5 +36,10 @@ inline constexpr double bound_share_limit = 0.05;
 quality_flags analysis_flags(const oxide_values &analysis, const cation_values &cations,
                              const oxide_values &recalculated);
 
+inline constexpr quality_flags all_quality_flags = (flag_draws << 1) - 1;
+
 // The codes of `flags`, in the order above, separated by one blank; empty for none.
 QString flags_text(quality_flags flags);
+
+// flags_text() as static ASCII text, for writers of typed cells; bits beyond the five ignored.
+const char *flags_code(quality_flags flags);

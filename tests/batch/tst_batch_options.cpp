@@ -23,6 +23,7 @@ private slots:
     void olivine_spinel_conditions();
     void usage_errors_data();
     void usage_errors();
+    void uncertainty_settings();
     void result_base_path_data();
     void result_base_path();
 };
@@ -245,6 +246,51 @@ void tst_batch_options::usage_errors_data()
         << QStringList{"--pressure", "1", "a.csv"}
         << "--pressure and --temperature are the conditions of the olivine-spinel pairs: use "
            "them with --olivine-spinel.";
+    for (const char *draws : {"0", "-5", "1000001", "10.5", "many"}) {
+        QTest::addRow("draws %s", draws)
+            << QStringList{"--uncertainty", "--draws", draws, "a.csv"}
+            << QString("Draws '%1' after --draws is not a whole number from 1 to 1000000.")
+                   .arg(draws);
+    }
+    for (const char *seed : {"-1", "18446744073709551616", "0x1x"}) {
+        QTest::addRow("seed %s", seed)
+            << QStringList{"--seed", seed, "a.csv"}
+            << QString("Seed '%1' after --seed is not a whole number from 0 to "
+                       "18446744073709551615.")
+                   .arg(seed);
+    }
+    QTest::newRow("negative relative sigma")
+        << QStringList{"--sigma-relative=-1", "a.csv"}
+        << "Per cent '-1' after --sigma-relative is not a number from 0 up.";
+    QTest::newRow("infinite sigma floor")
+        << QStringList{"--sigma-floor", "inf", "a.csv"}
+        << "Floor 'inf' after --sigma-floor is not a number from 0 up.";
+    QTest::newRow("sigma floor with a unit")
+        << QStringList{"--sigma-floor", "0.02wt%", "a.csv"}
+        << "Floor '0.02wt%' after --sigma-floor is not a number from 0 up.";
+}
+
+// The uncertainty settings: the defaults, each option, and none of them implying the file.
+void tst_batch_options::uncertainty_settings()
+{
+    const auto options_of = [](const QStringList &options) {
+        return ::parse_command_line(QStringList{"tolvane-batch"} + options + QStringList{"a.csv"})
+            .options;
+    };
+    const batch_options defaults = options_of({"--uncertainty"});
+    QVERIFY(defaults.uncertainty);
+    QCOMPARE(defaults.uncertainty_settings.monte_carlo.draws, 1000);
+    QCOMPARE(defaults.uncertainty_settings.monte_carlo.seed, quint64(1));
+    QCOMPARE(defaults.uncertainty_settings.model.relative_percent, 1.0);
+    QCOMPARE(defaults.uncertainty_settings.model.floor_weight_percent, 0.02);
+
+    const batch_options set = options_of({"--draws", "250", "--seed=18446744073709551615",
+                                          "--sigma-relative", "0.5", "--sigma-floor=0"});
+    QVERIFY(!set.uncertainty);
+    QCOMPARE(set.uncertainty_settings.monte_carlo.draws, 250);
+    QCOMPARE(set.uncertainty_settings.monte_carlo.seed, quint64(18446744073709551615ULL));
+    QCOMPARE(set.uncertainty_settings.model.relative_percent, 0.5);
+    QCOMPARE(set.uncertainty_settings.model.floor_weight_percent, 0.0);
 }
 
 void tst_batch_options::usage_errors()

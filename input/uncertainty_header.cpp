@@ -1,0 +1,39 @@
+#include "input/uncertainty_header.h"
+
+#include "chemistry/slots.h"
+
+#include <QString>
+
+namespace
+{
+
+struct uncertainty_keyword {
+    const char16_t *text; // lower case
+    bool relative;
+};
+
+// The longer keywords first where one ends another: "_1sd" before "_sd".
+constexpr uncertainty_keyword keywords[] = {
+    {u"err%", true}, {u"rel%", true},   {u"1sd", false}, {u"1s", false},
+    {u"sd", false},  {u"sigma", false}, {u"err", false}, {u"1\u03c3", false},
+};
+
+} // namespace
+
+uncertainty_header_meaning meaning_of_uncertainty_header(QStringView cell)
+{
+    const QString lower = cell.trimmed().toString().toLower();
+    for (const uncertainty_keyword &keyword : keywords) {
+        const QStringView text(keyword.text);
+        if (!lower.endsWith(text) || lower.size() < text.size() + 2)
+            continue;
+        const QChar before = lower.at(lower.size() - text.size() - 1);
+        if (before != QLatin1Char('_') && before != QLatin1Char('-') && before != QLatin1Char(' '))
+            continue;
+        const header_cell_meaning oxide =
+            meaning_of_header_cell(QStringView(lower).left(lower.size() - text.size() - 1));
+        if (oxide.slot >= 0 && oxide.slot < oxide_slot_count)
+            return {oxide.slot, keyword.relative, oxide.conversion};
+    }
+    return {};
+}

@@ -1,0 +1,83 @@
+#include "output/uncertainty_file.h"
+
+#include "output/indices_lines.h"
+#include "output/uncertainty_lines.h"
+
+namespace
+{
+
+// Samples per block: enough that each thread has many analyses to take (an analysis of 1000
+// draws takes a fraction of a millisecond), few enough to keep a block's memory small.
+constexpr std::size_t block_samples = 512;
+
+} // namespace
+
+QString uncertainty_file_path(const QString &base_path)
+{
+    return base_path + QLatin1String("_Uncertainty.csv");
+}
+
+QString uncertainty_method_note(const uncertainty_options &options)
+{
+    return QStringLiteral("Note: uncertainty from %1 draws, seed %2; 1\u03c3 where no column gives "
+                          "it: %3 % of the value and %4 wt.% combined.")
+        .arg(options.monte_carlo.draws)
+        .arg(options.monte_carlo.seed)
+        .arg(options.model.relative_percent)
+        .arg(options.model.floor_weight_percent);
+}
+
+uncertainty_writer::uncertainty_writer(result_file &file, bool semicolon_separated,
+                                       const uncertainty_options &options)
+    : file_(file), convention_(data_line_convention(semicolon_separated)), options_(options),
+      cells_(std::size_t(uncertainty_cell_count))
+{
+    analyses_.reserve(block_samples);
+    sigmas_.reserve(block_samples);
+    results_.resize(block_samples);
+}
+
+void uncertainty_writer::add_sample(const sample &specimen)
+{
+    const oxide_values &analysis = specimen;
+    analyses_.push_back(analysis);
+    sigmas_.push_back(sigmas_of(analysis, stated_sigmas_of(analysis.side), options_.model));
+    if (analyses_.size() == block_samples)
+        write_block();
+}
+
+void uncertainty_writer::finish()
+{
+    write_block();
+    file_.write(pending_.data(), pending_.size(), false);
+    pending_.clear();
+}
+
+void uncertainty_writer::write_block()
+{
+    if (!header_written_) {
+        const QByteArray header = uncertainty_header_line(convention_.separator);
+        pending_.append(header.constData(), std::size_t(header.size()));
+        header_written_ = true;
+    }
+    // A file that has failed is discarded: its draws would be wasted.
+    if (file_.failed()) {
+        analyses_.clear();
+        sigmas_.clear();
+        return;
+    }
+    analyse_all(analyses_.data(), sigmas_.data(), analyses_.size(), next_index_,
+                options_.monte_carlo, options_.threads, results_.data());
+    for (std::size_t i = 0; i < analyses_.size(); ++i) {
+        uncertainty_cells_of(results_[i], cells_.data());
+        append_cells_line(pending_, analyses_[i].name, cells_.data(), uncertainty_cell_count,
+                          convention_);
+        if (pending_.size() >= result_block_size) {
+            file_.write(pending_.data(), pending_.size(), true);
+            pending_.clear();
+        }
+    }
+    next_index_ += analyses_.size();
+    analyses_.clear();
+    sigmas_.clear();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "chemistry/sample.h"
+#include "output/byte_buffer.h"
+#include "output/index_table.h"
+#include "output/result_file.h"
+#include "output/result_lines.h"
+#include "uncertainty/monte_carlo.h"
+#include "uncertainty/oxide_sigma.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The uncertainty file of the run named from `base_path`: the base path followed by
+// "_Uncertainty.csv".
+QString uncertainty_file_path(const QString &base_path);
+
+// How the uncertainty of a run is computed.
+struct uncertainty_options {
+    monte_carlo_settings monte_carlo;
+    sigma_model model;
+    int threads = 1; // at least 1
+};
+
+// What a run tells of its uncertainty: "Note: uncertainty from 1000 draws, seed 1; 1σ where no
+// column gives it: 1 % of the value and 0.02 wt.% combined."
+QString uncertainty_method_note(const uncertainty_options &options);
+
+// Writes the lines of an uncertainty file (output/uncertainty_lines.h) into a result file: the
+// header line, then one line per sample in the order they came. The samples are gathered in
+// blocks; each block's Monte Carlo runs on the threads of the options, then its lines are
+// written, so memory stays that of one block whatever the number of samples. The k-th sample
+// (from 0) draws from the stream of index k. The file is the caller's, who finishes it and puts
+// it in place; a failed write shows in the file's failed().
+class uncertainty_writer
+{
+public:
+    // `semicolon_separated`: the input's convention, as for the other result files.
+    uncertainty_writer(result_file &file, bool semicolon_separated,
+                       const uncertainty_options &options);
+
+    uncertainty_writer(const uncertainty_writer &) = delete;
+    uncertainty_writer &operator=(const uncertainty_writer &) = delete;
+
+    // The 1σ of its oxides: what its side values state (stated_sigmas_of()), the model for the
+    // rest.
+    void add_sample(const sample &specimen);
+
+    // Computes and writes what is still gathered (the header too, when no sample came).
+    void finish();
+
+private:
+    void write_block();
+
+    result_file &file_;
+    line_convention convention_;
+    uncertainty_options options_;
+    std::vector<oxide_values> analyses_;
+    std::vector<oxide_sigmas> sigmas_;
+    std::vector<analysis_uncertainty> results_;
+    std::vector<index_cell> cells_; // room for one sample's cells
+    std::uint64_t next_index_ = 0;
+    byte_buffer pending_;
+    bool header_written_ = false;
+};

@@ -1,0 +1,59 @@
+#include "output/uncertainty_lines.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr const char *statistic_suffix[uncertainty_cells_per_quantity] = {"", " mean", " sd",
+                                                                          " 2.5%", " 97.5%"};
+
+index_cell number_cell(double value, int decimals)
+{
+    index_cell cell;
+    if (std::isfinite(value)) {
+        cell.kind = index_cell::kind::number;
+        cell.number = value;
+        cell.decimals = decimals;
+    }
+    return cell;
+}
+
+} // namespace
+
+QByteArray uncertainty_header_line(char separator)
+{
+    QByteArray line("sample");
+    for (const char *quantity : uncertainty_quantity_label) {
+        for (const char *suffix : statistic_suffix) {
+            line += separator;
+            line += quantity;
+            line += suffix;
+        }
+    }
+    line += separator;
+    line += "No ferric iron (share of draws)";
+    line += separator;
+    line += "All iron ferric (share of draws)";
+    line += separator;
+    line += "Flags";
+    line += '\n';
+    return line;
+}
+
+void uncertainty_cells_of(const analysis_uncertainty &uncertainty, index_cell *cells)
+{
+    for (const quantity_uncertainty &quantity : uncertainty.quantities) {
+        *cells++ = number_cell(quantity.value, 3);
+        *cells++ = number_cell(quantity.draws.mean, 3);
+        *cells++ = number_cell(quantity.draws.sd, 4);
+        *cells++ = number_cell(quantity.draws.percentile_2_5, 3);
+        *cells++ = number_cell(quantity.draws.percentile_97_5, 3);
+    }
+    *cells++ = number_cell(uncertainty.no_ferric_share, 3);
+    *cells++ = number_cell(uncertainty.all_ferric_share, 3);
+    index_cell flags;
+    flags.text = flags_code(uncertainty.flags);
+    flags.kind = *flags.text ? index_cell::kind::text : index_cell::kind::empty;
+    *cells = flags;
+}

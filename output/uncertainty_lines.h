@@ -1,0 +1,22 @@
+#pragma once
+
+#include "output/index_table.h"
+#include "uncertainty/monte_carlo.h"
+
+#include <QByteArray>
+
+// The columns of the uncertainty file ("_Uncertainty.csv") after the sample's name: for each
+// quantity Q of monte_carlo.h, in that order, "Q", "Q mean", "Q sd", "Q 2.5%" and "Q 97.5%" (the
+// value of the analysis, then the statistics of its draws; three decimals, four for the sd);
+// then "No ferric iron (share of draws)", "All iron ferric (share of draws)" (three decimals)
+// and "Flags". An undefined number is an empty cell.
+inline constexpr int uncertainty_cells_per_quantity = 5;
+inline constexpr int uncertainty_cell_count =
+    uncertainty_quantity_count * uncertainty_cells_per_quantity + 3;
+
+// "sample" and every column label, separated by `separator`, and "\n"; no label holds a
+// separator or a quote.
+QByteArray uncertainty_header_line(char separator);
+
+// The uncertainty_cell_count cells of one analysis.
+void uncertainty_cells_of(const analysis_uncertainty &uncertainty, index_cell *cells);
