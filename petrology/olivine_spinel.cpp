@@ -82,9 +82,11 @@ double wan2008_temperature_c(double cr_number, double kd)
 double ballhaus1991_delta_fmq(double temperature_k, double pressure_gpa, double xfe_olivine,
                               double xfe2_spinel, double xfe3_spinel, double xal_spinel)
 {
-    // A NaN fails every test below too.
-    if (!(temperature_k > 0.0) || !(xfe_olivine > 0.0) || !(xfe2_spinel > 0.0) ||
-        !(xfe3_spinel > 0.0) || std::isnan(pressure_gpa) || std::isnan(xal_spinel))
+    // A NaN fails every test below too; an infinite temperature or pressure (a cell "inf") would
+    // leave a finite but meaningless sum.
+    if (!(temperature_k > 0.0) || std::isinf(temperature_k) || !std::isfinite(pressure_gpa) ||
+        !(xfe_olivine > 0.0) || !(xfe2_spinel > 0.0) || !(xfe3_spinel > 0.0) ||
+        std::isnan(xal_spinel))
         return undefined;
     const double t = temperature_k;
     const double mg_olivine = 1.0 - xfe_olivine;
@@ -113,9 +115,12 @@ olivine_spinel_values olivine_spinel_of(const olivine_spinel_pair &pair)
     values.kd = fraction(pair.olivine[Al2O3], pair.spinel_al2o3);
     values.coogan2014_c = coogan2014_temperature_c(values.cr_number, values.kd);
     values.wan2008_c = wan2008_temperature_c(values.cr_number, values.kd);
-    values.pressure_gpa = pair.pressure_gpa;
-    values.temperature_c =
-        std::isnan(pair.temperature_c) ? values.coogan2014_c : pair.temperature_c;
+    // An infinite condition (a cell "inf") is no condition at all, and not the Coogan one either.
+    const auto finite_or_undefined = [](double x) { return std::isfinite(x) ? x : undefined; };
+    values.pressure_gpa = finite_or_undefined(pair.pressure_gpa);
+    values.temperature_c = std::isnan(pair.temperature_c)
+                               ? values.coogan2014_c
+                               : finite_or_undefined(pair.temperature_c);
     values.delta_fmq = ballhaus1991_delta_fmq(
         values.temperature_c + kelvin_at_zero_celsius, values.pressure_gpa,
         olivine_fe_fraction(pair.olivine), spinel.fe2_over_mg_fe2, spinel.fe3_over_cr_al_fe3,

@@ -41,7 +41,7 @@ double wan2008_temperature_c(double cr_number, double kd);
 // with T in K and P in GPa, XFe_ol = Fe/(Fe + Mg) of the olivine, XFe2_sp = Fe2/(Fe2 + Mg),
 // XFe3_sp = Fe3/(Cr + Al + Fe3) and XAl_sp = Al/(Cr + Al + Fe3) of the spinel. NaN when a
 // logarithm's argument is not above 0 (a spinel without ferric iron), when T is not above 0 K,
-// and when any input is NaN.
+// when T or P is infinite, and when any input is NaN.
 double ballhaus1991_delta_fmq(double temperature_k, double pressure_gpa, double xfe_olivine,
                               double xfe2_spinel, double xfe3_spinel, double xal_spinel);
 

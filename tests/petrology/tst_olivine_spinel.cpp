@@ -138,6 +138,10 @@ void tst_olivine_spinel::undefined_values_are_nan_data()
     pair_case no_pressure;
     no_pressure.pressure_gpa = none;
     QTest::newRow("no pressure") << no_pressure << true << false << true << QByteArray();
+    pair_case infinite_temperature;
+    infinite_temperature.temperature_c = std::numeric_limits<double>::infinity();
+    QTest::newRow("a temperature of inf") << infinite_temperature << true << false << true
+                                          << QByteArray();
     pair_case no_olivine_aluminium;
     no_olivine_aluminium.olivine_al2o3 = 0.0;
     QTest::newRow("olivine Al2O3 0: ln 0") << no_olivine_aluminium << false << false << true
