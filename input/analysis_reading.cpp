@@ -263,6 +263,14 @@ void analysis_reading::tell_end_of_data(qint64 stopped_line, const QString &why,
     tell_tally(columns_.cells_not_numbers(),
                QStringLiteral("Warning: %1 cell(s) that are not numbers were read as 0, the first "
                               "at line %2 in column %3 (\"%4\")."));
+    const side_columns::not_numbers_tally &side = columns_.side().cells_not_numbers();
+    if (side.count > 0)
+        tell(QStringLiteral("Warning: %1 cell(s) of the olivine, pressure or temperature that are "
+                            "not numbers give no value, the first at line %2 in column %3 "
+                            "(\"%4\").")
+                 .arg(side.count)
+                 .arg(side.first_line)
+                 .arg(side_column_label(side.first_slot), side.first_text));
     tell_tally(columns_.negative_values(),
                QStringLiteral("Warning: %1 negative value(s) were used as given, the first at "
                               "line %2 in column %3 (%4)."));

@@ -44,6 +44,7 @@ void side_columns::map_header(const analysis_row &header)
 {
     columns_.fill(mapped_column{});
     last_mapped_column_ = 0;
+    not_numbers_ = not_numbers_tally{};
     for (int index = 0; index < int(header.cells.size()); ++index) {
         const side_header_meaning meaning =
             meaning_of_side_header_cell(header.cells[std::size_t(index)].text);
@@ -71,20 +72,25 @@ bool side_columns::any_olivine() const
                        [](const mapped_column &column) { return column.position > 0; });
 }
 
-void side_columns::read_row(const analysis_row &row, oxide_values &record) const
+void side_columns::read_row(const analysis_row &row, oxide_values &record)
 {
     for (int slot = 0; slot < side_slot_count; ++slot) {
         const mapped_column &column = columns_[std::size_t(slot)];
         if (column.position < 1 || column.position > int(row.cells.size()))
             continue;
         const row_cell &cell = row.cells[std::size_t(column.position - 1)];
-        if (cell.text.trimmed().isEmpty() || cell.not_a_number)
+        if (cell.text.trimmed().isEmpty())
             continue;
         bool is_number = false;
         const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
-        double value = parse_cell_number(cell.text, comma_is_decimal, is_number);
-        if (!is_number)
+        double value = cell.not_a_number
+                           ? 0.0
+                           : parse_cell_number(cell.text, comma_is_decimal, is_number);
+        if (!is_number) {
+            if (not_numbers_.count++ == 0)
+                not_numbers_ = {1, row.line_number, slot, cell.text.toString()};
             continue;
+        }
         if (column.kilobar)
             value = value / 10.0;
         else if (column.conversion != value_conversion::none)

@@ -44,10 +44,21 @@ public:
     int last_mapped_column() const { return last_mapped_column_; }
     bool any_olivine() const;
 
-    // Stores the side values of a data row in `record`: an empty cell, a cell beyond the row's
-    // end and a cell that is not a number give no value (NaN); a "," is a decimal mark as in
-    // the oxide cells. Nothing is stored when no side column is mapped.
-    void read_row(const analysis_row &row, oxide_values &record) const;
+    // Stores the side values of an accepted data row in `record`: an empty cell, a cell beyond
+    // the row's end and a cell that is not a number give no value (NaN); a "," is a decimal mark
+    // as in the oxide cells. Nothing is stored when no side column is mapped. The cells that are
+    // not numbers are counted.
+    void read_row(const analysis_row &row, oxide_values &record);
+
+    // The cells that were not numbers since the header was mapped: how many, and the first
+    // one's line, side slot and text.
+    struct not_numbers_tally {
+        qint64 count = 0;
+        qint64 first_line = 0;
+        int first_slot = -1;
+        QString first_text;
+    };
+    const not_numbers_tally &cells_not_numbers() const { return not_numbers_; }
 
 private:
     struct mapped_column {
@@ -58,4 +69,5 @@ private:
     };
     std::array<mapped_column, side_slot_count> columns_;
     int last_mapped_column_ = 0;
+    not_numbers_tally not_numbers_;
 };

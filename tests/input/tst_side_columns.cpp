@@ -18,6 +18,7 @@ private slots:
     void header_cells();
     void values_travel_with_their_rows_data();
     void values_travel_with_their_rows();
+    void cells_that_are_not_numbers();
 };
 
 void tst_side_columns::header_cells_data()
@@ -104,6 +105,30 @@ void tst_side_columns::values_travel_with_their_rows()
     QCOMPARE(samples[1].value(Al2O3), 38.5);
     // The olivine's columns count as neither present nor missing oxides of the spinel.
     QVERIFY(messages.first().contains(" SiO2 TiO2 V2O3 Fe2O3 MnO CaO ZnO NiO Na2O K2O\n"));
+}
+
+// Said once, and the rows are read on: such a cell only gives no value.
+void tst_side_columns::cells_that_are_not_numbers()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pairs.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("sample,Al2O3,Cr2O3,FeO,MgO,Al2O3_Ol,T_C\n"
+               "A1,40,27,12,19,n.d.,1200\n"
+               "A2,40,27,12,19,0.05,<1100\n");
+    file.close();
+    QStringList messages;
+    csv_reader reader(path, [&messages](const QString &text) { messages << text; });
+    QVERIFY(reader.read());
+    QCOMPARE(reader.samples().size(), 2);
+    QVERIFY(std::isnan(reader.samples()[0].side.value(olivine_first + Al2O3)));
+    QCOMPARE(reader.samples()[0].side.value(temperature_c), 1200.0);
+    QVERIFY(std::isnan(reader.samples()[1].side.value(temperature_c)));
+    QCOMPARE(messages.filter("not numbers"),
+             QStringList{"Warning: 2 cell(s) of the olivine, pressure or temperature that are not "
+                         "numbers give no value, the first at line 2 in column Al2O3_Ol "
+                         "(\"n.d.\")."});
 }
 
 QTEST_APPLESS_MAIN(tst_side_columns)
