@@ -2,6 +2,7 @@
 
 #include "chemistry/spinel_fields.h"
 #include "chemistry/spinel_species.h"
+#include "uncertainty/quality_flags.h"
 
 #include <cmath>
 #include <limits>
@@ -22,6 +23,8 @@ const index_column index_table[] = {
      [](const index_inputs &in) { return in.indices.fe3_over_total_fe; }, nullptr},
     {"Oxide total (wt.%)", index_kind::quantity, 3,
      [](const index_inputs &in) { return in.indices.oxide_total; }, nullptr},
+    {"Recalculated total (wt.%)", index_kind::quantity, 3,
+     [](const index_inputs &in) { return in.recalculated.total(); }, nullptr},
     {"Cation sum (p.f.u.)", index_kind::quantity, 3,
      [](const index_inputs &in) { return in.indices.cation_sum; }, nullptr},
     {"Cation charge", index_kind::quantity, 3,
@@ -36,6 +39,11 @@ const index_column index_table[] = {
      }},
     {"Species", index_kind::name, 0, nullptr,
      [](const index_inputs &in) { return spinel_species_name(in.indices.species); }},
+    // The flags the analysis itself shows; "draws" needs the Monte Carlo (the uncertainty file).
+    {"Flags", index_kind::name, 0, nullptr,
+     [](const index_inputs &in) {
+         return flags_code(analysis_flags(in.analysis, in.cations, in.recalculated));
+     }},
 };
 
 const int index_column_count = int(std::size(index_table));
@@ -51,8 +59,15 @@ void index_cells_of(const sample &specimen, index_cell *cells)
             values.set_value(i, std::numeric_limits<double>::quiet_NaN());
         return values;
     }();
-    const index_inputs inputs{results.is_valid() ? results.cation_proportions() : no_cations,
-                              specimen, indices};
+    static const oxide_values no_oxides = [] {
+        oxide_values values;
+        for (int i = 0; i < oxide_values::slot_count; ++i)
+            values.set_value(i, std::numeric_limits<double>::quiet_NaN());
+        return values;
+    }();
+    const bool computed = results.is_valid();
+    const index_inputs inputs{computed ? results.cation_proportions() : no_cations, specimen,
+                              computed ? results.oxides() : no_oxides, indices};
     for (int column = 0; column < index_column_count; ++column) {
         const index_column &definition = index_table[column];
         index_cell &cell = cells[column];

@@ -10,10 +10,12 @@
 // holds, its decimals and its definition. Adding an index is adding a row there.
 
 // What a column is computed from: the sample's cations per formula unit (3 cations,
-// 4 oxygens), its analysis as read, and the indices the diagrams are drawn from.
+// 4 oxygens), its analysis as read, its recalculated oxides (FeO and Fe2O3 split), and the
+// indices the diagrams are drawn from.
 struct index_inputs {
     const cation_values &cations;
     const oxide_values &analysis;
+    const oxide_values &recalculated;
     const spinel_indices &indices;
 };
 

@@ -60,8 +60,12 @@ std::vector<result_column> make_columns()
                                      end_member_label[ratio.denominator],
                                  "ratio"));
     }
-    for (const index_column &index : index_columns)
+    for (const index_column &index : index_columns) {
         columns.push_back(number(index.name, index.unit));
+        // Beside the analysis's total, as in the indices file.
+        if (index.value == &spinel_indices::oxide_total)
+            columns.push_back(number("recalculated_total", "wt.%"));
+    }
     columns.push_back({"CrAlFe3_field", "", result_column_kind::field, field_diagram::cr_al_fe3});
     columns.push_back(
         {"FeBivariate_field", "", result_column_kind::field, field_diagram::fe_bivariate});
@@ -109,8 +113,11 @@ void write_result_row(const sample &specimen, double *const *column, std::size_t
     for (int i = 0; i < ratio_slot_count; ++i)
         (*column++)[row] = results.ratios().value(i);
     const spinel_indices indices = indices_of(specimen);
-    for (const index_column &index : index_columns)
+    for (const index_column &index : index_columns) {
         (*column++)[row] = indices.*index.value;
+        if (index.value == &spinel_indices::oxide_total)
+            (*column++)[row] = results.oxides().total();
+    }
     (*column++)[row] = indices.cr_al_fe3_field;
     (*column++)[row] = indices.fe_bivariate_field;
     (*column++)[row] = indices.species;

@@ -82,8 +82,8 @@ def expected_rows(analyses, results, decimal_mark):
     ratio_columns = ["Cr_number", "Mg_number", "Fe2_over_Mg_Fe2", "Fe3_over_Al_Fe3",
                      "Fe3_over_Cr_Al_Fe3", "Fe3_over_FeTotal"]
     indices = ([f.ratios(results[name]) for name in ratio_columns]
-               + [f.numbers(results[name]) for name in ["oxide_total", "cation_sum",
-                                                        "cation_charge"]]
+               + [f.numbers(results[name]) for name in ["oxide_total", "recalculated_total",
+                                                        "cation_sum", "cation_charge"]]
                + [results[name].astype(object).fillna("").tolist()
                   for name in ["CrAlFe3_field", "FeBivariate_field", "species"]])
 
@@ -114,6 +114,9 @@ def test_computed_values_format_to_the_batch_tools_cells(tmp_path, batch_tool, m
         written = result_cells(f"{base}_{suffix}.csv", separator)
         assert len(written) == len(rows), suffix
         for row, (expected, actual) in enumerate(zip(rows, written)):
+            # The indices file's last cell, the quality flags, is uncertainty()'s "flags".
+            if suffix == "Indices":
+                actual = actual[:-1]
             assert actual == expected, f"{suffix}, row {row}"
 
 

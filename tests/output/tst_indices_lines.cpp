@@ -60,12 +60,12 @@ void tst_indices_lines::header_lines()
 {
     QCOMPARE(indices_header_line(','),
              QByteArray("sample,Cr#,Mg#,Fe2/(Mg+Fe2),Fe3/(Al+Fe3),Fe3/(Cr+Al+Fe3),Fe3/(Fe3+Fe2),"
-                        "Oxide total (wt.%),Cation sum (p.f.u.),Cation charge,Stevens field,"
-                        "Fe-bivariate field,Species\n"));
+                        "Oxide total (wt.%),Recalculated total (wt.%),Cation sum (p.f.u.),"
+                        "Cation charge,Stevens field,Fe-bivariate field,Species,Flags\n"));
     QCOMPARE(indices_header_line(';'),
              QByteArray("sample;Cr#;Mg#;Fe2/(Mg+Fe2);Fe3/(Al+Fe3);Fe3/(Cr+Al+Fe3);Fe3/(Fe3+Fe2);"
-                        "Oxide total (wt.%);Cation sum (p.f.u.);Cation charge;Stevens field;"
-                        "Fe-bivariate field;Species\n"));
+                        "Oxide total (wt.%);Recalculated total (wt.%);Cation sum (p.f.u.);"
+                        "Cation charge;Stevens field;Fe-bivariate field;Species;Flags\n"));
 }
 
 void tst_indices_lines::data_lines_data()
@@ -78,33 +78,34 @@ void tst_indices_lines::data_lines_data()
     // Cr# undefined without Cr and Al; Fe3/(Al+Fe3) undefined without ferric iron.
     QTest::newRow("chromite, comma: Fe3/(Al+Fe3) empty, no bivariate field")
         << chromite << false
-        << QByteArray("Chr 1.2,1.000,0.000,1.000,,0.000,0.000,223.837,3.000,8.000,Chromite,,"
-                      "chromite\n");
+        << QByteArray("Chr 1.2,1.000,0.000,1.000,,0.000,0.000,223.837,223.837,3.000,8.000,"
+                      "Chromite,,chromite,total\n");
     QTest::newRow("chromite, semicolon: decimal commas, the name's point kept")
         << chromite << true
-        << QByteArray("Chr 1.2;1,000;0,000;1,000;;0,000;0,000;223,837;3,000;8,000;Chromite;;"
-                      "chromite\n");
+        << QByteArray("Chr 1.2;1,000;0,000;1,000;;0,000;0,000;223,837;223,837;3,000;8,000;"
+                      "Chromite;;chromite;total\n");
     QTest::newRow("worked example spinel, comma")
         << analysed("Sp-1", {{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}}) << false
-        << QByteArray("Sp-1,0.000,0.538,0.462,0.041,0.041,0.149,100.480,3.000,8.000,Hercynite,"
-                      "Pleonaste,spinel\n");
+        << QByteArray("Sp-1,0.000,0.538,0.462,0.041,0.041,0.149,100.480,100.890,3.000,8.000,"
+                      "Hercynite,Pleonaste,spinel,\n");
     // A species name that is not ASCII, and no field: no Al, Cr or ferric iron.
     QTest::newRow("ulvospinel: the name in UTF-8")
         << analysed("Usp", {{FeO, 2 * 71.8464}, {TiO2, 79.8988}}) << false
-        << QByteArray("Usp,,0.000,1.000,,,0.000,223.592,3.000,8.000,,,ulv\xc3\xb6spinel\n");
+        << QByteArray("Usp,,0.000,1.000,,,0.000,223.592,223.592,3.000,8.000,,,ulv\xc3\xb6spinel,"
+                      "total\n");
     QTest::newRow("name with the separator is quoted, its quotes doubled")
         << analysed("a;b \"c\"", {{MgO, 40.3044}, {Al2O3, 101.96128}}) << true
-        << QByteArray("\"a;b \"\"c\"\"\";0,000;1,000;0,000;0,000;0,000;;142,266;3,000;8,000;"
-                      "Hercynite;Spinel;spinel\n");
+        << QByteArray("\"a;b \"\"c\"\"\";0,000;1,000;0,000;0,000;0,000;;142,266;142,266;3,000;"
+                      "8,000;Hercynite;Spinel;spinel;total\n");
     QTest::newRow("name with a semicolon in a comma file stays as read")
         << analysed("a;b", {{MgO, 40.3044}, {Al2O3, 101.96128}}) << false
-        << QByteArray("a;b,0.000,1.000,0.000,0.000,0.000,,142.266,3.000,8.000,Hercynite,"
-                      "Spinel,spinel\n");
+        << QByteArray("a;b,0.000,1.000,0.000,0.000,0.000,,142.266,142.266,3.000,8.000,"
+                      "Hercynite,Spinel,spinel,total\n");
     // Nothing to recalculate: the cations are NaN, every ratio undefined, the sums written as the
-    // other result files write them.
+    // other result files write them; an undefined total and charge are flagged.
     QTest::newRow("empty analysis: empty ratios, nan sums")
         << analysed(QString::fromUtf8("Géo-0"), {}) << false
-        << QByteArray("G\xc3\xa9o-0,,,,,,,0.000,nan,nan,,,\n");
+        << QByteArray("G\xc3\xa9o-0,,,,,,,0.000,nan,nan,nan,,,,total charge\n");
 }
 
 void tst_indices_lines::data_lines()
@@ -124,7 +125,8 @@ void tst_indices_lines::table_cells_are_the_file_cells()
     QStringList texts{specimen.name};
     for (const index_cell &cell : cells)
         texts << index_cell_text(cell, ',');
-    QCOMPARE(texts.last(), QString::fromUtf8("ulv\xc3\xb6spinel"));
+    QCOMPARE(texts[texts.size() - 2], QString::fromUtf8("ulv\xc3\xb6spinel"));
+    QCOMPARE(texts.last(), QString("total"));
     QCOMPARE(texts.join(';') + '\n', QString::fromUtf8(line_of(specimen, semicolon)));
 }
 
