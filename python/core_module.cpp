@@ -8,17 +8,17 @@
 #include "chemistry/spinel_species.h"
 #include "classification_files.h"
 #include "drawing_capsule.h"
-#include "oxide_arguments.h"
-#include "uncertainty_binding.h"
 #include "input/analysis_columns.h"
 #include "input/analysis_reading.h"
 #include "input/csv_reader.h"
 #include "input/header_cell.h"
 #include "output/fixed_number.h"
+#include "oxide_arguments.h"
 #include "run/analysis_run.h"
 #include "run/result_columns.h"
 #include "run/run_texts.h"
 #include "run/table_computation.h"
+#include "uncertainty_binding.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

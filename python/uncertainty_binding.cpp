@@ -120,6 +120,7 @@ void add_uncertainty_functions(py::module_ &module)
                py::arg("rows"), py::arg("draws"), py::arg("seed"), py::arg("relative_percent"),
                py::arg("floor_weight_percent"), py::arg("threads") = 0);
     module.def("uncertainty_columns", &column_names);
-    module.def("flags_text", [](unsigned flags) { return flags_text(flags).toStdString(); },
-               py::arg("flags"));
+    module.def(
+        "flags_text", [](unsigned flags) { return flags_text(flags).toStdString(); },
+        py::arg("flags"));
 }

@@ -4,15 +4,16 @@
 #include "run/result_columns.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
 namespace
 {
 
-// Fewer rows than this are computed on the calling thread alone: starting a thread costs about
-// as much as computing a few thousand analyses.
-constexpr std::size_t rows_per_thread_at_least = 8192;
+// The rows a thread takes at a time. A table of fewer rows is computed on the calling thread
+// alone: starting a thread costs about as much as computing a few thousand analyses.
+constexpr std::size_t rows_per_block = 8192;
 
 void compute_rows(const oxide_columns &oxides, std::size_t begin, std::size_t end,
                   double *const *result)
@@ -43,18 +44,24 @@ void compute_table(const oxide_columns &oxides, std::size_t rows, double *const 
 {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t most_useful = std::max<std::size_t>(1, rows / rows_per_thread_at_least);
-    const std::size_t thread_count = std::min<std::size_t>(threads, most_useful);
-    const std::size_t rows_per_thread = (rows + thread_count - 1) / thread_count;
+    const std::size_t blocks = (rows + rows_per_block - 1) / rows_per_block;
+    const std::size_t thread_count =
+        std::max<std::size_t>(1, std::min<std::size_t>(threads, blocks));
 
+    // Each thread takes the next block until none is left: on a machine busy with other work a
+    // thread that gets less time takes fewer blocks, instead of holding up the others at the end.
+    std::atomic<std::size_t> next_block{0};
+    const auto compute_blocks = [&] {
+        for (std::size_t block = next_block++; block < blocks; block = next_block++) {
+            const std::size_t begin = block * rows_per_block;
+            compute_rows(oxides, begin, std::min(rows, begin + rows_per_block), result);
+        }
+    };
     std::vector<std::thread> helpers;
     helpers.reserve(thread_count - 1);
-    for (std::size_t t = 1; t < thread_count; ++t) {
-        const std::size_t begin = std::min(rows, t * rows_per_thread);
-        const std::size_t end = std::min(rows, begin + rows_per_thread);
-        helpers.emplace_back(compute_rows, std::cref(oxides), begin, end, result);
-    }
-    compute_rows(oxides, 0, std::min(rows, rows_per_thread), result);
+    for (std::size_t t = 1; t < thread_count; ++t)
+        helpers.emplace_back(compute_blocks);
+    compute_blocks();
     for (std::thread &helper : helpers)
         helper.join();
 }

@@ -226,9 +226,12 @@ def _oxide_columns(analyses):
         values = column_at(position)
         if len(values) != rows:
             raise ValueError("the oxide columns have different lengths")
-        missing = np.count_nonzero(np.isnan(values))
-        if missing:
-            not_numbers.append((_core.oxides[slot], missing))
+        # The sum is NaN when a cell is (or when infinities cancel): the cells are counted
+        # only then, without a mask of the whole column for every column.
+        if np.isnan(np.sum(values)):
+            missing = np.count_nonzero(np.isnan(values))
+            if missing:
+                not_numbers.append((_core.oxides[slot], missing))
         columns.append(values)
     if not_numbers:
         counts = ", ".join(f"{oxide} ({count})" for oxide, count in not_numbers)
