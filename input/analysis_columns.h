@@ -62,6 +62,17 @@ public:
     // name itself, in slot order; empty when there are none.
     QString renamed_columns_note() const;
 
+    // The 1σ column of oxide slot 0..13 (uncertainty_header.h): its position from 1, or -1
+    // when there is none, and what its header cell says.
+    int uncertainty_column_position(int slot) const
+    {
+        return uncertainty_columns_[std::size_t(slot)].position;
+    }
+    const uncertainty_header_meaning &uncertainty_meaning(int slot) const
+    {
+        return uncertainty_columns_[std::size_t(slot)].meaning;
+    }
+
     // "Note: uncertainty columns read: Al2O3_1s, Cr2O3_1s." for the 1σ columns of the header
     // (uncertainty_header.h), as written, in oxide order; empty when there are none.
     QString uncertainty_columns_note() const;

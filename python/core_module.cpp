@@ -173,7 +173,9 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
 }
 
 // How the header rules read `names` as column names: for each oxide slot the position of its
-// column in `names` (or -1) and its conversion code, and the messages about the header.
+// column in `names` (or -1) and its conversion code; the messages about the header; for each
+// slot the position of its 1σ column (or -1), whether that is in per cent, and its conversion
+// code; and the note on the 1σ columns (empty for none).
 py::tuple map_columns(const std::vector<std::string> &names)
 {
     std::vector<QString> texts;
@@ -189,12 +191,21 @@ py::tuple map_columns(const std::vector<std::string> &names)
 
     std::vector<int> positions;
     std::vector<int> conversions;
+    std::vector<int> sigma_positions;
+    std::vector<bool> sigma_relative;
+    std::vector<int> sigma_conversions;
     for (int slot = 0; slot < oxide_slot_count; ++slot) {
         positions.push_back(columns.column(slot) - 1);
         conversions.push_back(int(columns.conversion(slot)));
+        const int sigma_column = columns.uncertainty_column_position(slot);
+        sigma_positions.push_back(sigma_column > 0 ? sigma_column - 1 : -1);
+        sigma_relative.push_back(columns.uncertainty_meaning(slot).relative);
+        sigma_conversions.push_back(int(columns.uncertainty_meaning(slot).conversion));
     }
     return py::make_tuple(positions, conversions,
-                          to_list(analysis_reading::header_messages(columns, false)));
+                          to_list(analysis_reading::header_messages(columns, false)),
+                          sigma_positions, sigma_relative, sigma_conversions,
+                          columns.uncertainty_columns_note().toStdString());
 }
 
 // compute(): the result columns (result_columns() order) of the analyses in `oxides` (one

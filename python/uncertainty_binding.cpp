@@ -2,11 +2,13 @@
 
 #include "oxide_arguments.h"
 
+#include "input/header_cell.h"
 #include "uncertainty/monte_carlo.h"
 
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -62,23 +64,61 @@ void write_uncertainty_row(const analysis_uncertainty &result, double *numbers, 
     put(result.recalculated_total);
 }
 
-// uncertainty(): the Monte Carlo of each analysis (row i's draws keyed by its index i), with
-// the 1σ of the model (relative_percent of the value and floor_weight_percent combined) for each
-// oxide that has a column, none for the others. Returns the number columns of
-// uncertainty_columns() as one (count, rows) array and the quality flags of each row.
+// The 1σ columns of uncertainty(): for each oxide slot its column (or None), whether it is in
+// per cent of the value, and the conversion of an absolute 1σ (as map_columns() gives them).
+struct sigma_arguments {
+    std::vector<std::optional<oxide_arguments::float_array>> columns;
+    std::vector<bool> relative;
+    std::vector<int> conversions;
+
+    void check(std::size_t rows) const
+    {
+        if (columns.size() != oxide_slot_count || relative.size() != oxide_slot_count ||
+            conversions.size() != oxide_slot_count)
+            throw py::value_error("one 1σ column, kind and conversion per oxide slot");
+        for (const auto &column : columns) {
+            if (column && std::size_t(column->size()) != rows)
+                throw py::value_error("every column must have the same length");
+        }
+    }
+
+    // What row `row` states of its oxides' uncertainty, as the reader takes it from a file: not
+    // analysed for an oxide without a column; the value of its 1σ column where that holds a
+    // number (not NaN); the model otherwise.
+    stated_sigmas of_row(const oxide_arguments &oxides, std::size_t row) const
+    {
+        stated_sigmas stated;
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            const auto k = std::size_t(slot);
+            if (!oxides.has_column(slot))
+                stated.source[k] = sigma_source::not_analysed;
+            if (!columns[k])
+                continue;
+            const double value = columns[k]->data()[row];
+            if (std::isnan(value))
+                continue;
+            stated.source[k] =
+                relative[k] ? sigma_source::relative_percent : sigma_source::absolute;
+            stated.value[k] =
+                relative[k] ? value : converted_value(value_conversion(conversions[k]), value);
+        }
+        return stated;
+    }
+};
+
+// uncertainty(): the Monte Carlo of each analysis (row i's draws keyed by its index i), each
+// oxide with the 1σ of its 1σ column, else none for an oxide without a column, else the model's
+// (relative_percent of the value and floor_weight_percent combined). Returns the number columns
+// of uncertainty_columns() as one (count, rows) array and the quality flags of each row.
 py::tuple uncertainty(const std::vector<std::optional<oxide_arguments::float_array>> &oxides,
-                      const std::vector<int> &conversions, std::size_t rows, int draws,
-                      std::uint64_t seed, double relative_percent, double floor_weight_percent,
-                      unsigned threads)
+                      const std::vector<int> &conversions, std::size_t rows,
+                      const sigma_arguments &sigma_columns, int draws, std::uint64_t seed,
+                      double relative_percent, double floor_weight_percent, unsigned threads)
 {
     if (draws < 1)
         throw py::value_error("draws must be at least 1, not " + std::to_string(draws));
     oxide_arguments inputs(oxides, conversions, rows);
-    stated_sigmas stated;
-    for (int slot = 0; slot < oxide_slot_count; ++slot) {
-        if (!inputs.has_column(slot))
-            stated.source[std::size_t(slot)] = sigma_source::not_analysed;
-    }
+    sigma_columns.check(rows);
     const sigma_model model{relative_percent, floor_weight_percent};
     monte_carlo_settings settings;
     settings.draws = draws;
@@ -97,7 +137,7 @@ py::tuple uncertainty(const std::vector<std::optional<oxide_arguments::float_arr
         sigmas.reserve(rows);
         for (std::size_t row = 0; row < rows; ++row) {
             analyses.push_back(analysis_of_row(columns, row));
-            sigmas.push_back(sigmas_of(analyses.back(), stated, model));
+            sigmas.push_back(sigmas_of(analyses.back(), sigma_columns.of_row(inputs, row), model));
         }
         std::vector<analysis_uncertainty> results(rows);
         analyse_all(analyses.data(), sigmas.data(), rows, 0, settings, int(threads),
@@ -116,9 +156,21 @@ py::tuple uncertainty(const std::vector<std::optional<oxide_arguments::float_arr
 
 void add_uncertainty_functions(py::module_ &module)
 {
-    module.def("uncertainty", &uncertainty, py::arg("oxides"), py::arg("conversions"),
-               py::arg("rows"), py::arg("draws"), py::arg("seed"), py::arg("relative_percent"),
-               py::arg("floor_weight_percent"), py::arg("threads") = 0);
+    module.def(
+        "uncertainty",
+        [](const std::vector<std::optional<oxide_arguments::float_array>> &oxides,
+           const std::vector<int> &conversions, std::size_t rows,
+           const std::vector<std::optional<oxide_arguments::float_array>> &sigma_columns,
+           const std::vector<bool> &sigma_relative, const std::vector<int> &sigma_conversions,
+           int draws, std::uint64_t seed, double relative_percent, double floor_weight_percent,
+           unsigned threads) {
+            return uncertainty(oxides, conversions, rows,
+                               {sigma_columns, sigma_relative, sigma_conversions}, draws, seed,
+                               relative_percent, floor_weight_percent, threads);
+        },
+        py::arg("oxides"), py::arg("conversions"), py::arg("rows"), py::arg("sigma_columns"),
+        py::arg("sigma_relative"), py::arg("sigma_conversions"), py::arg("draws"), py::arg("seed"),
+        py::arg("relative_percent"), py::arg("floor_weight_percent"), py::arg("threads") = 0);
     module.def("uncertainty_columns", &column_names);
     module.def(
         "flags_text", [](unsigned flags) { return flags_text(flags).toStdString(); },

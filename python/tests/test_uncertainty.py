@@ -1,11 +1,16 @@
-"""tolvane.uncertainty(): the core's Monte Carlo on a DataFrame."""
+"""tolvane.uncertainty(): the core's Monte Carlo on a DataFrame, cell for cell the batch tool's
+uncertainty file."""
+
+import csv
+import pathlib
+import shutil
 
 import numpy as np
 import pandas as pd
 import pytest
 
 import tolvane
-from conftest import OXIDES, generated_values
+from conftest import FIXTURES, OXIDES, generated_values, write_analyses
 
 ANALYSES = pd.DataFrame(generated_values(40, seed=5), columns=OXIDES,
                         index=pd.RangeIndex(100, 140, name="spot"))
@@ -67,3 +72,73 @@ def test_bad_arguments_raise():
         tolvane.uncertainty(ANALYSES, draws=0)
     with pytest.raises(TypeError):
         tolvane.uncertainty(ANALYSES, seed=-1)
+
+
+def sigma_file(tmp_path):
+    """Generated analyses with 1σ columns: absolute for Al2O3 and total iron as Fe2O3 (converted
+    as its values are), relative for Cr2O3, some cells empty (the model's)."""
+    values = generated_values(300, seed=9)
+    analyses = pd.DataFrame(values, columns=OXIDES).drop(columns=["FeO"])
+    analyses.insert(0, "Sample", [f"S-{row}" for row in range(len(analyses))])
+    analyses.insert(analyses.columns.get_loc("Fe2O3"), "Fe2O3T", values[:, OXIDES.index("FeO")])
+    analyses = analyses.drop(columns=["Fe2O3"])
+    analyses["Al2O3_1s"] = np.where(np.arange(300) % 7 == 0, np.nan, 0.05 + values[:, 2] / 100)
+    analyses["Fe2O3t_1s"] = 0.3
+    analyses["Cr2O3_err%"] = np.where(np.arange(300) % 5 == 0, np.nan, 2.5)
+    path = tmp_path / "sigmas.csv"
+    analyses.to_csv(path, index=False, float_format="%.3f")
+    return path
+
+
+UNCERTAINTY_INPUTS = {
+    "fixture, commas": lambda tmp_path: shutil.copy(FIXTURES / "spinel_analyses.csv", tmp_path),
+    "fixture, semicolons": lambda tmp_path: shutil.copy(
+        FIXTURES / "spinel_analyses_semicolon.csv", tmp_path),
+    "generated, semicolons": lambda tmp_path: write_analyses(
+        tmp_path / "generated.csv", generated_values(500, seed=3), semicolon=True),
+    "1σ columns": sigma_file,
+}
+
+
+@pytest.mark.parametrize("make_input", UNCERTAINTY_INPUTS.values(),
+                         ids=UNCERTAINTY_INPUTS.keys())
+def test_numbers_format_to_the_batch_tools_uncertainty_cells(tmp_path, batch_tool, make_input):
+    input_path = pathlib.Path(make_input(tmp_path))
+    tool = batch_tool("--uncertainty", "--draws", "200", "--seed", "3", "--sigma-relative", "1.5",
+                      "--sigma-floor", "0.03", "--items", "fe2o3", "--no-separate-files",
+                      input_path)
+    assert tool.returncode == 0, tool.stderr
+
+    if input_path.name == "sigmas.csv":
+        # read() gives the oxides alone; the 1σ columns come in a frame of the user's own.
+        analyses = pd.read_csv(input_path)
+        with pytest.warns(tolvane.ReadWarning) as caught:
+            results = tolvane.uncertainty(analyses, draws=200, seed=3, sigma=(1.5, 0.03))
+        note = "Note: uncertainty columns read: Al2O3_1s, Cr2O3_err%, Fe2O3t_1s."
+        assert note in [str(warning.message) for warning in caught]
+        assert f"{input_path}: {note}" in tool.stderr.splitlines()
+    else:
+        analyses, _ = tolvane.read(input_path)
+        results = tolvane.uncertainty(analyses, draws=200, seed=3, sigma=(1.5, 0.03))
+    semicolon = "semicolon" in input_path.name or input_path.name == "generated.csv"
+    separator, decimal_mark = (";", ",") if semicolon else (",", ".")
+
+    def cells(values, decimals):
+        texts = tolvane._core.format_numbers(np.asarray(values, dtype=float), decimals,
+                                             decimal_mark)
+        return ["" if not np.isfinite(value) else text for value, text in zip(values, texts)]
+    columns = []
+    for quantity in QUANTITIES:
+        for suffix, decimals in [("", 3), ("_mean", 3), ("_sd", 4), ("_p2_5", 3),
+                                 ("_p97_5", 3)]:
+            columns.append(cells(results[quantity + suffix], decimals))
+    columns += [cells(results["no_ferric_share"], 3), cells(results["all_ferric_share"], 3),
+                results["flags"].tolist()]
+    expected = [list(row) for row in zip(*columns)]
+
+    written = str(input_path)[:-4] + "_Uncertainty.csv"
+    with open(written, newline="", encoding="utf-8") as file:
+        rows = [row[1:] for row in list(csv.reader(file, delimiter=separator))[1:]]
+    assert len(rows) == len(expected)
+    for row, (wanted, actual) in enumerate(zip(expected, rows)):
+        assert actual == wanted, f"row {row}"

@@ -94,8 +94,11 @@ def uncertainty(analyses, draws=1000, seed=1, sigma=None):
     --uncertainty computes it.
 
     Each oxide with a column is drawn from a normal distribution about its value with its 1σ
-    (a draw below 0 is taken as 0), and each draw is recalculated by the core. An oxide without a
-    column is not analysed and is not drawn. The draws of row i depend on the seed, i and its
+    (a draw below 0 is taken as 0), and each draw is recalculated by the core. The 1σ of an
+    oxide is its 1σ column's where the analyses have one (by the tools' header rules: the
+    oxide's name and _1s, _sd, _sigma, _err or " 1σ" for wt.%, _err% or _rel% for per cent;
+    a NaN cell leaves the row to the model), else none for an oxide without a column (not
+    analysed, not drawn), else the model's. The draws of row i depend on the seed, i and its
     values alone: the same bits on any number of threads, the same as the tools' for the same
     analyses in the same order.
 
@@ -108,8 +111,8 @@ def uncertainty(analyses, draws=1000, seed=1, sigma=None):
     seed : int
         The seed of the draws, from 0 to 2**64 - 1.
     sigma : (float, float), optional
-        The 1σ of each oxide as (r, a): sqrt((r/100 · c)² + a²) wt.% for an oxide of c wt.%.
-        None is (1.0, 0.02): 1 % of the value and 0.02 wt.% combined.
+        The model's 1σ as (r, a): sqrt((r/100 · c)² + a²) wt.% for an oxide of c wt.%. None is
+        (1.0, 0.02): 1 % of the value and 0.02 wt.% combined.
 
     Returns
     -------
@@ -123,9 +126,10 @@ def uncertainty(analyses, draws=1000, seed=1, sigma=None):
         "total", "charge", "negative" and "draws" separated by a blank, "" for none).
     """
     relative, floor = (1.0, 0.02) if sigma is None else (float(sigma[0]), float(sigma[1]))
-    columns, conversions, rows, index = _oxide_columns(analyses)
-    numbers, flags = _core.uncertainty(columns, conversions, rows, int(draws), int(seed),
-                                       relative, floor)
+    sigma_columns = []
+    columns, conversions, rows, index = _oxide_columns(analyses, sigma_columns)
+    numbers, flags = _core.uncertainty(columns, conversions, rows, *sigma_columns, int(draws),
+                                       int(seed), relative, floor)
     frame = pd.DataFrame(numbers.T, index=index, columns=_core.uncertainty_columns(), copy=False)
     texts = {code: _core.flags_text(int(code)) for code in np.unique(flags)}
     frame["flags"] = pd.Series(flags, index=index).map(texts).astype(object)
@@ -211,11 +215,22 @@ def run(path, items="all", separate_files=True, output_dir=None, xlsx=False, ind
     return written
 
 
-def _oxide_columns(analyses):
+def _oxide_columns(analyses, sigmas=None):
     """(columns, conversions, rows, index) of the analyses for the core: for each oxide slot
-    its float64 values or None, and how to convert them; the reader's warnings on the way."""
+    its float64 values or None, and how to convert them; the reader's warnings on the way.
+    With a list `sigmas`, also appends to it the arguments of the 1σ columns for the core's
+    uncertainty(), and warns their note."""
     names, column_at, rows, index = _table(analyses)
-    positions, conversions, messages = _core.map_columns(names)
+    (positions, conversions, messages, sigma_positions, sigma_relative, sigma_conversions,
+     sigma_note) = _core.map_columns(names)
+    if sigmas is not None:
+        if sigma_note:
+            messages = messages + [sigma_note]
+        sigma_columns = [None if position < 0 else column_at(position)
+                         for position in sigma_positions]
+        if any(column is not None and len(column) != rows for column in sigma_columns):
+            raise ValueError("the 1σ columns and the oxide columns have different lengths")
+        sigmas += [sigma_columns, sigma_relative, sigma_conversions]
     _warn(messages)
     columns = []
     not_numbers = []
