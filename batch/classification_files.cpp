@@ -38,7 +38,7 @@ classification_files::classification_files(const batch_options &options, const Q
     if (options.olivine_spinel)
         olivine_spinel_ = std::make_unique<olivine_spinel_writer>(
             files_.add(olivine_spinel_file_path(base_path)), semicolon_separated,
-            options.conditions);
+            options.conditions, options.uncertainty ? &options.uncertainty_settings : nullptr);
     if (options.diagrams != batch_options::diagram_files::none) {
         for (const diagram_kind kind : all_diagram_kinds) {
             diagrams_.emplace_back(kind);

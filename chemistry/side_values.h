@@ -18,7 +18,10 @@ enum side_slot : int {
     stated_sigma_first,                                        // + an oxide_slot: 1σ, wt.%
     stated_relative_sigma_first = stated_sigma_first + oxide_slot_count, // + oxide: 1σ, %
     not_analysed_first = stated_relative_sigma_first + oxide_slot_count, // + oxide: 1 if not
-    side_slot_count = not_analysed_first + oxide_slot_count
+    // + an oxide_slot: the 1σ of that oxide of the olivine, wt.%, and in per cent of its value.
+    olivine_sigma_first = not_analysed_first + oxide_slot_count,
+    olivine_relative_sigma_first = olivine_sigma_first + oxide_slot_count,
+    side_slot_count = olivine_relative_sigma_first + oxide_slot_count
 };
 
 // The side values of one row. Most files give none: then nothing is held, and a copy costs no

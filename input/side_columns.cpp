@@ -1,6 +1,7 @@
 #include "input/side_columns.h"
 
 #include "input/cell_number.h"
+#include "input/uncertainty_header.h"
 
 #include <algorithm>
 
@@ -20,13 +21,31 @@ side_header_meaning meaning_of_side_header_cell(QStringView cell)
         return {pressure_gpa, 1, value_conversion::none, true};
     if (trimmed.compare(QLatin1String("t_c"), Qt::CaseInsensitive) == 0)
         return {temperature_c, 0, value_conversion::none, false};
-    if (!trimmed.endsWith(olivine_suffix, Qt::CaseInsensitive))
-        return {};
-    const header_cell_meaning oxide =
-        meaning_of_header_cell(trimmed.chopped(olivine_suffix.size()));
-    if (oxide.slot < 0 || oxide.slot >= oxide_slot_count)
-        return {};
-    return {olivine_first + oxide.slot, oxide.rank, oxide.conversion, false};
+    // The olivine's 1σ: an oxide's 1σ column by the rules of uncertainty_header.h, with "_Ol"
+    // after it ("Al2O3_sd_Ol") or between the oxide and the suffix ("Al2O3_Ol_sd").
+    const auto olivine_sigma = [](QStringView without_suffix) -> side_header_meaning {
+        const uncertainty_header_meaning sigma = meaning_of_uncertainty_header(without_suffix);
+        if (sigma.slot < 0)
+            return {};
+        if (sigma.relative)
+            return {olivine_relative_sigma_first + sigma.slot, 0, value_conversion::none, false};
+        return {olivine_sigma_first + sigma.slot, 0, sigma.conversion, false};
+    };
+    if (!trimmed.endsWith(olivine_suffix, Qt::CaseInsensitive)) {
+        const int inside = trimmed.lastIndexOf(olivine_suffix, -1, Qt::CaseInsensitive);
+        if (inside < 1 || inside + olivine_suffix.size() >= trimmed.size())
+            return {};
+        const QChar after = trimmed.at(inside + olivine_suffix.size());
+        if (after != QLatin1Char('_') && after != QLatin1Char('-') && after != QLatin1Char(' '))
+            return {};
+        return olivine_sigma(trimmed.left(inside).toString() +
+                             trimmed.mid(inside + olivine_suffix.size()).toString());
+    }
+    const QStringView without_suffix = trimmed.chopped(olivine_suffix.size());
+    const header_cell_meaning oxide = meaning_of_header_cell(without_suffix);
+    if (oxide.slot >= 0 && oxide.slot < oxide_slot_count)
+        return {olivine_first + oxide.slot, oxide.rank, oxide.conversion, false};
+    return olivine_sigma(without_suffix);
 }
 
 QString side_column_label(int slot)
@@ -37,6 +56,12 @@ QString side_column_label(int slot)
         return QStringLiteral("T_C");
     if (slot >= olivine_first && slot < olivine_first + oxide_slot_count)
         return QLatin1String(oxide_label[slot - olivine_first]) + QStringLiteral("_Ol");
+    if (slot >= olivine_sigma_first && slot < olivine_sigma_first + oxide_slot_count)
+        return QLatin1String(oxide_label[slot - olivine_sigma_first]) + QStringLiteral("_sd_Ol");
+    if (slot >= olivine_relative_sigma_first &&
+        slot < olivine_relative_sigma_first + oxide_slot_count)
+        return QLatin1String(oxide_label[slot - olivine_relative_sigma_first]) +
+               QStringLiteral("_err%_Ol");
     return QString();
 }
 

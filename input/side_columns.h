@@ -17,6 +17,9 @@
 //   - an oxide of the olivine when it ends with "_Ol" (in any case) and what comes before that
 //     names the oxide by the rules of header_cell.h: "MgO_Ol", "FeOt_Ol", "Al2O3_wt%_Ol"
 //     (with a total iron as Fe2O3 or a V2O5 converted as there); the spinel never reads them;
+//   - the 1σ of an oxide of the olivine when it is an oxide's 1σ column by the rules of
+//     uncertainty_header.h with "_Ol" after it or before its suffix: "Al2O3_sd_Ol",
+//     "Al2O3_Ol_sd", "MgO_Ol_err%";
 //   - the pressure in GPa, "P_GPa" (rank 0), or in kbar, "P_kbar" (rank 1, read / 10);
 //   - the temperature in °C, "T_C".
 // For each slot the cell of the lowest rank counts, and among those the leftmost.

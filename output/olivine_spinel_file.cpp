@@ -43,6 +43,9 @@ olivine_oxides olivine_of(const side_values &side)
 
 constexpr int number_column_count = int(std::size(columns));
 
+// The decimals of each quantity of the Monte Carlo, those of its column.
+constexpr int quantity_decimals[olivine_spinel_quantity_count] = {3, 6, 4, 2, 2, 3, 2};
+
 void append_cell(byte_buffer &text, const olivine_spinel_values &values, int column,
                  char decimal_mark)
 {
@@ -123,45 +126,86 @@ olivine_spinel_values olivine_spinel_of(const sample &specimen, const run_condit
          given_or(specimen.side.value(temperature_c), conditions.temperature_c)});
 }
 
-QByteArray olivine_spinel_header_line(char separator)
+QByteArray olivine_spinel_header_line(char separator, bool uncertainty)
 {
     QByteArray line("sample");
     for (int column = 0; column < olivine_spinel_column_count(); ++column) {
         line += separator;
         line += olivine_spinel_column_label(column);
     }
+    for (int quantity = 0; uncertainty && quantity < olivine_spinel_quantity_count; ++quantity) {
+        for (const char *statistic : {" mean", " sd", " 2.5%", " 97.5%"}) {
+            line += separator;
+            line += olivine_spinel_quantity_label[quantity];
+            line += statistic;
+        }
+    }
     line += '\n';
     return line;
 }
 
-void append_olivine_spinel_line(byte_buffer &line, const QString &name,
-                                const olivine_spinel_values &values,
-                                const line_convention &convention)
+void append_olivine_spinel_line(
+    byte_buffer &line, const QString &name, const olivine_spinel_values &values,
+    const line_convention &convention,
+    const std::array<draw_statistics, olivine_spinel_quantity_count> *statistics)
 {
     append_utf8(line, name_field(name, convention.separator));
     for (int column = 0; column < olivine_spinel_column_count(); ++column) {
         line.append(convention.separator);
         append_cell(line, values, column, convention.decimal_mark);
     }
+    for (int quantity = 0; statistics && quantity < olivine_spinel_quantity_count; ++quantity) {
+        const draw_statistics &draws = (*statistics)[std::size_t(quantity)];
+        // The decimals of the quantity's own column, one more for its sd.
+        const int decimals = quantity_decimals[quantity];
+        const std::pair<double, int> cells[] = {{draws.mean, decimals},
+                                                {draws.sd, decimals + 1},
+                                                {draws.percentile_2_5, decimals},
+                                                {draws.percentile_97_5, decimals}};
+        for (const auto &cell : cells) {
+            line.append(convention.separator);
+            if (std::isfinite(cell.first))
+                append_fixed_number(line, cell.first, cell.second, convention.decimal_mark);
+        }
+    }
     line.append('\n');
 }
 
 olivine_spinel_writer::olivine_spinel_writer(result_file &file, bool semicolon_separated,
-                                             const run_conditions &conditions)
-    : file_(file), convention_(data_line_convention(semicolon_separated)), conditions_(conditions)
+                                             const run_conditions &conditions,
+                                             const uncertainty_options *uncertainty)
+    : file_(file), convention_(data_line_convention(semicolon_separated)), conditions_(conditions),
+      uncertainty_(uncertainty != nullptr)
 {
+    if (uncertainty)
+        uncertainty_options_ = *uncertainty;
 }
 
 void olivine_spinel_writer::write_sample(const sample &specimen)
 {
     write_header_once();
     const olivine_spinel_values values = olivine_spinel_of(specimen, conditions_);
+    const std::uint64_t analysis_index = std::uint64_t(rows_);
     ++rows_;
     if (!gives_olivine(specimen.side))
         ++rows_without_olivine_;
     if (std::isnan(values.pressure_gpa))
         ++rows_without_pressure_;
-    append_olivine_spinel_line(pending_, specimen.name, values, convention_);
+    if (uncertainty_ && !file_.failed()) {
+        const oxide_values &spinel = specimen;
+        const oxide_sigmas spinel_sigmas =
+            sigmas_of(spinel, stated_sigmas_of(spinel.side), uncertainty_options_.model);
+        const olivine_oxides olivine = olivine_of(specimen.side);
+        const olivine_oxides olivine_sigmas =
+            olivine_sigmas_of(olivine, specimen.side, uncertainty_options_.model);
+        const auto statistics = olivine_spinel_statistics(
+            {spinel, spinel_sigmas, olivine, olivine_sigmas, values.pressure_gpa,
+             given_or(specimen.side.value(temperature_c), conditions_.temperature_c)},
+            uncertainty_options_.monte_carlo, analysis_index);
+        append_olivine_spinel_line(pending_, specimen.name, values, convention_, &statistics);
+    } else {
+        append_olivine_spinel_line(pending_, specimen.name, values, convention_);
+    }
     if (pending_.size() >= result_block_size) {
         file_.write(pending_.data(), pending_.size(), true);
         pending_.clear();
@@ -179,7 +223,7 @@ void olivine_spinel_writer::write_header_once()
 {
     if (header_written_)
         return;
-    const QByteArray header = olivine_spinel_header_line(convention_.separator);
+    const QByteArray header = olivine_spinel_header_line(convention_.separator, uncertainty_);
     pending_.append(header.constData(), std::size_t(header.size()));
     header_written_ = true;
 }

@@ -4,7 +4,9 @@
 #include "output/byte_buffer.h"
 #include "output/result_file.h"
 #include "output/result_lines.h"
+#include "output/uncertainty_file.h"
 #include "petrology/olivine_spinel.h"
+#include "petrology/olivine_spinel_uncertainty.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,14 +46,18 @@ double olivine_spinel_cell_number(const olivine_spinel_values &values, int colum
 // Whether the side values of an analysis give any of the olivine's Al2O3, FeO, Fe2O3 and MgO.
 bool gives_olivine(const side_values &side);
 
-// "sample" and the column labels, separated by `separator`, and "\n", in UTF-8. The labels
-// hold no separator, so they need no quotes.
-QByteArray olivine_spinel_header_line(char separator);
+// "sample" and the column labels, separated by `separator`, and "\n", in UTF-8; with
+// `uncertainty`, after the flags, the mean, sd, 2.5% and 97.5% of every quantity of
+// olivine_spinel_quantity ("T Coogan 2014 (°C) mean", ...). The labels hold no separator, so
+// they need no quotes.
+QByteArray olivine_spinel_header_line(char separator, bool uncertainty = false);
 
-// Appends the data line of `name` and `values`, ending with "\n".
-void append_olivine_spinel_line(byte_buffer &line, const QString &name,
-                                const olivine_spinel_values &values,
-                                const line_convention &convention);
+// Appends the data line of `name` and `values`, ending with "\n"; with `statistics`, their
+// cells after the flags.
+void append_olivine_spinel_line(
+    byte_buffer &line, const QString &name, const olivine_spinel_values &values,
+    const line_convention &convention,
+    const std::array<draw_statistics, olivine_spinel_quantity_count> *statistics = nullptr);
 
 // Writes the olivine–spinel file into a result file, gathered and written in blocks of
 // result_block_size; the file is the caller's, who finishes it and puts it in place. Counts the
@@ -59,8 +65,11 @@ void append_olivine_spinel_line(byte_buffer &line, const QString &name,
 class olivine_spinel_writer
 {
 public:
+    // With `uncertainty` (null: none), each pair's Monte Carlo too; the k-th sample (from 0)
+    // draws from the stream of index k, as in the uncertainty file.
     olivine_spinel_writer(result_file &file, bool semicolon_separated,
-                          const run_conditions &conditions);
+                          const run_conditions &conditions,
+                          const uncertainty_options *uncertainty = nullptr);
 
     olivine_spinel_writer(const olivine_spinel_writer &) = delete;
     olivine_spinel_writer &operator=(const olivine_spinel_writer &) = delete;
@@ -81,6 +90,8 @@ private:
     result_file &file_;
     line_convention convention_;
     run_conditions conditions_;
+    bool uncertainty_ = false;
+    uncertainty_options uncertainty_options_;
     byte_buffer pending_;
     bool header_written_ = false;
     qint64 rows_ = 0;

@@ -15,6 +15,7 @@ class tst_batch_olivine_spinel : public QObject
 private slots:
     void pairs_data();
     void pairs();
+    void with_uncertainty();
     void file_without_olivine();
     void file_that_cannot_be_written();
 
@@ -144,6 +145,50 @@ void tst_batch_olivine_spinel::pairs()
     QCOMPARE(alone.exit_code, 0);
     QCOMPARE(file_bytes(work.filePath("pairs_TLV_CompilationData.csv")),
              file_bytes(work.filePath("alone/pairs_TLV_CompilationData.csv")));
+}
+
+// With --uncertainty, each quantity's mean, sd and 95 % interval after the flags, from the
+// olivine's stated 1σ and the model's for the rest; none for what the row cannot give.
+void tst_batch_olivine_spinel::with_uncertainty()
+{
+    QTemporaryDir work;
+    QFile file(work.filePath("pairs.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(pairs_input).replace("MgO_Ol,", "MgO_Ol,Al2O3_Ol_sd,")
+                   .replace("49.3065,", "49.3065,0.0047,")
+                   .replace("49.520875,", "49.520875,,")
+                   .replace("Spinel only,,,,", "Spinel only,,,,,"));
+    file.close();
+    const tool_run run = run_tool({"--olivine-spinel", "--uncertainty", "--draws", "200",
+                                   "--no-separate-files", "--items", "fe2o3", "pairs.csv"},
+                                  work.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, lines({"pairs_TLV_CompilationData.csv", "pairs_OlivineSpinel.csv",
+                             "pairs_Uncertainty.csv"}));
+    const QList<QByteArray> file_lines =
+        file_bytes(work.filePath("pairs_OlivineSpinel.csv")).split('\n');
+    QByteArray header = header_line;
+    header.chop(1);
+    for (const char *quantity : {"Fo", "kd", "Cr#", "T Coogan 2014 (\u00b0C)", "T Wan 2008 (\u00b0C)",
+                                 "\u0394FMQ Ballhaus 1991", "F Hellebrand 2001 (%)"}) {
+        for (const char *statistic : {" mean", " sd", " 2.5%", " 97.5%"})
+            header += QByteArray(",") + quantity + statistic;
+    }
+    QCOMPARE(file_lines[0], header);
+    const QList<QByteArray> pair = file_lines[1].split(',');
+    const QList<QByteArray> spinel_alone = file_lines[3].split(',');
+    QCOMPARE(pair.size(), 11 + 28);
+    QCOMPARE(spinel_alone.size(), 11 + 28);
+    // The first pair: a Coogan temperature of 1245.08 °C, spread by its olivine's Al2O3.
+    const double mean = pair[11 + 12].toDouble();
+    const double sd = pair[11 + 13].toDouble();
+    QVERIFY2(std::abs(mean - 1245.08) < 3.0 && sd > 8.0 && sd < 25.0, file_lines[1].constData());
+    QVERIFY(pair[11 + 14].toDouble() < mean && pair[11 + 15].toDouble() > mean);
+    // The spinel alone: its Cr# only (0.75 is beyond the melting degree's range in every draw).
+    for (int cell = 11; cell < 11 + 28; ++cell) {
+        const bool spinel_quantity = cell >= 11 + 8 && cell < 11 + 12;
+        QVERIFY2(spinel_alone[cell].isEmpty() != spinel_quantity, file_lines[3].constData());
+    }
 }
 
 // A file of spinels alone: every row's melting degree, and the two notes, once.

@@ -38,7 +38,13 @@ void tst_side_columns::header_cells_data()
     QTest::newRow("P_kbar, after P_GPa") << "p_KBAR" << int(pressure_gpa) << 1 << false;
     QTest::newRow("T_C") << "T_C" << int(temperature_c) << 0 << false;
     QTest::newRow("a spinel oxide") << "Al2O3_Sp" << -1 << 0 << false;
-    QTest::newRow("the olivine's standard deviation") << "Al2O3_Ol_sd" << -1 << 0 << false;
+    QTest::newRow("1σ of the olivine, suffix inside") << "Al2O3_Ol_sd" << olivine_sigma_first + Al2O3
+                                                       << 0 << false;
+    QTest::newRow("1σ of the olivine, suffix after") << "FeOt_1s_OL" << olivine_sigma_first + FeO
+                                                      << 0 << false;
+    QTest::newRow("relative 1σ of the olivine")
+        << "MgO_Ol_err%" << olivine_relative_sigma_first + MgO << 0 << false;
+    QTest::newRow("_Ol inside a word") << "Al2O3_Olivine" << -1 << 0 << false;
     QTest::newRow("an olivine total") << "total_Ol" << -1 << 0 << false;
     QTest::newRow("a sample name") << "Sample_Ol" << -1 << 0 << false;
     QTest::newRow("_Ol alone") << "_Ol" << -1 << 0 << false;

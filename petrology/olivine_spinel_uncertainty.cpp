@@ -1,0 +1,104 @@
+#include "petrology/olivine_spinel_uncertainty.h"
+
+#include "chemistry/cation_proportions.h"
+#include "chemistry/oxide_table.h"
+#include "chemistry/spinel_indices.h"
+#include "uncertainty/normal_draws.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+const char *const olivine_spinel_quantity_label[olivine_spinel_quantity_count] = {
+    "Fo", "kd", "Cr#", "T Coogan 2014 (\u00b0C)", "T Wan 2008 (\u00b0C)",
+    "\u0394FMQ Ballhaus 1991", "F Hellebrand 2001 (%)"};
+
+double olivine_spinel_quantity_value(const olivine_spinel_values &values, int quantity)
+{
+    switch (quantity) {
+    case os_forsterite:
+        return values.forsterite;
+    case os_kd:
+        return values.kd;
+    case os_cr_number:
+        return values.cr_number;
+    case os_coogan2014:
+        return values.coogan2014_c;
+    case os_wan2008:
+        return values.wan2008_c;
+    case os_delta_fmq:
+        return values.delta_fmq;
+    case os_hellebrand2001:
+        return values.hellebrand2001_percent;
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+olivine_oxides olivine_sigmas_of(const olivine_oxides &olivine, const side_values &side,
+                                 const sigma_model &model)
+{
+    olivine_oxides sigmas{};
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        const double content = olivine[std::size_t(i)];
+        if (std::isnan(content))
+            continue;
+        const double absolute = side.value(olivine_sigma_first + i);
+        const double relative = side.value(olivine_relative_sigma_first + i);
+        double sigma = 0.0;
+        if (!std::isnan(absolute)) {
+            sigma = absolute;
+        } else if (!std::isnan(relative)) {
+            sigma = content > 0.0 ? relative / 100.0 * content : 0.0;
+        } else {
+            const double share = model.relative_percent / 100.0 * content;
+            sigma =
+                std::sqrt(share * share + model.floor_weight_percent * model.floor_weight_percent);
+        }
+        // A negative or undefined 1σ is no uncertainty, as for the spinel's oxides.
+        sigmas[std::size_t(i)] = std::isfinite(sigma) && sigma > 0.0 ? sigma : 0.0;
+    }
+    return sigmas;
+}
+
+std::array<draw_statistics, olivine_spinel_quantity_count>
+olivine_spinel_statistics(const olivine_spinel_draws &pair, const monte_carlo_settings &settings,
+                          std::uint64_t analysis_index)
+{
+    static const oxide_table table;
+    const int draws = settings.draws > 0 ? settings.draws : 0;
+    const normal_draws stream(settings.seed, analysis_index);
+    // The spinel's draws take numbers 0 to 14 draws - 1 of the stream; the olivine's follow.
+    const std::uint64_t olivine_start = std::uint64_t(draws) * oxide_slot_count;
+    std::vector<double> values(std::size_t(olivine_spinel_quantity_count) * std::size_t(draws));
+    for (int d = 0; d < draws; ++d) {
+        const oxide_values spinel =
+            monte_carlo::drawn_analysis(stream, pair.spinel, pair.spinel_sigmas, d);
+        cation_values cations;
+        oxide_values oxides;
+        recalculate_cations(table, spinel, cations, oxides);
+        const spinel_indices indices = indices_of(cations, spinel);
+        olivine_oxides olivine = pair.olivine;
+        for (int i = 0; i < oxide_slot_count; ++i) {
+            const double sigma = pair.olivine_sigmas[std::size_t(i)];
+            if (!(sigma > 0.0))
+                continue;
+            double &value = olivine[std::size_t(i)];
+            value += sigma * stream.standard_normal(olivine_start + std::uint64_t(d) *
+                                                                        oxide_slot_count +
+                                                    std::uint64_t(i));
+            if (value < 0.0)
+                value = 0.0;
+        }
+        const olivine_spinel_values drawn = olivine_spinel_of(
+            {cations, indices, spinel.value(Al2O3), olivine, pair.pressure_gpa, pair.temperature_c});
+        for (int q = 0; q < olivine_spinel_quantity_count; ++q)
+            values[std::size_t(q) * std::size_t(draws) + std::size_t(d)] =
+                olivine_spinel_quantity_value(drawn, q);
+    }
+    std::array<draw_statistics, olivine_spinel_quantity_count> statistics;
+    for (int q = 0; q < olivine_spinel_quantity_count; ++q)
+        statistics[std::size_t(q)] = statistics_of_draws(
+            values.data() + std::size_t(q) * std::size_t(draws), std::size_t(draws));
+    return statistics;
+}
