@@ -171,9 +171,12 @@ bool batch_run::run_file(const QString &input_path)
     steps.rows_read = [&progress](qint64 rows) { progress.rows_read(rows); };
     steps.rows_written = [&progress](qint64 rows) { progress.rows_written(rows); };
     // From the first rename an interrupt waits: the files are put in place and listed, or
-    // neither.
+    // neither. One that came during the renames takes them back, so that its message ("no
+    // result file was replaced") is true; one that comes after the last rename finds the run
+    // done.
     std::unique_ptr<interrupts_held> hold;
     steps.placing_begins = [&hold] { hold = std::make_unique<interrupts_held>(); };
+    steps.interrupted_while_placing = [] { return interrupt_pending(); };
     steps.placing_ends = [&hold] { hold.reset(); };
     steps.on_placed = [&](const QStringList &written_paths) {
         progress.clear();

@@ -89,11 +89,6 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
     return files_.finish_all() || failed(failed_path, reason);
 }
 
-bool classification_files::put_in_place(QString &failed_path, QString &reason)
-{
-    return files_.put_all_in_place() || failed(failed_path, reason);
-}
-
 void classification_files::tell_olivine_spinel_notes() const
 {
     if (!on_note_)

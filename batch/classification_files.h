@@ -25,8 +25,8 @@
 // of samples at a time.
 //
 // They are result files of the run like the others (output/result_file.h): each is written
-// under a temporary name and synced by finish_writing(), and renamed onto its name by
-// put_in_place(), which the run calls only once every result file was written without an error.
+// under a temporary name and synced by finish_writing(), and put in place with the run's other
+// result files once every one was written without an error.
 class classification_files : public result_group
 {
 public:
@@ -46,7 +46,7 @@ public:
     // Writes out the indices file, draws the diagrams, and syncs each file.
     bool finish_writing(QString &failed_path, QString &reason) override;
 
-    bool put_in_place(QString &failed_path, QString &reason) override;
+    void add_files_to(std::vector<result_file *> &files) override { files_.add_files_to(files); }
 
     // The indices file, the olivine–spinel file, the diagrams, then the uncertainty file.
     QStringList placed_paths() const override { return files_.placed_paths(); }

@@ -78,6 +78,14 @@ void set_file_in_progress(const QString &input_path)
     message_in_progress[size] = '\0';
 }
 
+bool interrupt_pending()
+{
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    return sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
+}
+
 interrupts_held::interrupts_held()
 {
     const sigset_t signal_set = interrupt_signals();

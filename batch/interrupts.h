@@ -14,6 +14,10 @@ void handle_interrupts();
 // where an interrupt says only "tolvane-batch: interrupted".
 void set_file_in_progress(const QString &input_path);
 
+// Whether an interrupt is waiting (held by interrupts_held): asked once a run's result files are
+// renamed onto their names, which are then taken back, so that the message stays true.
+bool interrupt_pending();
+
 // While one exists, an interrupt waits: around the renames that put a run's result files in
 // place and the listing of them, so that a run is either not replaced at all or replaced and
 // listed.

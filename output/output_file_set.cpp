@@ -1,5 +1,7 @@
 #include "output/output_file_set.h"
 
+#include "output/result_file_list.h"
+
 #include "output/output_paths.h"
 #include "output/result_lines.h"
 
@@ -131,16 +133,16 @@ bool output_file_set::put_in_place()
     if (closed_ || failed_file_)
         return false;
     closed_ = true;
-    for (std::unique_ptr<result_file> &file : files_) {
-        if (failed_file_)
-            break;
-        file->put_in_place();
-        check_for_failure(*file);
-    }
-    if (!files_.empty())
-        sync_folder_of(files_.front()->result_path());
-    in_place_ = !failed_file_;
-    return in_place_;
+    std::vector<result_file *> files;
+    add_files_to(files);
+    return put_in_place_together(files, nullptr, placement_failed_path_, placement_failure_);
+}
+
+void output_file_set::add_files_to(std::vector<result_file *> &files)
+{
+    closed_ = true;
+    for (std::unique_ptr<result_file> &file : files_)
+        files.push_back(file.get());
 }
 
 bool output_file_set::close_all()
@@ -152,12 +154,12 @@ bool output_file_set::close_all()
 
 QString output_file_set::failed_path() const
 {
-    return failed_file_ ? failed_file_->result_path() : QString();
+    return failed_file_ ? failed_file_->result_path() : placement_failed_path_;
 }
 
 QString output_file_set::failure_reason() const
 {
-    return failed_file_ ? failed_file_->failure_reason() : QString();
+    return failed_file_ ? failed_file_->failure_reason() : placement_failure_;
 }
 
 QString output_file_set::created_file_names() const
@@ -171,9 +173,10 @@ QString output_file_set::created_file_names() const
 QStringList output_file_set::created_file_paths() const
 {
     QStringList paths;
-    if (!in_place_)
-        return paths;
-    for (const std::unique_ptr<result_file> &file : files_)
+    for (const std::unique_ptr<result_file> &file : files_) {
+        if (!file->in_place())
+            return {};
         paths << file->result_path();
+    }
     return paths;
 }

@@ -58,10 +58,14 @@ public:
     // false, with every temporary file removed, when anything has failed.
     bool finish_writing();
 
-    // Renames every finished file onto its result name, in creation order. Returns true only
-    // when every file of the set is in place; a rename that fails leaves the names after it as
-    // they were (the files renamed before it stay in place, each of them whole).
+    // Renames every finished file onto its result name, in creation order, with
+    // put_in_place_together() (output/result_file_list.h): all of them or none. Returns true only
+    // when every file of the set is in place.
     bool put_in_place();
+
+    // Adds every file of the set to `files`, for a run that puts them in place with others
+    // (put_in_place_together()); the set is then closed.
+    void add_files_to(std::vector<result_file *> &files);
 
     // finish_writing() and put_in_place(): true only when every result file is in place under
     // its name and the set had not been closed before.
@@ -101,7 +105,9 @@ private:
     const result_file *failed_file_ = nullptr;
     bool header_written_ = false;
     bool closed_ = false;
-    bool in_place_ = false;
+    // Why putting the set in place failed, when no file had failed before.
+    QString placement_failed_path_;
+    QString placement_failure_;
     // The bytes gathered for each line of a line set, not yet written.
     std::array<byte_buffer, 6> pending_;
 };

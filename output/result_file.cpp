@@ -1,5 +1,6 @@
 #include "output/result_file.h"
 
+#include "output/result_file_list.h"
 #include "output/temporary_files.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,24 +18,25 @@ namespace
 {
 
 const char temporary_marker[] = ".tolvane-tmp-";
+const char earlier_marker[] = ".tolvane-old-";
 constexpr int random_characters = 6;
 // The longest file name most file systems take, in bytes.
 constexpr int longest_name = 255;
 
 // "folder/.NAME.tolvane-tmp-" for the result path "folder/NAME", with NAME cut short (at a
 // character boundary) where the whole temporary name would be too long.
-QByteArray temporary_prefix(const QByteArray &result_path)
+QByteArray hidden_prefix(const QByteArray &result_path, const char *marker)
 {
     const int name_start = result_path.lastIndexOf('/') + 1;
     QByteArray name = result_path.mid(name_start);
-    const int room = longest_name - 1 - int(sizeof temporary_marker - 1) - random_characters;
+    const int room = longest_name - 1 - int(std::strlen(marker)) - random_characters;
     if (name.size() > room) {
         int cut = room;
         while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
             --cut; // not inside a UTF-8 sequence
         name.truncate(cut);
     }
-    return result_path.left(name_start) + '.' + name + temporary_marker;
+    return result_path.left(name_start) + '.' + name + marker;
 }
 
 QByteArray random_suffix()
@@ -74,11 +77,13 @@ result_file::result_file(const QString &result_path)
 result_file::~result_file()
 {
     discard();
+    // Put in place and never taken back: the earlier file's second name goes too.
+    drop_earlier();
 }
 
 bool result_file::create_temporary_file()
 {
-    const QByteArray prefix = temporary_prefix(encoded_result_path_);
+    const QByteArray prefix = hidden_prefix(encoded_result_path_, temporary_marker);
     // No signal handler may run between the creation of the file and its listing, or it could
     // miss the file.
     sigset_t every_signal;
@@ -165,7 +170,7 @@ bool result_file::put_in_place()
         return true;
     // rename() replaces the name in one step: a reader of the result name sees the earlier
     // file or this one, never a part of either.
-    if (::rename(temporary_path_.constData(), encoded_result_path_.constData()) != 0) {
+    if (placement_rename()(temporary_path_.constData(), encoded_result_path_.constData()) != 0) {
         fail(errno);
         return false;
     }
@@ -173,6 +178,63 @@ bool result_file::put_in_place()
     unlist_temporary_file(listed_slot_);
     listed_slot_ = -1;
     return true;
+}
+
+bool result_file::keep_earlier()
+{
+    if (!finished_ || failed())
+        return false;
+    struct stat existing;
+    name_was_taken_ = ::lstat(encoded_result_path_.constData(), &existing) == 0;
+    if (!name_was_taken_)
+        return true;
+    const QByteArray prefix = hidden_prefix(encoded_result_path_, earlier_marker);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray path = prefix + random_suffix();
+        // A second name of the same file, not a copy: a link stays a link, and the earlier file's
+        // bytes are never read. Until the rename the result name is untouched.
+        if (::link(encoded_result_path_.constData(), path.constData()) == 0) {
+            earlier_path_ = path;
+            earlier_kept_ = true;
+            return true;
+        }
+        const int error_number = errno;
+        if (error_number == EPERM || error_number == EOPNOTSUPP || error_number == EMLINK)
+            return true; // no hard links here: the name is replaced for good
+        if (error_number != EEXIST) {
+            fail(error_number);
+            return false;
+        }
+    }
+    fail(EEXIST);
+    return false;
+}
+
+bool result_file::restore_earlier()
+{
+    if (!in_place_)
+        return true;
+    if (name_was_taken_ && !earlier_kept_)
+        return false;
+    const bool restored =
+        earlier_kept_
+            ? placement_rename()(earlier_path_.constData(), encoded_result_path_.constData()) == 0
+            : ::unlink(encoded_result_path_.constData()) == 0;
+    if (!restored)
+        return false;
+    in_place_ = false;
+    temporary_path_.clear(); // renamed away with the result
+    earlier_path_.clear();
+    earlier_kept_ = false;
+    return true;
+}
+
+void result_file::drop_earlier()
+{
+    if (!earlier_path_.isEmpty())
+        ::unlink(earlier_path_.constData());
+    earlier_path_.clear();
+    earlier_kept_ = false;
 }
 
 void result_file::discard()
@@ -183,6 +245,8 @@ void result_file::discard()
     }
     if (!in_place_ && !temporary_path_.isEmpty())
         ::unlink(temporary_path_.constData());
+    if (!in_place_)
+        drop_earlier(); // the earlier file is still under the result name
     unlist_temporary_file(listed_slot_);
     listed_slot_ = -1;
     temporary_path_.clear();

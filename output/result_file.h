@@ -44,8 +44,26 @@ public:
     // Makes sure every byte written is on the disk and closes the temporary file.
     bool finish();
 
-    // Renames the finished temporary file onto the result name, replacing what is there.
+    // Gives what the result name holds (a file, a link) a second name beside it,
+    // ".NAME.tolvane-old-XXXXXX", so that restore_earlier() can put it back after put_in_place();
+    // nothing when the name holds nothing. Where the file system has no hard links, the earlier
+    // file cannot be kept and the name is replaced for good. False, with the reason, when the
+    // second name cannot be made.
+    bool keep_earlier();
+
+    // Renames the finished temporary file onto the result name, replacing what is there, with
+    // the put-in-place step's rename (output/result_file_list.h).
     bool put_in_place();
+
+    // Undoes put_in_place(): the earlier file back under the result name, or the name removed
+    // when it held nothing before. False when that fails or the earlier file was not kept.
+    bool restore_earlier();
+
+    // Removes the second name that keep_earlier() made; the earlier file itself is gone once the
+    // result is in place.
+    void drop_earlier();
+
+    bool in_place() const { return in_place_; }
 
     // Removes the temporary file; the result name keeps what it held.
     void discard();
@@ -57,6 +75,11 @@ private:
     QString result_path_;
     QByteArray encoded_result_path_;
     QByteArray temporary_path_;
+    // The earlier file's second name (keep_earlier()); empty when none is kept.
+    QByteArray earlier_path_;
+    // Whether the result name held anything when keep_earlier() looked.
+    bool name_was_taken_ = false;
+    bool earlier_kept_ = false;
     int descriptor_ = -1;
     int listed_slot_ = -1;
     long long bytes_written_ = 0;

@@ -1,5 +1,89 @@
 #include "output/result_file_list.h"
 
+#include <cstdio>
+
+namespace
+{
+
+rename_call current_rename = &std::rename;
+
+// "a and b": the bare names of `paths`, comma-separated.
+QString bare_names(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return names.join(QLatin1String(", "));
+}
+
+// Takes back every file of `files` that is in place; true when every name holds what it held
+// before. Otherwise adds to `reason` which names hold new results and which do not.
+bool take_back(const std::vector<result_file *> &files, QString &reason)
+{
+    bool every_one = true;
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        every_one = (*file)->restore_earlier() && every_one;
+    if (every_one)
+        return true;
+    QStringList new_results;
+    QStringList earlier_results;
+    for (const result_file *file : files)
+        (file->in_place() ? new_results : earlier_results) << file->result_path();
+    reason += QStringLiteral(". Putting the earlier files back failed too, so the set is mixed: "
+                             "new results in %1; earlier results (or no file) in %2")
+                  .arg(bare_names(new_results),
+                       earlier_results.isEmpty() ? QStringLiteral("none")
+                                                 : bare_names(earlier_results));
+    return false;
+}
+
+} // namespace
+
+void replace_placement_rename(rename_call call)
+{
+    current_rename = call ? call : &std::rename;
+}
+
+rename_call placement_rename()
+{
+    return current_rename;
+}
+
+bool put_in_place_together(const std::vector<result_file *> &files,
+                           const std::function<bool()> &interrupted, QString &failed_path,
+                           QString &reason)
+{
+    const auto failed_at = [&](const result_file &file) {
+        failed_path = file.result_path();
+        reason = file.failure_reason();
+        take_back(files, reason);
+        for (result_file *each : files)
+            each->discard();
+        return false;
+    };
+    for (result_file *file : files) {
+        if (!file->keep_earlier())
+            return failed_at(*file);
+    }
+    for (result_file *file : files) {
+        if (!file->put_in_place())
+            return failed_at(*file);
+    }
+    if (interrupted && interrupted()) {
+        failed_path.clear();
+        reason = QStringLiteral("interrupted");
+        take_back(files, reason);
+        for (result_file *each : files)
+            each->discard();
+        return false;
+    }
+    for (result_file *file : files)
+        file->drop_earlier();
+    if (!files.empty())
+        sync_folder_of(files.front()->result_path());
+    return true;
+}
+
 result_file &result_file_list::add(const QString &result_path)
 {
     files_.push_back(std::make_unique<result_file>(result_path));
@@ -43,11 +127,31 @@ bool result_file_list::finish_all()
 
 bool result_file_list::put_all_in_place()
 {
-    const bool placed = each_file([this](result_file &file) {
-        if (file.put_in_place())
-            placed_paths_ << file.result_path();
-    });
-    if (!files_.empty())
-        sync_folder_of(files_.front()->result_path());
-    return placed;
+    if (failed())
+        return false;
+    std::vector<result_file *> files;
+    add_files_to(files);
+    QString path;
+    QString reason;
+    if (put_in_place_together(files, nullptr, path, reason))
+        return true;
+    failed_path_ = path;
+    failure_reason_ = reason;
+    return false;
+}
+
+void result_file_list::add_files_to(std::vector<result_file *> &files) const
+{
+    for (const std::unique_ptr<result_file> &file : files_)
+        files.push_back(file.get());
+}
+
+QStringList result_file_list::placed_paths() const
+{
+    QStringList paths;
+    for (const std::unique_ptr<result_file> &file : files_) {
+        if (file->in_place())
+            paths << file->result_path();
+    }
+    return paths;
 }

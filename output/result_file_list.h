@@ -9,6 +9,25 @@
 #include <memory>
 #include <vector>
 
+// The put-in-place step of every run, for all its result files at once: whole set or none.
+// Each finished file's result name first gets a second name for what it holds (see
+// result_file::keep_earlier()); then the files are renamed onto their names in order. When a
+// rename fails, or `interrupted` says that the run was cut short once the last rename is done,
+// the files already renamed are taken back and every name holds what it held before; only then
+// are the second names removed. When even taking a file back fails, the reason says that the
+// set is mixed and which names hold new results and which do not.
+//
+// False on a failure, with the result path it concerns and the reason.
+bool put_in_place_together(const std::vector<result_file *> &files,
+                           const std::function<bool()> &interrupted, QString &failed_path,
+                           QString &reason);
+
+// The rename of the put-in-place step. Tests replace it to see a rename fail partway, as on a
+// share that refuses one rename; nullptr gives the system's rename() back.
+using rename_call = int (*)(const char *from, const char *to);
+void replace_placement_rename(rename_call call);
+rename_call placement_rename();
+
 // Result files that are written together and put in place together, whole or none (the
 // indices file and the diagrams of either front end). The first failure is kept with the path
 // it concerns and the reason, and every temporary file of the list is then removed.
@@ -25,16 +44,18 @@ public:
     // Syncs and closes every file; false at the first that fails.
     bool finish_all();
 
-    // Renames every file onto its result name, in order, and makes the renames lasting; false at
-    // the first rename that fails (the files renamed before it stay in place, each whole).
+    // Puts every file in place with put_in_place_together(): all of them or none.
     bool put_all_in_place();
+
+    // Adds every file of the list to `files`, for a run that puts them in place with others.
+    void add_files_to(std::vector<result_file *> &files) const;
 
     bool failed() const { return !failed_path_.isEmpty(); }
     const QString &failed_path() const { return failed_path_; }
     const QString &failure_reason() const { return failure_reason_; }
 
-    // The result paths of the files put in place, in order.
-    const QStringList &placed_paths() const { return placed_paths_; }
+    // The result paths of the files in place, in order.
+    QStringList placed_paths() const;
 
 private:
     // Notes the failure of `file`, if it has failed; false after any failure.
@@ -45,5 +66,4 @@ private:
     std::vector<std::unique_ptr<result_file>> files_;
     QString failed_path_;
     QString failure_reason_;
-    QStringList placed_paths_;
 };

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "chemistry/sample.h"
+#include "output/result_file.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Result files a front end adds to a run (the indices file and the diagrams of tolvane-batch),
 // written with the rules of every result file: under temporary names until finish_writing(),
-// renamed onto their names by put_in_place(), which the run calls only once every result file
-// of the run was written without an error.
+// then put in place with every other result file of the run, all of them or none
+// (put_in_place_together(), output/result_file_list.h), once every one was written without an
+// error.
 class result_group
 {
 public:
@@ -21,8 +25,8 @@ public:
     // in `failed_path` and the reason in `reason`; every temporary file is then removed.
     virtual bool finish_writing(QString &failed_path, QString &reason) = 0;
 
-    // Renames each file onto its result name; false (as above) when a rename fails.
-    virtual bool put_in_place(QString &failed_path, QString &reason) = 0;
+    // Adds each finished file to `files`, in order, for the run to put in place.
+    virtual void add_files_to(std::vector<result_file *> &files) = 0;
 
     // The result paths of the files put in place, in order.
     virtual QStringList placed_paths() const = 0;

@@ -9,6 +9,7 @@
 #include "input/regular_input.h"
 #include "output/output_file_set.h"
 #include "output/output_paths.h"
+#include "output/result_file_list.h"
 #include "workbook/workbook_writer.h"
 
 #include <QScopeGuard>
@@ -61,7 +62,7 @@ public:
     }
 
     // Every file is written in full before any is put in place, so that a full disk or a name in
-    // the way leaves none of them; only a rename failing in the last step leaves those before it.
+    // the way leaves none of them.
     bool finish_writing(run_outcome &outcome)
     {
         if (!files_.finish_writing())
@@ -71,13 +72,17 @@ public:
         return !more_ || more_->finish_writing(outcome.failed_path, outcome.reason);
     }
 
-    bool put_in_place(run_outcome &outcome)
+    // All of them or none (put_in_place_together()).
+    bool put_in_place(const run_steps &steps, run_outcome &outcome)
     {
-        if (!files_.put_in_place())
-            return files_failed(outcome);
-        if (workbook_ && !workbook_->commit())
-            return workbook_failed(outcome);
-        if (more_ && !more_->put_in_place(outcome.failed_path, outcome.reason))
+        std::vector<result_file *> files;
+        files_.add_files_to(files);
+        if (workbook_)
+            workbook_->add_files_to(files);
+        if (more_)
+            more_->add_files_to(files);
+        if (!put_in_place_together(files, steps.interrupted_while_placing, outcome.failed_path,
+                                   outcome.reason))
             return false;
         outcome.written_paths = files_.created_file_paths();
         if (workbook_)
@@ -267,7 +272,7 @@ run_outcome put_results_in_place(convention_pass &pass, const run_request &reque
         if (steps.placing_ends)
             steps.placing_ends();
     });
-    const bool placed = writers.put_in_place(outcome);
+    const bool placed = writers.put_in_place(steps, outcome);
     if (placed && steps.on_placed)
         steps.on_placed(outcome.written_paths);
     keep_analyses();

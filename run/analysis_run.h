@@ -80,6 +80,9 @@ struct run_steps {
     // short in between holds its signals there.
     std::function<void()> placing_begins;
     std::function<void()> placing_ends;
+    // Asked once every result file is renamed onto its name, before the earlier files are let
+    // go: true (an interrupt arrived meanwhile) takes every one of them back.
+    std::function<bool()> interrupted_while_placing;
     // The paths of the result files put in place, in order, called between placing_begins and
     // placing_ends.
     std::function<void(const QStringList &written_paths)> on_placed;

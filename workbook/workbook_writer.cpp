@@ -1,5 +1,7 @@
 #include "workbook/workbook_writer.h"
 
+#include "output/result_file_list.h"
+
 #include "output/fixed_number.h"
 #include "output/line_set.h"
 #include "output/output_paths.h"
@@ -261,12 +263,18 @@ bool workbook_writer::commit()
         fail(QStringLiteral("the workbook was not finished"));
         return false;
     }
-    if (committed_)
+    if (file_.in_place())
         return true;
-    if (!file_.put_in_place()) {
-        fail(file_.failure_reason());
+    QString failed_path;
+    QString reason;
+    if (!put_in_place_together({&file_}, nullptr, failed_path, reason)) {
+        fail(reason);
         return false;
     }
-    committed_ = true;
     return true;
+}
+
+void workbook_writer::add_files_to(std::vector<result_file *> &files)
+{
+    files.push_back(&file_);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 typedef struct lxw_workbook lxw_workbook;
 typedef struct lxw_worksheet lxw_worksheet;
@@ -48,6 +49,13 @@ public:
     // False, with the reason in error(), when finish() did not succeed or the rename failed.
     bool commit();
 
+    // Adds the finished workbook's file to `files`, for a run that puts it in place with its
+    // other result files (put_in_place_together()).
+    void add_files_to(std::vector<result_file *> &files);
+
+    // Whether the workbook is in place under its name.
+    bool in_place() const { return file_.in_place(); }
+
     // Why finish() or commit() failed, for the user.
     QString error() const { return error_; }
 
@@ -75,6 +83,5 @@ private:
     QHash<int, lxw_format *> number_formats_;
     int next_row_ = 0;
     bool finished_ = false;
-    bool committed_ = false;
     QString error_;
 };

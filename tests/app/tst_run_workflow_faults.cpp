@@ -255,7 +255,11 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
         const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    const QStringList seen = script.play_from_open_button(window);
+    QStringList seen;
+    {
+        const refused_renames refusals(fault);
+        seen = script.play_from_open_button(window);
+    }
     ::setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(seen, expected_seen);
     if (succeeded)

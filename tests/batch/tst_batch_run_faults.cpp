@@ -4,6 +4,10 @@
 
 #include "tool_process.h"
 
+#include "batch_options.h"
+#include "batch_run.h"
+#include "output/result_file_list.h"
+
 #include "tests/support/fault_inputs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_checksum.h"
@@ -14,6 +18,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+
+#include <unistd.h>
 
 
 namespace
@@ -37,6 +44,56 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// tolvane-batch's run in this process, for the faults injected into its put-in-place step
+// (refused_renames), which the tool's own process would not see; what it prints is caught as
+// run_tool() catches it.
+tool_run run_tool_here(const QStringList &arguments, const QString &working_dir)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working_dir);
+    QTemporaryFile out;
+    QTemporaryFile err;
+    tool_run result;
+    if (!out.open() || !err.open())
+        return result;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int saved_out = ::dup(STDOUT_FILENO);
+    const int saved_err = ::dup(STDERR_FILENO);
+    ::dup2(out.handle(), STDOUT_FILENO);
+    ::dup2(err.handle(), STDERR_FILENO);
+    const batch_command_line command =
+        parse_command_line(QStringList{"tolvane-batch"} + arguments);
+    batch_run run(command.options, false);
+    result.exit_code = run.run_all();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(saved_out, STDOUT_FILENO);
+    ::dup2(saved_err, STDERR_FILENO);
+    ::close(saved_out);
+    ::close(saved_err);
+    QDir::setCurrent(before);
+    result.out = file_bytes(out.fileName());
+    result.err = file_bytes(err.fileName());
+    return result;
+}
+
+// The SIGTERM that the second rename of the put-in-place step raises, as if it came then.
+volatile std::sig_atomic_t termination_seen = 0;
+int renames_seen = 0;
+
+extern "C" void note_termination(int)
+{
+    termination_seen = 1;
+}
+
+int rename_interrupted_at_the_second(const char *from, const char *to)
+{
+    if (++renames_seen == 2)
+        ::raise(SIGTERM);
+    return std::rename(from, to);
+}
+
 const QString format_error = "a.csv: Error, the format file is invalid or unsupported";
 const QString open_error = "a.csv: cannot open for reading";
 const QString write_error = "a.csv: Error, unable to write to output file.";
@@ -56,6 +113,7 @@ private slots:
     void cut_short_while_writing_data();
     void cut_short_while_writing();
     void concurrent_runs_each_leave_whole_files();
+    void interrupt_during_the_renames_takes_them_back();
 };
 
 void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
@@ -221,8 +279,14 @@ void tst_batch_run_faults::write_faults_lose_nothing()
     QVERIFY2(why_not.isEmpty(), qPrintable(why_not));
     const QByteArray input_bytes = file_bytes(work.filePath(fault.input_name));
 
-    const tool_run run =
-        run_tool({"--items", "all", fault.input_name}, work.path(), fault.file_size_limit);
+    const QStringList arguments = {"--items", "all", fault.input_name};
+    tool_run run;
+    if (fault.refused_rename > 0) {
+        const refused_renames refusals(fault);
+        run = run_tool_here(arguments, work.path());
+    } else {
+        run = run_tool(arguments, work.path(), fault.file_size_limit);
+    }
     const bool succeeded = fault.failing_suffix.isEmpty();
     const QString base = fault.input_name.left(fault.input_name.size() - 4);
     QCOMPARE(run.exit_code, succeeded ? 0 : 1);
@@ -358,6 +422,37 @@ void tst_batch_run_faults::concurrent_runs_each_leave_whole_files()
         QVERIFY2(from_one || from_two, qPrintable(name + " is the output of neither run"));
     }
     QCOMPARE(temporary_files_in(work.filePath("shared")), QStringList());
+}
+
+// A termination request that arrives while the result files are renamed onto their names waits
+// for the last rename, then has every name take back what it held, so that its message ("no
+// result file was replaced") is true; nothing is listed.
+void tst_batch_run_faults::interrupt_during_the_renames_takes_them_back()
+{
+    QTemporaryDir work;
+    QVERIFY(write_fault_input("two samples", work.filePath("a.csv")));
+    const QMap<QString, QByteArray> earlier =
+        put_earlier_results(work.path(), "a.csv", fixtures + "/expected");
+    QVERIFY(!earlier.isEmpty());
+
+    // Here the signal is noted, where the tool's handler would end the process.
+    struct sigaction noting {};
+    noting.sa_handler = note_termination;
+    struct sigaction before {};
+    QCOMPARE(::sigaction(SIGTERM, &noting, &before), 0);
+    termination_seen = 0;
+    renames_seen = 0;
+    replace_placement_rename(&rename_interrupted_at_the_second);
+    const tool_run run = run_tool_here({"--items", "all", "a.csv"}, work.path());
+    replace_placement_rename(nullptr);
+    ::sigaction(SIGTERM, &before, nullptr);
+
+    QVERIFY(termination_seen);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(temporary_files_in(work.path()), QStringList());
+    for (auto file = earlier.begin(); file != earlier.end(); ++file)
+        QVERIFY2(file_bytes(work.filePath(file.key())) == file.value(), qPrintable(file.key()));
 }
 
 QTEST_GUILESS_MAIN(tst_batch_run_faults)

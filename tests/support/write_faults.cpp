@@ -4,10 +4,15 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/result_suffixes.h"
 
+#include "output/result_file_list.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -44,10 +49,52 @@ QVector<write_fault> make_write_faults()
     // 240 bytes: the input name and a few result names fit, the compilation file's does not.
     faults[6].input_name = QString(236, 'a') + ".csv";
     faults[5].needs_file_permissions = true;
+
+    // The compilation file is renamed first, then the Fe2O3 file.
+    write_fault partway = fault("a rename refused partway: every name taken back", "_Fe2O3.csv",
+                                "Permission denied");
+    partway.refused_rename = 2;
+    faults << partway;
+    write_fault mixed = partway;
+    mixed.name = "a rename refused partway and putting back refused: the set is mixed";
+    mixed.reason = "Permission denied. Putting the earlier files back failed too, so the set is "
+                   "mixed: new results in a_TLV_CompilationData.csv; earlier results (or no "
+                   "file) in a_Fe2O3.csv, a_EndMembers.csv, a_CationProportions.csv, "
+                   "a_PrismsEndMembers.csv, a_DataValidation.csv";
+    mixed.refuse_putting_back = true;
+    mixed.mixed_new_suffixes = QStringList{"_TLV_CompilationData.csv"};
+    faults << mixed;
     return faults;
 }
 
+int renames_so_far = 0;
+write_fault refusing;
+
+int refusing_rename(const char *from, const char *to)
+{
+    ++renames_so_far;
+    if (renames_so_far == refusing.refused_rename ||
+        (refusing.refuse_putting_back && renames_so_far > refusing.refused_rename)) {
+        errno = EACCES;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
 } // namespace
+
+refused_renames::refused_renames(const write_fault &fault)
+{
+    renames_so_far = 0;
+    refusing = fault;
+    if (fault.refused_rename > 0)
+        replace_placement_rename(&refusing_rename);
+}
+
+refused_renames::~refused_renames()
+{
+    replace_placement_rename(nullptr);
+}
 
 void add_write_fault_rows()
 {
@@ -123,7 +170,7 @@ QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QS
     } else if (fault.name == "result folder read-only") {
         arranged = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     } else if (fault.name != "disk full: a file size limit below the compilation file" &&
-               fault.name != "result name too long") {
+               fault.name != "result name too long" && fault.refused_rename == 0) {
         arranged = false;
     }
     if (!arranged && !skip) {
@@ -140,7 +187,8 @@ void tidy_write_fault(const write_fault &, const QString &folder)
 
 QStringList temporary_files_in(const QString &folder)
 {
-    return QDir(folder).entryList({"*.tolvane-tmp-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({"*.tolvane-tmp-*", "*.tolvane-old-*"},
+                                  QDir::Files | QDir::Hidden | QDir::System);
 }
 
 QString write_fault_damage(const write_fault &fault, const QString &folder,
@@ -161,7 +209,14 @@ QString write_fault_damage(const write_fault &fault, const QString &folder,
         }
         return QString();
     }
+    const QString base = fault.input_name.left(fault.input_name.size() - 4);
+    for (const QString &suffix : fault.mixed_new_suffixes) {
+        if (!complete_result_file(file_bytes(folder + "/" + base + suffix), 2))
+            return base + suffix + " does not hold the new results";
+    }
     for (auto earlier = earlier_results.begin(); earlier != earlier_results.end(); ++earlier) {
+        if (fault.mixed_new_suffixes.contains(earlier.key().mid(base.size())))
+            continue;
         if (file_bytes(folder + "/" + earlier.key()) != earlier.value())
             return "the earlier result " + earlier.key() + " changed";
     }

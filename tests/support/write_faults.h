@@ -24,9 +24,27 @@ struct write_fault {
     qint64 file_size_limit = 0;
     // Whether the fault needs file permissions to hold (see permission_faults.h).
     bool needs_file_permissions = false;
+    // The rename of the put-in-place step that fails with EACCES, counting from 1, as on a share
+    // that refuses one rename; 0 for none (see refused_renames). With `refuse_putting_back`,
+    // every later rename fails too, so that the earlier files cannot be put back.
+    int refused_rename = 0;
+    bool refuse_putting_back = false;
+    // After a run that leaves the set mixed: the result suffixes that hold new results.
+    QStringList mixed_new_suffixes;
 };
 
 Q_DECLARE_METATYPE(write_fault)
+
+// While it exists, the put-in-place step's renames fail as `fault` says (refused_rename).
+class refused_renames
+{
+public:
+    explicit refused_renames(const write_fault &fault);
+    ~refused_renames();
+
+    refused_renames(const refused_renames &) = delete;
+    refused_renames &operator=(const refused_renames &) = delete;
+};
 
 // For a test's _data(): the column "fault" and one row per fault, named after it, in table
 // order. The row holds the fault itself, so no row can name a fault that is not there.
@@ -55,13 +73,15 @@ QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QS
 // Gives the folder back its permissions, so that it can be read and removed.
 void tidy_write_fault(const write_fault &fault, const QString &folder);
 
-// The temporary files left in `folder` (names holding ".tolvane-tmp-").
+// The temporary files and the earlier files' second names left in `folder` (names holding
+// ".tolvane-tmp-" or ".tolvane-old-").
 QStringList temporary_files_in(const QString &folder);
 
 // What is wrong with the folder after a run of `fault`, or an empty string when the run lost
 // nothing: the input's bytes `input_bytes` unchanged; on success every result name a regular
 // file holding whole results of two samples, and a link's target unchanged; on failure every
-// earlier result as it was; no temporary file left in either case.
+// earlier result as it was, but for the names that a mixed set holds new results under; no
+// temporary file left in either case.
 QString write_fault_damage(const write_fault &fault, const QString &folder,
                            const QByteArray &input_bytes,
                            const QMap<QString, QByteArray> &earlier_results, bool succeeded);
