@@ -141,7 +141,14 @@ bool workbook_xml_part::inflate_more()
     QByteArray block(block_bytes, Qt::Uninitialized);
     const zip_int64_t count = zip_fread(file_, block.data(), zip_uint64_t(block.size()));
     if (count < 0) {
-        fail(QStringLiteral("cannot be inflated (%1)").arg(zip_reason(zip_file_get_error(file_))));
+        zip_error_t *const error = zip_file_get_error(file_);
+        // libzip compares the checksum once the entry is read to its end.
+        if (zip_error_code_zip(error) == ZIP_ER_CRC) {
+            if (error_.isEmpty())
+                error_ = QStringLiteral("the workbook is damaged (checksum of %1)").arg(name_);
+        } else {
+            fail(QStringLiteral("cannot be inflated (%1)").arg(zip_reason(error)));
+        }
         return false;
     }
     if (count == 0) {
@@ -162,6 +169,15 @@ bool workbook_xml_part::inflate_more()
     block.truncate(int(count));
     xml_.addData(block);
     return true;
+}
+
+bool workbook_xml_part::read_to_end()
+{
+    while (!failed() && inflate_more()) {
+        // The bytes after the XML that was needed are counted against the caps, not parsed.
+        xml_.clear();
+    }
+    return !failed();
 }
 
 QXmlStreamReader::TokenType workbook_xml_part::next()
@@ -198,6 +214,8 @@ QXmlStreamReader::TokenType workbook_xml_part::next()
             fail(QStringLiteral("refers to an undeclared entity &%1;").arg(xml_.name()));
             return QXmlStreamReader::Invalid;
         }
+        if (token == QXmlStreamReader::EndDocument && !read_to_end())
+            return QXmlStreamReader::Invalid;
         if (token == QXmlStreamReader::EndElement)
             --depth_;
         if (token == QXmlStreamReader::StartElement && ++depth_ > workbook_limit::xml_depth) {

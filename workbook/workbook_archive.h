@@ -65,6 +65,12 @@ public:
     // Stops the stream with `reason`, which is prefixed by the part's name.
     void fail(const QString &reason);
 
+    // Inflates the rest of the part, unread, so that the archive's checksum of it is compared:
+    // a part left before its end is never checked. False when that fails (a mismatch: "the
+    // workbook is damaged (checksum of xl/worksheets/sheet1.xml)"); next() does it by itself
+    // at the end of the document.
+    bool read_to_end();
+
     bool failed() const { return !error_.isEmpty(); }
 
     // "xl/worksheets/sheet1.xml: reason"; empty while nothing failed.

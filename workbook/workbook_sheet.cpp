@@ -382,7 +382,8 @@ bool read_workbook_sheet(workbook_archive &archive, const QString &part,
     rows.clear();
     workbook_xml_part sheet(archive, part);
     sheet_parser parser(sheet, context, budget, rows);
-    if (parser.parse())
+    // What follows the cells is read too, unparsed, for the checksum.
+    if (parser.parse() && sheet.read_to_end())
         return true;
     error = sheet.error();
     rows.clear();

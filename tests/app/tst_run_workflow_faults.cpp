@@ -127,6 +127,13 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
         << all_results << 1;
     QTest::newRow("CR-only line ends") << "CR-only line ends"
                                        << "" << read_and_written << all_results << 2;
+    for (const char *kind :
+         {"workbook, a stored byte flipped", "workbook, a deflated byte flipped"})
+        QTest::newRow(kind) << kind << ""
+                            << QStringList{"file dialog",
+                                           format_error + " | the workbook is damaged (checksum "
+                                                          "of xl/worksheets/sheet1.xml)"}
+                            << QStringList{} << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << ""

@@ -180,6 +180,12 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("CR-only line ends")
         << "CR-only line ends"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+    for (const char *kind :
+         {"workbook, a stored byte flipped", "workbook, a deflated byte flipped"})
+        QTest::newRow(kind) << kind << "" << 1
+                            << QStringList{format_error + ": the workbook is damaged (checksum "
+                                                          "of xl/worksheets/sheet1.xml)"}
+                            << none << none << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}

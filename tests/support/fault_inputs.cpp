@@ -1,5 +1,7 @@
 #include "tests/support/fault_inputs.h"
 
+#include "tests/support/workbook_files.h"
+
 #include <QFile>
 
 namespace
@@ -43,6 +45,17 @@ QByteArray many_columns_file()
            filler + chromite + "\n";
 }
 
+// The two samples as a workbook whose sheet part holds 54.2 where its checksum was taken of
+// 14.2 (Al2O3 of the chromite), stored or deflated.
+QByteArray workbook_with_a_flipped_byte(bool stored)
+{
+    const QByteArray sound = sheet_of_csv(header + "\n" + chromite + "\n" + magnetite + "\n");
+    QByteArray damaged = sound;
+    damaged.replace("<v>14.2</v>", "<v>54.2</v>");
+    return zip_archive_with_damage(minimal_workbook_parts(sound), "xl/worksheets/sheet1.xml",
+                                   damaged, stored);
+}
+
 } // namespace
 
 bool write_fault_input(const QString &kind, const QString &path)
@@ -50,6 +63,10 @@ bool write_fault_input(const QString &kind, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    if (kind == "workbook, a stored byte flipped")
+        return write_all(file, workbook_with_a_flipped_byte(true));
+    if (kind == "workbook, a deflated byte flipped")
+        return write_all(file, workbook_with_a_flipped_byte(false));
     if (kind == "two samples")
         return write_all(file, header + "\n" + chromite + "\n" + magnetite + "\n");
     if (kind == "200 MB line")

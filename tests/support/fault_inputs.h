@@ -15,6 +15,8 @@
 //   "NUL inside a row"   a good row, a row cut short by a NUL byte, then a good row
 //   "CR-only line ends"  three lines ended by CR alone, so one line for the reader
 //   "header only"        the header row and nothing else
+//   "workbook, a stored byte flipped"    the two samples as a workbook whose sheet part has a
+//   "workbook, a deflated byte flipped"  byte changed after its checksum was taken
 //   "100000 samples"     a plain comma-separated file of 100000 good rows, long enough to be
 //                        interrupted while its result files are written
 //

@@ -41,6 +41,7 @@ struct zip_entry {
     QByteArray deflated;
     quint32 crc = 0;
     quint32 size = 0;
+    bool stored = false;
 };
 
 QByteArray assemble(const QVector<zip_entry> &entries)
@@ -52,7 +53,7 @@ QByteArray assemble(const QVector<zip_entry> &entries)
         QByteArray header;
         put16(header, 20);   // version needed
         put16(header, 0);    // flags
-        put16(header, 8);    // deflate
+        put16(header, entry.stored ? 0 : 8); // stored or deflated
         put16(header, 0);    // time
         put16(header, 0x21); // date, 1980-01-01
         put32(header, entry.crc);
@@ -100,6 +101,44 @@ zip_entry deflated_entry(const QByteArray &name, const QByteArray &bytes)
 }
 
 } // namespace
+
+QByteArray zip_archive_with_damage(const QVector<QPair<QByteArray, QByteArray>> &parts,
+                                   const QByteArray &damaged_part, const QByteArray &damaged_bytes,
+                                   bool stored)
+{
+    QVector<zip_entry> entries;
+    for (const auto &part : parts) {
+        zip_entry entry = deflated_entry(part.first, part.second);
+        if (part.first == damaged_part) {
+            const zip_entry damaged = deflated_entry(part.first, damaged_bytes);
+            entry.stored = stored;
+            entry.deflated = stored ? damaged_bytes : damaged.deflated;
+        }
+        entries << entry;
+    }
+    return assemble(entries);
+}
+
+QByteArray sheet_of_csv(const QByteArray &csv)
+{
+    QByteArray rows;
+    int row_number = 0;
+    for (const QByteArray &line : csv.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        rows += "<row r=\"" + QByteArray::number(++row_number) + "\">";
+        for (const QByteArray &cell : line.split(',')) {
+            bool number = false;
+            cell.toDouble(&number);
+            rows += number ? "<c><v>" + cell + "</v></c>"
+                           : "<c t=\"inlineStr\"><is><t>" + cell + "</t></is></c>";
+        }
+        rows += "</row>";
+    }
+    return "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+           "spreadsheetml/2006/main\"><sheetData>" +
+           rows + "</sheetData></worksheet>";
+}
 
 QByteArray zip_archive(const QVector<QPair<QByteArray, QByteArray>> &parts)
 {

@@ -11,6 +11,17 @@
 // A ZIP archive of `parts` (name, bytes), each deflated, with honest sizes and checksums.
 QByteArray zip_archive(const QVector<QPair<QByteArray, QByteArray>> &parts);
 
+// The archive of zip_archive(), but with the part `damaged_part` holding `damaged_bytes` under
+// the size and checksum of its sound bytes, as a flipped bit on a disk leaves it; stored
+// (uncompressed) when `stored`, deflated otherwise.
+QByteArray zip_archive_with_damage(const QVector<QPair<QByteArray, QByteArray>> &parts,
+                                   const QByteArray &damaged_part, const QByteArray &damaged_bytes,
+                                   bool stored);
+
+// A worksheet part holding the lines of `csv` (comma-separated, unquoted) as rows: a cell that
+// is a number as a number, any other as inline text.
+QByteArray sheet_of_csv(const QByteArray &csv);
+
 // The parts of a minimal workbook with one worksheet "Data" whose part holds `sheet_xml`, and
 // `workbook_xml` as xl/workbook.xml when it is not empty.
 QVector<QPair<QByteArray, QByteArray>> minimal_workbook_parts(const QByteArray &sheet_xml,
