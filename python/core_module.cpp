@@ -18,6 +18,7 @@
 #include "run/result_columns.h"
 #include "run/run_texts.h"
 #include "run/table_computation.h"
+#include "uncertainty/quality_flags.h"
 #include "uncertainty_binding.h"
 
 #include <pybind11/numpy.h>
@@ -211,7 +212,7 @@ py::tuple map_columns(const std::vector<std::string> &names)
 // compute(): the result columns (result_columns() order) of the analyses in `oxides` (one
 // array or None per slot, each `rows` long), whose values are converted by `conversions`.
 // Returns the number columns as one (count, rows) array, so that a DataFrame takes them as one
-// block without a copy, and the flag, field and species columns as another.
+// block without a copy, and the flag and category columns as another.
 py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
                   const std::vector<int> &conversions, std::size_t rows, unsigned threads)
 {
@@ -239,7 +240,7 @@ py::tuple compute(const std::vector<std::optional<float_array>> &oxides,
 }
 
 // The columns of compute(): (name, unit, kind, the names of the categories of a category
-// column: the fields of a diagram, or the species).
+// column: the fields of a diagram, the species, or the sets of quality flags).
 py::list column_table()
 {
     py::list table;
@@ -257,6 +258,11 @@ py::list column_table()
             kind = "category";
             for (int i = 0; i < spinel_species_count; ++i)
                 category_names.append(py::str(spinel_species_names[i]));
+        } else if (column.kind == result_column_kind::quality_flags) {
+            // Every set of the flags an analysis itself can show ("draws" needs the Monte
+            // Carlo), at the index of its bits.
+            kind = "category";
+            category_names = flag_categories(flag_draws);
         }
         table.append(py::make_tuple(column.name, column.unit, kind, category_names));
     }

@@ -154,6 +154,14 @@ py::tuple uncertainty(const std::vector<std::optional<oxide_arguments::float_arr
 
 } // namespace
 
+py::list flag_categories(unsigned count)
+{
+    py::list texts;
+    for (unsigned flags = 0; flags < count; ++flags)
+        texts.append(flags_code(flags));
+    return texts;
+}
+
 void add_uncertainty_functions(py::module_ &module)
 {
     module.def(
@@ -172,7 +180,6 @@ void add_uncertainty_functions(py::module_ &module)
         py::arg("sigma_relative"), py::arg("sigma_conversions"), py::arg("draws"), py::arg("seed"),
         py::arg("relative_percent"), py::arg("floor_weight_percent"), py::arg("threads") = 0);
     module.def("uncertainty_columns", &column_names);
-    module.def(
-        "flags_text", [](unsigned flags) { return flags_text(flags).toStdString(); },
-        py::arg("flags"));
+    // Every set of the flags the Monte Carlo can show, "draws" among them.
+    module.def("uncertainty_flag_categories", [] { return flag_categories(flag_draws * 2); });
 }

@@ -2,6 +2,7 @@
 
 #include "chemistry/oxide_table.h"
 #include "chemistry/spinel_indices.h"
+#include "uncertainty/quality_flags.h"
 
 namespace
 {
@@ -70,6 +71,7 @@ std::vector<result_column> make_columns()
     columns.push_back(
         {"FeBivariate_field", "", result_column_kind::field, field_diagram::fe_bivariate});
     columns.push_back({"species", "", result_column_kind::species, field_diagram::cr_al_fe3});
+    columns.push_back({"flags", "", result_column_kind::quality_flags, field_diagram::cr_al_fe3});
     return columns;
 }
 
@@ -121,6 +123,8 @@ void write_result_row(const sample &specimen, double *const *column, std::size_t
     (*column++)[row] = indices.cr_al_fe3_field;
     (*column++)[row] = indices.fe_bivariate_field;
     (*column++)[row] = indices.species;
+    (*column++)[row] =
+        double(analysis_flags(specimen, results.cation_proportions(), results.oxides()));
     Q_ASSERT(std::size_t(column - first_column) == result_columns().size());
     Q_UNUSED(first_column);
 }

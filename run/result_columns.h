@@ -13,10 +13,11 @@
 // result files are written from; nothing is rounded.
 
 enum class result_column_kind {
-    number, // a double as computed: infinities and NaN stay as they are
-    flag,   // 1.0 or 0.0
-    field,  // the index of a field in fields_of(diagram), -1.0 for none
-    species, // the index of a species in spinel_species_names, -1.0 for none
+    number,        // a double as computed: infinities and NaN stay as they are
+    flag,          // 1.0 or 0.0
+    field,         // the index of a field in fields_of(diagram), -1.0 for none
+    species,       // the index of a species in spinel_species_names, -1.0 for none
+    quality_flags, // the quality_flags bits of the analysis (uncertainty/quality_flags.h)
 };
 
 struct result_column {
@@ -33,7 +34,8 @@ struct result_column {
 // end-members; Mag_prism (whether the sample takes the magnetite prism), the magnetite prism's
 // six fractions and sum, the ulvospinel prism's (the prism a sample does not take holds zeros,
 // as in the result files); the twenty-nine validation ratios; the indices of
-// chemistry/spinel_indices.h, the two fields and the species.
+// chemistry/spinel_indices.h, the two fields, the species and the quality flags the analysis
+// itself shows (those of the indices file).
 const std::vector<result_column> &result_columns();
 
 // Writes the row of `specimen` (a computed sample) into row `row` of `columns`, one column

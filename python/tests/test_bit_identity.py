@@ -85,7 +85,7 @@ def expected_rows(analyses, results, decimal_mark):
                + [f.numbers(results[name]) for name in ["oxide_total", "recalculated_total",
                                                         "cation_sum", "cation_charge"]]
                + [results[name].astype(object).fillna("").tolist()
-                  for name in ["CrAlFe3_field", "FeBivariate_field", "species"]])
+                  for name in ["CrAlFe3_field", "FeBivariate_field", "species", "flags"]])
 
     def rows(columns, closing=True):
         return [list(cells) + ([""] if closing else []) for cells in zip(*columns)]
@@ -114,9 +114,6 @@ def test_computed_values_format_to_the_batch_tools_cells(tmp_path, batch_tool, m
         written = result_cells(f"{base}_{suffix}.csv", separator)
         assert len(written) == len(rows), suffix
         for row, (expected, actual) in enumerate(zip(rows, written)):
-            # The indices file's last cell, the quality flags, is uncertainty()'s "flags".
-            if suffix == "Indices":
-                actual = actual[:-1]
             assert actual == expected, f"{suffix}, row {row}"
 
 

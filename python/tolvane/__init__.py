@@ -131,8 +131,8 @@ def uncertainty(analyses, draws=1000, seed=1, sigma=None):
     numbers, flags = _core.uncertainty(columns, conversions, rows, *sigma_columns, int(draws),
                                        int(seed), relative, floor)
     frame = pd.DataFrame(numbers.T, index=index, columns=_core.uncertainty_columns(), copy=False)
-    texts = {code: _core.flags_text(int(code)) for code in np.unique(flags)}
-    frame["flags"] = pd.Series(flags, index=index).map(texts).astype(object)
+    frame["flags"] = pd.Categorical.from_codes(flags.astype(np.int8),
+                                               categories=_core.uncertainty_flag_categories())
     return frame
 
 
