@@ -1,6 +1,7 @@
 #include "workbook/workbook_writer.h"
 
 #include "output/result_file_list.h"
+#include "workbook/finished_workbook.h"
 
 #include "output/fixed_number.h"
 #include "output/line_set.h"
@@ -8,6 +9,7 @@
 #include "output/result_row.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
@@ -114,6 +116,11 @@ workbook_writer::workbook_writer(const QString &path, const output_options &opti
 
     lxw_workbook_options workbook_options = {};
     workbook_options.constant_memory = LXW_TRUE;
+    // libxlsxwriter keeps every worksheet's rows in a temporary file until the end; in the
+    // result folder, as big as the workbook's own sheets, rather than in /tmp, which is often a
+    // small memory disk and may fill without libxlsxwriter noticing.
+    QByteArray temporary_folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    workbook_options.tmpdir = temporary_folder.data();
     workbook_ = workbook_new_opt(file_.temporary_path().constData(), &workbook_options);
     if (!workbook_) {
         fail(QStringLiteral("out of memory"));
@@ -236,6 +243,14 @@ void workbook_writer::write_number(lxw_worksheet *sheet, int row, int column, do
                                  shown_number(x, decimals), number_format(decimals)));
 }
 
+int workbook_writer::sheet_count() const
+{
+    int count = 0;
+    for (const lxw_worksheet *sheet : sheets_)
+        count += sheet ? 1 : 0;
+    return count;
+}
+
 bool workbook_writer::finish()
 {
     if (finished_)
@@ -250,6 +265,12 @@ bool workbook_writer::finish()
     }
     if (error_.isEmpty() && !file_.finish())
         fail(file_.failure_reason());
+    if (error_.isEmpty()) {
+        const QString damage = finished_workbook_damage(file_.temporary_path(), sheet_count(),
+                                                        next_row_);
+        if (!damage.isEmpty())
+            fail(damage);
+    }
     if (!error_.isEmpty()) {
         file_.discard();
         return false;

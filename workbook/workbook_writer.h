@@ -23,8 +23,9 @@ typedef struct lxw_format lxw_format;
 // those files write as "0" are the number 0, and the values they write as "nan" or "inf" are
 // text. The cells are those of output/result_row.h, as the CSV files' are.
 //
-// The workbook is whole or absent: it is built in a temporary file beside `path`, and only
-// commit() gives it its name. Memory stays the same whatever the number of samples
+// The workbook is whole or absent: it is built in a temporary file beside `path` (libxlsxwriter's
+// own temporary files too), checked once finished (finished_workbook.h), and only commit() gives
+// it its name. Memory stays the same whatever the number of samples
 // (libxlsxwriter's constant-memory mode, which keeps the rows in temporary files).
 class workbook_writer
 {
@@ -72,6 +73,7 @@ private:
     // Fails with libxlsxwriter's reason when `status` is an error.
     void check(int status);
     void fail(const QString &reason);
+    int sheet_count() const;
 
     QString path_;
     result_file file_;

@@ -186,6 +186,15 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
                             << QStringList{format_error + ": the workbook is damaged (checksum "
                                                           "of xl/worksheets/sheet1.xml)"}
                             << none << none << 0;
+    // libxlsxwriter keeps each sheet's rows in a temporary file until the end (in the result
+    // folder): a limit that holds the CSV file and the workbook but not the sheet's rows, as a
+    // small /tmp was for them, fails the workbook instead of leaving it cut.
+    QTest::newRow("workbook's temporary files cut short by a full disk")
+        << "4000 samples"
+        << "workbook, 1 MB file size limit" << 1
+        << QStringList{write_error + " a_TLV_Results.xlsx: the workbook written is incomplete: "
+                                     "xl/worksheets/sheet1.xml holds 1065 of its 4001 rows"}
+        << none << none << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}
@@ -213,6 +222,7 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
     const QByteArray input_checksum = file_checksum(input);
 
     QStringList arguments = {"--items", "all"};
+    qint64 file_size_limit = 0;
     if (fault.isEmpty() || fault == "input missing") {
         // nothing to set up: the input is what input_kind made it, or missing
     } else if (fault == "input unreadable") {
@@ -230,12 +240,15 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
             QFile::setPermissions(work.filePath("results"), QFile::ReadOwner | QFile::ExeOwner));
         arguments << "--output-dir"
                   << "results";
+    } else if (fault == "workbook, 1 MB file size limit") {
+        arguments = QStringList{"--items", "fe2o3", "--no-separate-files", "--xlsx"};
+        file_size_limit = 1 << 20;
     } else {
         QFAIL(qPrintable("unknown fault: " + fault));
     }
     arguments << "a.csv";
 
-    const tool_run run = run_tool(arguments, work.path());
+    const tool_run run = run_tool(arguments, work.path(), file_size_limit);
     if (fault == "input unreadable")
         QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
     if (fault == "output folder read-only")

@@ -100,9 +100,9 @@ bool write_fault_input(const QString &kind, const QString &path)
         return write_all(file, header + "\r" + chromite + "\r" + magnetite + "\r");
     if (kind == "header only")
         return write_all(file, header + "\n");
-    if (kind == "100000 samples") {
+    if (kind == "100000 samples" || kind == "4000 samples") {
         QByteArray rows = header + "\n";
-        for (int i = 0; i < 50000; ++i) {
+        for (int i = 0; i < (kind == "4000 samples" ? 2000 : 50000); ++i) {
             const QByteArray number = QByteArray::number(i);
             rows += "Chr-" + number + chromite.mid(5) + "\nMag-" + number + magnetite.mid(5) +
                     "\n";

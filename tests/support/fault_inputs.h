@@ -19,6 +19,7 @@
 //   "workbook, a deflated byte flipped"  byte changed after its checksum was taken
 //   "100000 samples"     a plain comma-separated file of 100000 good rows, long enough to be
 //                        interrupted while its result files are written
+//   "4000 samples"       the first 4000 of them
 //
 // Returns false if `kind` is unknown or the file could not be written.
 bool write_fault_input(const QString &kind, const QString &path);
