@@ -2,6 +2,7 @@
 
 #include "chemistry/oxide_values.h"
 #include "input/analysis_row.h"
+#include "input/cell_tally.h"
 #include "input/header_cell.h"
 #include "input/side_columns.h"
 #include "input/uncertainty_header.h"
@@ -15,14 +16,6 @@
 // `zero`: the cell reads 0.0 (not analysed), and a row whose oxide cells are all empty is
 // skipped instead of ending the data.
 enum class empty_cells { stop, zero };
-
-// Cells of one kind met in the accepted rows: how many, and the first of them.
-struct cell_tally {
-    qint64 count = 0;
-    qint64 first_line = 0;
-    int first_slot = -1;
-    QString first_text;
-};
 
 // The rules that read an analysis table, applied to one row of cells at a time, whatever the
 // cells came from: which columns a header row names, and the analysis of each data row.

@@ -263,7 +263,7 @@ void analysis_reading::tell_end_of_data(qint64 stopped_line, const QString &why,
     tell_tally(columns_.cells_not_numbers(),
                QStringLiteral("Warning: %1 cell(s) that are not numbers were read as 0, the first "
                               "at line %2 in column %3 (\"%4\")."));
-    const side_columns::not_numbers_tally &side = columns_.side().cells_not_numbers();
+    const cell_tally &side = columns_.side().cells_not_numbers();
     if (side.count > 0)
         tell(QStringLiteral("Warning: %1 cell(s) of the olivine, pressure or temperature that are "
                             "not numbers give no value, the first at line %2 in column %3 "

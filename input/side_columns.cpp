@@ -69,7 +69,7 @@ void side_columns::map_header(const analysis_row &header)
 {
     columns_.fill(mapped_column{});
     last_mapped_column_ = 0;
-    not_numbers_ = not_numbers_tally{};
+    not_numbers_ = cell_tally{};
     for (int index = 0; index < int(header.cells.size()); ++index) {
         const side_header_meaning meaning =
             meaning_of_side_header_cell(header.cells[std::size_t(index)].text);

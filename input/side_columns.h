@@ -3,6 +3,7 @@
 #include "chemistry/oxide_values.h"
 #include "chemistry/side_values.h"
 #include "input/analysis_row.h"
+#include "input/cell_tally.h"
 #include "input/header_cell.h"
 
 #include <QString>
@@ -53,15 +54,8 @@ public:
     // not numbers are counted.
     void read_row(const analysis_row &row, oxide_values &record);
 
-    // The cells that were not numbers since the header was mapped: how many, and the first
-    // one's line, side slot and text.
-    struct not_numbers_tally {
-        qint64 count = 0;
-        qint64 first_line = 0;
-        int first_slot = -1;
-        QString first_text;
-    };
-    const not_numbers_tally &cells_not_numbers() const { return not_numbers_; }
+    // The cells that were not numbers since the header was mapped (first_slot a side slot).
+    const cell_tally &cells_not_numbers() const { return not_numbers_; }
 
 private:
     struct mapped_column {
@@ -72,5 +66,5 @@ private:
     };
     std::array<mapped_column, side_slot_count> columns_;
     int last_mapped_column_ = 0;
-    not_numbers_tally not_numbers_;
+    cell_tally not_numbers_;
 };
