@@ -218,7 +218,7 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
 
 void tst_run_workflow_faults::write_faults_lose_nothing_data()
 {
-    add_write_fault_rows();
+    add_write_fault_rows(run_result_files(QFINDTESTDATA("../fixtures/expected")));
 }
 
 // Every result name holds the earlier run's file or a whole new one, and a failure shows the
@@ -234,8 +234,9 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
     QVERIFY(QDir().mkdir(folder));
     QString why_not;
     bool skip = false;
-    const QMap<QString, QByteArray> earlier = arrange_write_fault(
-        fault, folder, QFINDTESTDATA("../fixtures/expected"), why_not, skip);
+    const fault_file_set files = run_result_files(QFINDTESTDATA("../fixtures/expected"));
+    const QMap<QString, QByteArray> earlier =
+        arrange_write_fault(fault, folder, files, why_not, skip);
     const auto tidy = qScopeGuard([&] { tidy_write_fault(fault, folder); });
     if (skip)
         QSKIP(qPrintable(why_not));
@@ -270,10 +271,11 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
     ::setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(seen, expected_seen);
     if (succeeded)
-        QCOMPARE(script.results_files(), result_names(fault.input_name).join('\n') + '\n');
+        QCOMPARE(script.results_files(), result_names(fault.input_name, files).join('\n') + '\n');
 
     tidy_write_fault(fault, folder);
-    const QString damage = write_fault_damage(fault, folder, input_bytes, earlier, succeeded);
+    const QString damage =
+        write_fault_damage(fault, files, folder, input_bytes, earlier, succeeded);
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 

@@ -22,7 +22,6 @@
 
 #include <unistd.h>
 
-
 namespace
 {
 
@@ -110,10 +109,16 @@ private slots:
     void faults_end_with_a_message_and_lose_nothing();
     void write_faults_lose_nothing_data();
     void write_faults_lose_nothing();
+    void write_faults_in_indices_and_diagrams_lose_nothing_data();
+    void write_faults_in_indices_and_diagrams_lose_nothing();
     void cut_short_while_writing_data();
     void cut_short_while_writing();
     void concurrent_runs_each_leave_whole_files();
     void interrupt_during_the_renames_takes_them_back();
+
+private:
+    void check_write_fault(const write_fault &fault, const fault_file_set &files,
+                           const QStringList &options);
 };
 
 void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
@@ -148,7 +153,8 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
     QTest::newRow("output folder under a file")
         << "two samples"
         << "output folder under a file" << 1
-        << QStringList{write_error + " notes.txt/results/a_TLV_CompilationData.csv: Not a directory"}
+        << QStringList{write_error +
+                       " notes.txt/results/a_TLV_CompilationData.csv: Not a directory"}
         << none << none << 0;
     QTest::newRow("output folder read-only")
         << "two samples"
@@ -276,14 +282,33 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing()
 
 void tst_batch_run_faults::write_faults_lose_nothing_data()
 {
-    add_write_fault_rows();
+    add_write_fault_rows(run_result_files(fixtures + "/expected"));
+}
+
+void tst_batch_run_faults::write_faults_lose_nothing()
+{
+    QFETCH(write_fault, fault);
+    check_write_fault(fault, run_result_files(fixtures + "/expected"), {"--items", "all"});
+}
+
+void tst_batch_run_faults::write_faults_in_indices_and_diagrams_lose_nothing_data()
+{
+    add_write_fault_rows(run_files_with_indices_and_diagrams(fixtures + "/expected"));
+}
+
+// The indices file and the diagrams go through the same writer as the run's files.
+void tst_batch_run_faults::write_faults_in_indices_and_diagrams_lose_nothing()
+{
+    QFETCH(write_fault, fault);
+    check_write_fault(fault, run_files_with_indices_and_diagrams(fixtures + "/expected"),
+                      {"--items", "all", "--indices", "--diagrams", "svg"});
 }
 
 // Every result name holds the earlier run's file or a whole new one; a failure names the file
 // and the system's reason.
-void tst_batch_run_faults::write_faults_lose_nothing()
+void tst_batch_run_faults::check_write_fault(const write_fault &fault, const fault_file_set &files,
+                                             const QStringList &options)
 {
-    QFETCH(write_fault, fault);
     if (fault.needs_file_permissions && !file_permissions_hold())
         return rerun_where_permissions_hold();
 
@@ -291,14 +316,14 @@ void tst_batch_run_faults::write_faults_lose_nothing()
     QString why_not;
     bool skip = false;
     const QMap<QString, QByteArray> earlier =
-        arrange_write_fault(fault, work.path(), fixtures + "/expected", why_not, skip);
+        arrange_write_fault(fault, work.path(), files, why_not, skip);
     const auto tidy = qScopeGuard([&] { tidy_write_fault(fault, work.path()); });
     if (skip)
         QSKIP(qPrintable(why_not));
     QVERIFY2(why_not.isEmpty(), qPrintable(why_not));
     const QByteArray input_bytes = file_bytes(work.filePath(fault.input_name));
 
-    const QStringList arguments = {"--items", "all", fault.input_name};
+    const QStringList arguments = options + QStringList{fault.input_name};
     tool_run run;
     if (fault.refused_rename > 0) {
         const refused_renames refusals(fault);
@@ -311,7 +336,8 @@ void tst_batch_run_faults::write_faults_lose_nothing()
     QCOMPARE(run.exit_code, succeeded ? 0 : 1);
     if (succeeded) {
         QCOMPARE(run.err, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.out), result_names(fault.input_name).join('\n') + '\n');
+        QCOMPARE(QString::fromUtf8(run.out),
+                 result_names(fault.input_name, files).join('\n') + '\n');
     } else {
         QCOMPARE(QString::fromUtf8(run.err),
                  QString("%1: Error, unable to write to output file. %2%3: %4\n")
@@ -320,7 +346,7 @@ void tst_batch_run_faults::write_faults_lose_nothing()
     }
     tidy_write_fault(fault, work.path());
     const QString damage =
-        write_fault_damage(fault, work.path(), input_bytes, earlier, succeeded);
+        write_fault_damage(fault, files, work.path(), input_bytes, earlier, succeeded);
     QVERIFY2(damage.isEmpty(), qPrintable(damage));
 }
 
@@ -354,7 +380,7 @@ void tst_batch_run_faults::cut_short_while_writing()
     const QString out = work.filePath("out");
     QVERIFY(QDir().mkdir(out));
     const QMap<QString, QByteArray> earlier =
-        put_earlier_results(out, "a.csv", fixtures + "/expected");
+        put_earlier_results(out, "a.csv", run_result_files(fixtures + "/expected"));
     QVERIFY(!earlier.isEmpty());
 
     QProcess tool;
@@ -363,13 +389,11 @@ void tst_batch_run_faults::cut_short_while_writing()
     QVERIFY(tool.waitForStarted());
     // Polled, not slept: the moment the first block is in the temporary compilation file.
     const auto first_block_written = [&] {
-        const QStringList found =
-            QDir(out).entryList({".a_TLV_CompilationData.csv.tolvane-tmp-*"},
-                                QDir::Files | QDir::Hidden);
+        const QStringList found = QDir(out).entryList({".a_TLV_CompilationData.csv.tolvane-tmp-*"},
+                                                      QDir::Files | QDir::Hidden);
         return !found.isEmpty() && QFileInfo(out + "/" + found.first()).size() > 0;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(first_block_written() || tool.state() == QProcess::NotRunning,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(first_block_written() || tool.state() == QProcess::NotRunning, 60000);
     QVERIFY2(tool.state() == QProcess::Running, "the run ended before it could be cut short");
     if (event == "SIGINT")
         ::kill(pid_t(tool.processId()), SIGINT);
@@ -415,11 +439,11 @@ void tst_batch_run_faults::concurrent_runs_each_leave_whole_files()
     }
     // Each run alone first, for the files it writes.
     for (const QString &session : QStringList{"one", "two"}) {
-        QCOMPARE(run_tool({"--items", "fe2o3", "--output-dir", session + "/alone",
-                           session + "/run.csv"},
-                          work.path())
-                     .exit_code,
-                 0);
+        QCOMPARE(
+            run_tool({"--items", "fe2o3", "--output-dir", session + "/alone", session + "/run.csv"},
+                     work.path())
+                .exit_code,
+            0);
     }
     QVERIFY(folder.mkdir("shared"));
     QProcess first;
@@ -434,7 +458,8 @@ void tst_batch_run_faults::concurrent_runs_each_leave_whole_files()
     QCOMPARE(second.exitCode(), 0);
 
     // The compilation file and the Fe2O3 file.
-    for (const QString &name : result_names("run.csv").mid(0, 2)) {
+    for (const QString &name :
+         result_names("run.csv", run_result_files(fixtures + "/expected")).mid(0, 2)) {
         const QByteArray shared = file_bytes(work.filePath("shared/" + name));
         const bool from_one = shared == file_bytes(work.filePath("one/alone/" + name));
         const bool from_two = shared == file_bytes(work.filePath("two/alone/" + name));
@@ -451,7 +476,7 @@ void tst_batch_run_faults::interrupt_during_the_renames_takes_them_back()
     QTemporaryDir work;
     QVERIFY(write_fault_input("two samples", work.filePath("a.csv")));
     const QMap<QString, QByteArray> earlier =
-        put_earlier_results(work.path(), "a.csv", fixtures + "/expected");
+        put_earlier_results(work.path(), "a.csv", run_result_files(fixtures + "/expected"));
     QVERIFY(!earlier.isEmpty());
 
     // Here the signal is noted, where the tool's handler would end the process.

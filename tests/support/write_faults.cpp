@@ -32,37 +32,47 @@ write_fault fault(const QString &name, const QString &failing_suffix = QString()
     return made;
 }
 
-QVector<write_fault> make_write_faults()
+// The faults, each on a file of the set's targets: the second and third taken over by links,
+// the first by a link to /dev/full, the fourth by a folder; the first meets the read-only
+// folder and its name is the one too long.
+QVector<write_fault> make_write_faults(const fault_file_set &files)
 {
+    const auto target = [&files](int k) { return files.suffixes.at(files.first_target + k); };
+    const QString first = files.suffixes.at(0);
     QVector<write_fault> faults{
         fault("hard link to the input under a result name"),
         fault("symbolic link to the input under a result name"),
         fault("symbolic link to /dev/full under a result name"),
-        fault("disk full: a file size limit below the compilation file",
-              "_TLV_CompilationData.csv", "File too large"),
-        fault("a folder in the way of a result name", "_CationProportions.csv", "Is a directory"),
-        fault("result folder read-only", "_TLV_CompilationData.csv", "Permission denied"),
-        fault("result name too long", "_TLV_CompilationData.csv", "File name too long"),
+        fault("disk full: a file size limit below a result file", files.disk_full_suffix,
+              "File too large"),
+        fault("a folder in the way of a result name", target(3), "Is a directory"),
+        fault("result folder read-only", first, "Permission denied"),
+        fault("result name too long", first, "File name too long"),
     };
-    // Two samples give a compilation file of 2383 bytes, the largest separate file 859.
-    faults[3].file_size_limit = 1024;
-    // 240 bytes: the input name and a few result names fit, the compilation file's does not.
-    faults[6].input_name = QString(236, 'a') + ".csv";
+    faults[0].taken_suffix = target(1);
+    faults[1].taken_suffix = target(2);
+    faults[2].taken_suffix = target(0);
+    faults[3].file_size_limit = files.disk_full_limit;
+    faults[4].taken_suffix = target(3);
     faults[5].needs_file_permissions = true;
+    faults[6].input_name = QString(files.too_long_base, 'a') + ".csv";
 
-    // The compilation file is renamed first, then the Fe2O3 file.
-    write_fault partway = fault("a rename refused partway: every name taken back", "_Fe2O3.csv",
-                                "Permission denied");
-    partway.refused_rename = 2;
+    // The set's files are renamed in order: the rename of the second target is refused, after
+    // those before it were made.
+    write_fault partway =
+        fault("a rename refused partway: every name taken back", target(1), "Permission denied");
+    partway.refused_rename = files.first_target + 2;
     faults << partway;
     write_fault mixed = partway;
     mixed.name = "a rename refused partway and putting back refused: the set is mixed";
+    const QStringList names = result_names("a.csv", files);
+    const int renamed = files.first_target + 1;
     mixed.reason = "Permission denied. Putting the earlier files back failed too, so the set is "
-                   "mixed: new results in a_TLV_CompilationData.csv; earlier results (or no "
-                   "file) in a_Fe2O3.csv, a_EndMembers.csv, a_CationProportions.csv, "
-                   "a_PrismsEndMembers.csv, a_DataValidation.csv";
+                   "mixed: new results in " +
+                   names.mid(0, renamed).join(", ") + "; earlier results (or no file) in " +
+                   names.mid(renamed).join(", ");
     mixed.refuse_putting_back = true;
-    mixed.mixed_new_suffixes = QStringList{"_TLV_CompilationData.csv"};
+    mixed.mixed_new_suffixes = files.suffixes.mid(0, renamed);
     faults << mixed;
     return faults;
 }
@@ -81,6 +91,27 @@ int refusing_rename(const char *from, const char *to)
     return std::rename(from, to);
 }
 
+bool is_whole_image(const QString &suffix, const QByteArray &bytes)
+{
+    if (suffix.endsWith(".csv"))
+        return complete_result_file(bytes, 2);
+    if (suffix.endsWith(".svg"))
+        return bytes.startsWith("<?xml") && bytes.endsWith("</svg>\n");
+    // A PNG ends with its IEND chunk and that chunk's checksum.
+    return bytes.startsWith("\x89PNG") && bytes.mid(bytes.size() - 8, 4) == "IEND";
+}
+
+const QStringList indices_and_diagrams(const char *image)
+{
+    return {"_Indices.csv", QStringLiteral("_CrAlFe3.%1").arg(image),
+            QStringLiteral("_FeBivariate.%1").arg(image), QStringLiteral("_CrMg.%1").arg(image)};
+}
+
+QByteArray earlier_file(const QString &suffix)
+{
+    return "earlier " + suffix.toUtf8() + "\n";
+}
+
 } // namespace
 
 refused_renames::refused_renames(const write_fault &fault)
@@ -96,31 +127,78 @@ refused_renames::~refused_renames()
     replace_placement_rename(nullptr);
 }
 
-void add_write_fault_rows()
+fault_file_set run_result_files(const QString &expected_folder)
+{
+    fault_file_set files;
+    files.suffixes = result_suffixes;
+    // Two samples give a compilation file of 2383 bytes, the largest separate file 859.
+    files.disk_full_limit = 1024;
+    files.disk_full_suffix = result_suffixes.at(0);
+    // 240 bytes: the input name and a few result names fit, the compilation file's does not.
+    files.too_long_base = 236;
+    files.earlier_bytes = [expected_folder](const QString &suffix) {
+        return file_bytes(expected_folder + "/spinel_analyses" + suffix);
+    };
+    files.whole = [](const QString &, const QByteArray &bytes) {
+        return complete_result_file(bytes, 2);
+    };
+    return files;
+}
+
+fault_file_set run_files_with_indices_and_diagrams(const QString &expected_folder)
+{
+    fault_file_set files = run_result_files(expected_folder);
+    files.first_target = files.suffixes.size();
+    files.suffixes += indices_and_diagrams("svg");
+    // Every CSV file stays below 4 KB; the Cr-Al-Fe3+ triangle, 50 KB, is the first beyond.
+    files.disk_full_limit = 4096;
+    files.disk_full_suffix = files.suffixes.at(files.first_target + 1);
+    const auto run_earlier = files.earlier_bytes;
+    files.earlier_bytes = [run_earlier](const QString &suffix) {
+        return result_suffixes.contains(suffix) ? run_earlier(suffix) : earlier_file(suffix);
+    };
+    files.whole = is_whole_image;
+    return files;
+}
+
+fault_file_set saved_indices_and_diagrams()
+{
+    fault_file_set files;
+    files.suffixes = indices_and_diagrams("png");
+    // The indices file of two samples is below 4 KB, the Cr-Al-Fe3+ triangle far above.
+    files.disk_full_limit = 4096;
+    files.disk_full_suffix = files.suffixes.at(1);
+    // 248 bytes: the input name and the diagrams' names fit, "_Indices.csv" does not.
+    files.too_long_base = 244;
+    files.earlier_bytes = earlier_file;
+    files.whole = is_whole_image;
+    return files;
+}
+
+void add_write_fault_rows(const fault_file_set &files)
 {
     QTest::addColumn<write_fault>("fault");
-    for (const write_fault &fault : make_write_faults())
+    for (const write_fault &fault : make_write_faults(files))
         QTest::newRow(qPrintable(fault.name)) << fault;
 }
 
-QStringList result_names(const QString &input_name)
+QStringList result_names(const QString &input_name, const fault_file_set &files)
 {
     QStringList names;
-    for (const QString &suffix : result_suffixes)
+    for (const QString &suffix : files.suffixes)
         names << input_name.left(input_name.size() - 4) + suffix;
     return names;
 }
 
 QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QString &input_name,
-                                              const QString &expected_folder)
+                                              const fault_file_set &files)
 {
     QMap<QString, QByteArray> earlier;
-    const QStringList names = result_names(input_name);
+    const QStringList names = result_names(input_name, files);
     for (int i = 0; i < names.size(); ++i) {
         if (names[i].toUtf8().size() > longest_name)
             continue;
-        const QByteArray bytes =
-            file_bytes(expected_folder + "/spinel_analyses" + result_suffixes[i]);
+        const QByteArray bytes = files.earlier_bytes(files.suffixes[i]);
         QFile file(folder + "/" + names[i]);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
@@ -130,7 +208,7 @@ QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QStri
 }
 
 QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QString &folder,
-                                              const QString &expected_folder, QString &why_not,
+                                              const fault_file_set &files, QString &why_not,
                                               bool &skip)
 {
     skip = false;
@@ -140,15 +218,16 @@ QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QS
         why_not = "cannot write the input " + input;
         return {};
     }
-    earlier = put_earlier_results(folder, fault.input_name, expected_folder);
+    earlier = put_earlier_results(folder, fault.input_name, files);
     if (earlier.isEmpty()) {
         why_not = "cannot write the earlier results";
         return {};
     }
 
     // Each fault takes over one result name at most.
-    const auto take_name = [&](const QString &suffix) {
-        const QString name = fault.input_name.left(fault.input_name.size() - 4) + suffix;
+    const auto take_name = [&] {
+        const QString name =
+            fault.input_name.left(fault.input_name.size() - 4) + fault.taken_suffix;
         earlier.remove(name);
         QFile::remove(folder + "/" + name);
         return folder + "/" + name;
@@ -156,20 +235,20 @@ QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QS
     bool arranged = true;
     if (fault.name == "hard link to the input under a result name") {
         arranged = ::link(QFile::encodeName(input).constData(),
-                          QFile::encodeName(take_name("_Fe2O3.csv")).constData()) == 0;
+                          QFile::encodeName(take_name()).constData()) == 0;
     } else if (fault.name == "symbolic link to the input under a result name") {
-        arranged = QFile::link(fault.input_name, take_name("_EndMembers.csv"));
+        arranged = QFile::link(fault.input_name, take_name());
     } else if (fault.name == "symbolic link to /dev/full under a result name") {
         if (!QFileInfo::exists("/dev/full")) {
             skip = true;
             why_not = "no /dev/full on this system";
         }
-        arranged = QFile::link("/dev/full", take_name("_TLV_CompilationData.csv"));
+        arranged = QFile::link("/dev/full", take_name());
     } else if (fault.name == "a folder in the way of a result name") {
-        arranged = QDir().mkdir(take_name("_CationProportions.csv"));
+        arranged = QDir().mkdir(take_name());
     } else if (fault.name == "result folder read-only") {
         arranged = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    } else if (fault.name != "disk full: a file size limit below the compilation file" &&
+    } else if (fault.name != "disk full: a file size limit below a result file" &&
                fault.name != "result name too long" && fault.refused_rename == 0) {
         arranged = false;
     }
@@ -191,8 +270,8 @@ QStringList temporary_files_in(const QString &folder)
                                   QDir::Files | QDir::Hidden | QDir::System);
 }
 
-QString write_fault_damage(const write_fault &fault, const QString &folder,
-                           const QByteArray &input_bytes,
+QString write_fault_damage(const write_fault &fault, const fault_file_set &files,
+                           const QString &folder, const QByteArray &input_bytes,
                            const QMap<QString, QByteArray> &earlier_results, bool succeeded)
 {
     if (file_bytes(folder + "/" + fault.input_name) != input_bytes)
@@ -200,18 +279,19 @@ QString write_fault_damage(const write_fault &fault, const QString &folder,
     if (!temporary_files_in(folder).isEmpty())
         return "temporary files left: " + temporary_files_in(folder).join(", ");
     if (succeeded) {
-        for (const QString &name : result_names(fault.input_name)) {
-            const QFileInfo info(folder + "/" + name);
+        const QStringList names = result_names(fault.input_name, files);
+        for (int i = 0; i < names.size(); ++i) {
+            const QFileInfo info(folder + "/" + names[i]);
             if (info.isSymLink() || !info.isFile())
-                return name + " is not a regular file";
-            if (!complete_result_file(file_bytes(info.filePath()), 2))
-                return name + " is not whole";
+                return names[i] + " is not a regular file";
+            if (!files.whole(files.suffixes[i], file_bytes(info.filePath())))
+                return names[i] + " is not whole";
         }
         return QString();
     }
     const QString base = fault.input_name.left(fault.input_name.size() - 4);
     for (const QString &suffix : fault.mixed_new_suffixes) {
-        if (!complete_result_file(file_bytes(folder + "/" + base + suffix), 2))
+        if (!files.whole(suffix, file_bytes(folder + "/" + base + suffix)))
             return base + suffix + " does not hold the new results";
     }
     for (auto earlier = earlier_results.begin(); earlier != earlier_results.end(); ++earlier) {

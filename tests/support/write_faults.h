@@ -1,9 +1,10 @@
 #pragma once
 
-// Faults in the folder of a run's result files, shared by the fault tests of the app and of
-// tolvane-batch, which must lose nothing in the same way. Each run reads a "two samples" input
-// (fault_inputs.h) in a folder that already holds the complete results of an earlier run under
-// the same names, and writes every item with separate files.
+// Faults in the folder of a set of result files, shared by the fault tests of the app and of
+// tolvane-batch, which must lose nothing in the same way: the run's result files, the batch
+// tool's indices and diagram files beside them, and the app's Save… of the indices and
+// diagrams. Each run reads a "two samples" input (fault_inputs.h) in a folder that already holds
+// earlier files under the same names.
 
 #include <QByteArray>
 #include <QMap>
@@ -12,10 +13,41 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+// The files one writer puts in place together, named from the input's base name.
+struct fault_file_set {
+    // Every file, by the suffix after the base name, in the order they are listed.
+    QStringList suffixes;
+    // The files the faults take over and fail at: suffixes from this one on.
+    int first_target = 0;
+    // A file size limit below the file `disk_full_suffix`, which is the first to reach it.
+    qint64 disk_full_limit = 0;
+    QString disk_full_suffix;
+    // The characters of a base name with which the first file's name is too long to exist,
+    // the input's name and the others' still fitting.
+    int too_long_base = 0;
+    // The bytes an earlier run left under a suffix's name (never a whole new file of two
+    // samples, so that a file left as it was cannot pass for one), and whether a file is a
+    // whole new one.
+    std::function<QByteArray(const QString &suffix)> earlier_bytes;
+    std::function<bool(const QString &suffix, const QByteArray &bytes)> whole;
+};
+
+// The run's result files: the compilation file and one per item; earlier files from
+// `expected_folder` (the fixtures' expected files of "spinel_analyses").
+fault_file_set run_result_files(const QString &expected_folder);
+// The same followed by tolvane-batch's --indices and --diagrams svg, the faults among these.
+fault_file_set run_files_with_indices_and_diagrams(const QString &expected_folder);
+// The app's Save…: the indices file and the three diagrams as PNG.
+fault_file_set saved_indices_and_diagrams();
+
 struct write_fault {
     QString name;
     // The input file's name; "a.csv" unless the fault is in the name.
     QString input_name = "a.csv";
+    // The suffix of the result name the fault takes over, if any.
+    QString taken_suffix;
     // Empty when the run succeeds; otherwise the suffix of the result file the message names
     // and the system's reason for it.
     QString failing_suffix;
@@ -46,28 +78,27 @@ public:
     refused_renames &operator=(const refused_renames &) = delete;
 };
 
-// For a test's _data(): the column "fault" and one row per fault, named after it, in table
-// order. The row holds the fault itself, so no row can name a fault that is not there.
-void add_write_fault_rows();
+// For a test's _data(): the column "fault" and one row per fault among the files of `files`,
+// named after it, in table order. The row holds the fault itself, so no row can name a fault
+// that is not there.
+void add_write_fault_rows(const fault_file_set &files);
 
 // The result names of `input_name` ("a.csv" gives "a_TLV_CompilationData.csv", ...), in the
 // order a run lists them.
-QStringList result_names(const QString &input_name);
+QStringList result_names(const QString &input_name, const fault_file_set &files);
 
-// Puts the complete results of an earlier run (the files in `expected_folder`, the fixtures'
-// expected files of "spinel_analyses") under the result names of `input_name` in `folder`, but
-// for names too long to exist. Returns the bytes put under each name, or nothing when one could
+// Puts the files of an earlier run under the result names of `input_name` in `folder`, but for
+// names too long to exist. Returns the bytes put under each name, or nothing when one could
 // not be written.
 QMap<QString, QByteArray> put_earlier_results(const QString &folder, const QString &input_name,
-                                              const QString &expected_folder);
+                                              const fault_file_set &files);
 
-// Puts the earlier run's results (the complete result files in `expected_folder`, the
-// fixtures' expected files of "spinel_analyses") under the result names of `input_name` in
-// `folder`, then sets up `fault` there. Returns the bytes under each name that the fault leaves
+// Puts the earlier run's files under the result names of `fault.input_name` in `folder`, then
+// sets up `fault` there. Returns the bytes under each name that the fault leaves
 // as a file, for the test to compare after the run, or sets `why_not` and returns nothing when
 // the fault cannot be set up. `skip` is set when the fault cannot be had here (no /dev/full).
 QMap<QString, QByteArray> arrange_write_fault(const write_fault &fault, const QString &folder,
-                                              const QString &expected_folder, QString &why_not,
+                                              const fault_file_set &files, QString &why_not,
                                               bool &skip);
 
 // Gives the folder back its permissions, so that it can be read and removed.
@@ -79,9 +110,9 @@ QStringList temporary_files_in(const QString &folder);
 
 // What is wrong with the folder after a run of `fault`, or an empty string when the run lost
 // nothing: the input's bytes `input_bytes` unchanged; on success every result name a regular
-// file holding whole results of two samples, and a link's target unchanged; on failure every
+// file holding a whole new file (of two samples), and a link's target unchanged; on failure every
 // earlier result as it was, but for the names that a mixed set holds new results under; no
 // temporary file left in either case.
-QString write_fault_damage(const write_fault &fault, const QString &folder,
-                           const QByteArray &input_bytes,
+QString write_fault_damage(const write_fault &fault, const fault_file_set &files,
+                           const QString &folder, const QByteArray &input_bytes,
                            const QMap<QString, QByteArray> &earlier_results, bool succeeded);
