@@ -88,8 +88,14 @@ void tst_diagram_save_faults::write_faults_lose_nothing()
         QCOMPARE(informative, result_names(fault.input_name, files).join('\n'));
     } else {
         QCOMPARE(text, QString("Error, unable to write to output file."));
-        QCOMPARE(informative, folder + "/" + base + fault.failing_suffix + ": " + fault.reason +
-                                  ". No file was saved.");
+        // Where the set is left mixed, the files with new results are named once more.
+        QStringList saved;
+        for (const QString &suffix : fault.mixed_new_suffixes)
+            saved << base + suffix;
+        QCOMPARE(informative,
+                 folder + "/" + base + fault.failing_suffix + ": " + fault.reason +
+                     (saved.isEmpty() ? ". No file was saved."
+                                      : ". Saved before it: " + saved.join(", ") + "."));
     }
     tidy_write_fault(fault, folder);
     const QString damage =

@@ -57,6 +57,8 @@ QVector<write_fault> make_write_faults(const fault_file_set &files)
     faults[5].needs_file_permissions = true;
     faults[6].input_name = QString(files.too_long_base, 'a') + ".csv";
 
+    if (!files.in_process)
+        return faults;
     // The set's files are renamed in order: the rename of the second target is refused, after
     // those before it were made.
     write_fault partway =
@@ -149,6 +151,7 @@ fault_file_set run_files_with_indices_and_diagrams(const QString &expected_folde
 {
     fault_file_set files = run_result_files(expected_folder);
     files.first_target = files.suffixes.size();
+    files.in_process = false;
     files.suffixes += indices_and_diagrams("svg");
     // Every CSV file stays below 4 KB; the Cr-Al-Fe3+ triangle, 50 KB, is the first beyond.
     files.disk_full_limit = 4096;

@@ -24,6 +24,9 @@ struct fault_file_set {
     // A file size limit below the file `disk_full_suffix`, which is the first to reach it.
     qint64 disk_full_limit = 0;
     QString disk_full_suffix;
+    // Whether the faults include renames refused by the put-in-place step (refused_renames),
+    // which only a writer in the test's own process meets.
+    bool in_process = true;
     // The characters of a base name with which the first file's name is too long to exist,
     // the input's name and the others' still fitting.
     int too_long_base = 0;
@@ -37,7 +40,8 @@ struct fault_file_set {
 // The run's result files: the compilation file and one per item; earlier files from
 // `expected_folder` (the fixtures' expected files of "spinel_analyses").
 fault_file_set run_result_files(const QString &expected_folder);
-// The same followed by tolvane-batch's --indices and --diagrams svg, the faults among these.
+// The same followed by tolvane-batch's --indices and --diagrams svg, the faults among these;
+// the tool runs as a process of its own, which draws the diagrams, so no rename is refused.
 fault_file_set run_files_with_indices_and_diagrams(const QString &expected_folder);
 // The app's Save…: the indices file and the three diagrams as PNG.
 fault_file_set saved_indices_and_diagrams();
