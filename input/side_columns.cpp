@@ -8,7 +8,9 @@
 namespace
 {
 
-constexpr QLatin1String olivine_suffix("_ol");
+// Not constexpr: QLatin1String measures a C string with strlen, which clang does not evaluate at
+// compile time.
+const QLatin1String olivine_suffix("_ol");
 
 } // namespace
 
