@@ -203,6 +203,12 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
         failed_slot_ = name_slot;
         return row_outcome::failed;
     }
+    if (name_column > 0 &&
+        row.cells[std::size_t(name_column - 1)].text.size() > max_name_characters) {
+        failure_ = failure::long_name;
+        failed_slot_ = name_slot;
+        return row_outcome::failed;
+    }
     // Without a name column every sample is nameless; the name never comes from elsewhere.
     record.name =
         name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "chemistry/oxide_values.h"
 #include "input/analysis_row.h"
 #include "input/cell_tally.h"
@@ -78,7 +80,14 @@ public:
 
     enum class row_outcome { accepted, skipped, failed };
     // Why the last row failed.
-    enum class failure { none, empty_oxide_cell, no_name_cell, missing_value_marker };
+    enum class failure { none, empty_oxide_cell, no_name_cell, missing_value_marker, long_name };
+
+    // The most characters a sample name may have: the most a spreadsheet cell holds, so that
+    // every name read can be written into the results workbook as it is.
+    static constexpr int max_name_characters = 32767;
+
+    // The column of the sample names, counting from 1; 0 when there is none.
+    int name_column() const { return std::max(0, columns_[name_slot].position); }
 
     // Fills `record` (a fresh one) from a data row. An accepted row adds its cells that are
     // not numbers, negative, NaN or infinite (and, with empty_cells::zero, its empty cells) to

@@ -107,10 +107,6 @@ bool analysis_lines::next_raw_line(const char *&bytes, int &size)
             lf_offset_ = lf_offset_ >= length ? lf_offset_ - length : -1;
             lf_scanned_ = lf_offset_ >= 0 ? 0 : std::max(0, lf_scanned_ - length);
             cr_scanned_ = 0;
-            if (skipping_rest_of_line_) {
-                skipping_rest_of_line_ = false;
-                continue;
-            }
             bytes = start;
             size = length;
             return true;
@@ -118,25 +114,16 @@ bool analysis_lines::next_raw_line(const char *&bytes, int &size)
         if (device_at_end_) {
             // The last line needs no line end.
             bytes = start;
-            size = skipping_rest_of_line_ ? 0 : available;
+            size = available;
             start_ = buffer_.size();
             lf_scanned_ = cr_scanned_ = 0;
             return size > 0;
         }
-        if (skipping_rest_of_line_) {
-            // Nothing of an over-long line's rest is kept but a CR at its very end, which may
-            // be the first half of its CR LF.
-            const int kept = cr_scanned_ < available ? available - cr_scanned_ : 0;
-            start_ = buffer_.size() - kept;
-            lf_scanned_ = std::min(lf_scanned_, kept);
-            cr_scanned_ = 0;
-        } else if (available >= line_limit_) {
-            bytes = start;
-            size = available;
-            start_ = buffer_.size();
-            lf_scanned_ = cr_scanned_ = 0;
-            skipping_rest_of_line_ = true;
-            return true;
+        if (available >= line_limit_) {
+            too_long_line_ = true;
+            buffer_.clear();
+            start_ = 0;
+            return false;
         }
         // Keep the unfinished line, drop what has been taken, and read on. A line longer than
         // a chunk makes the buffer grow to hold it. The offsets count from start_ and stay.

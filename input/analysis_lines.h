@@ -49,10 +49,12 @@ public:
     // at (to tell the user what was not read); next() then takes the lines after it.
     void resume_after_nul();
 
-    // A longer line is cut here and the rest of it, up to its line end, skipped: no cell that far
-    // out is ever mapped in a real analysis file, and a line of gigabytes would not fit in a
-    // string.
-    static constexpr int max_line_bytes = 512 * 1024 * 1024;
+    // Whether the input ended at a line longer than max_line_bytes (line_number() + 1), which
+    // is never held whole: no analysis file has one, and a line of gigabytes would take many
+    // times its size in memory.
+    bool ended_at_too_long_line() const { return too_long_line_; }
+
+    static constexpr int max_line_bytes = 64 * 1024 * 1024;
 
 private:
     // The bytes of the next line, up to and including its LF; false at the end of the input.
@@ -74,7 +76,7 @@ private:
     bool encoding_known_ = false;
     std::unique_ptr<utf16_to_utf8> utf16_; // set for a UTF-16 file
     int line_limit_;
-    bool skipping_rest_of_line_ = false;
+    bool too_long_line_ = false;
     bool ended_at_nul_ = false;
     bool device_at_end_ = false;
     qint64 line_number_ = 0;

@@ -86,6 +86,10 @@ bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
             three_oxides_at_tab = at_tab;
         }
     }
+    if (!rows.failure().isEmpty()) {
+        failure_reason_ = rows.failure();
+        return false;
+    }
     if (three_oxides_line > 0) {
         // No header names the sample column: the first row that names three oxides is the
         // header, and the data start after it.
@@ -119,6 +123,11 @@ QString analysis_reading::row_failure_reason(qint64 line_number) const
         return QStringLiteral("line %1: the %2 cell is empty")
             .arg(line_number)
             .arg(column_name(slot));
+    case analysis_columns::failure::long_name:
+        return QStringLiteral("line %1: the sample name in column %2 is longer than %3 characters")
+            .arg(line_number)
+            .arg(columns_.name_column())
+            .arg(analysis_columns::max_name_characters);
     case analysis_columns::failure::no_name_cell:
         return QStringLiteral("line %1: the row ends before the sample column").arg(line_number);
     case analysis_columns::failure::missing_value_marker:
@@ -198,12 +207,22 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
             break;
         }
         const qint64 failing_line = row.line_number;
+        // A name no result file could hold whole is never cut or passed over: the file is
+        // refused.
+        if (columns_.row_failure() == analysis_columns::failure::long_name) {
+            failure_reason_ = row_failure_reason(failing_line);
+            return false;
+        }
         const bool failing_row_holds_data = rows.last_row_holds_data();
         const bool may_ask = tell_user && ask_ && mode == empty_cells::stop &&
                              columns_.row_failure() == analysis_columns::failure::empty_oxide_cell;
         if (!tell_user && any_accepted)
             return true;
         const qint64 left = (failing_row_holds_data ? 1 : 0) + rows.count_rows_with_data();
+        if (!rows.failure().isEmpty()) {
+            failure_reason_ = rows.failure();
+            return false;
+        }
         if (may_ask && left > 0 && ask_(failing_line, column_name(columns_.failed_slot()), any_accepted)) {
             // Every row before this one had all its cells, so reading on from here with the
             // zero rule reads the file as the zero rule does from its start.
@@ -231,6 +250,10 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
         stopped_line = rows.ended_early_at();
         stop_reason = QStringLiteral("which begins with a NUL byte");
         rows_with_data_left = tell_user && any_accepted ? rows.count_rows_with_data() : 0;
+    }
+    if (!rows.failure().isEmpty()) {
+        failure_reason_ = rows.failure();
+        return false;
     }
     if (tell_user)
         tell_end_of_data(any_accepted ? stopped_line : 0, stop_reason, rows_with_data_left,

@@ -43,6 +43,8 @@ void cell_splitter::split(QStringView line, cell_separator separator, int wanted
     row.cells.clear();
     if (wanted == 0)
         return;
+    if (wanted < 0 || wanted > max_row_cells)
+        wanted = max_row_cells + 1;
     const QChar separator_char = separator_character(separator);
     const QChar *const begin = line.data();
     const QChar *const end = begin + line.size();

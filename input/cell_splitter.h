@@ -20,9 +20,13 @@ public:
     // at ";" gives two or more cells, otherwise ",". A ";" inside a quoted cell does not count.
     static cell_separator separator_of(QStringView line);
 
+    // The most cells a row may have: far more than any analysis table, and the cells of a line
+    // of separators then take a few times its size in memory, not dozens.
+    static constexpr int max_row_cells = 1 << 20;
+
     // Splits `line` into `row.cells` at `separator` and sets `row.separator`. Stops once `wanted`
     // cells are there (cells further right are never looked at); a negative `wanted` takes them
-    // all. The cell texts point into `line` or into this splitter, valid until the next split.
+    // all, up to one more than max_row_cells. The cell texts point into `line` or into this splitter, valid until the next split.
     void split(QStringView line, cell_separator separator, int wanted, analysis_row &row);
 
 private:

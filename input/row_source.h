@@ -32,6 +32,10 @@ public:
     // that begins with a NUL byte), or 0 when the rows ran to the end.
     virtual qint64 ended_early_at() const = 0;
 
+    // After next() returned false: why the rows could not be read to their end, for the user
+    // ("line 2 is longer than 64 MiB"), or an empty string. Such a source is refused.
+    virtual QString failure() const = 0;
+
     // The rows from the next one to the very end, past an early end too, that hold anything
     // besides separators and blanks. Takes them all.
     virtual qint64 count_rows_with_data() = 0;

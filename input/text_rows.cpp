@@ -23,6 +23,7 @@ text_rows::text_rows(QIODevice &device)
 bool text_rows::rewind()
 {
     tab_separated_ = false;
+    too_wide_.clear();
     if (device_.pos() != 0 && !device_.seek(0))
         return false;
     lines_ = std::make_unique<analysis_lines>(device_);
@@ -37,7 +38,28 @@ bool text_rows::next(analysis_row &row, int wanted)
     const cell_separator separator =
         tab_separated_ ? cell_separator::tab : cell_splitter::separator_of(line_);
     splitter_.split(line_, separator, wanted, row);
-    return true;
+    return within_cell_limit(row);
+}
+
+bool text_rows::within_cell_limit(const analysis_row &row)
+{
+    if (row.cells.size() <= std::size_t(cell_splitter::max_row_cells))
+        return true;
+    too_wide_ = QStringLiteral("line %1 has more than %2 cells")
+                    .arg(row.line_number)
+                    .arg(cell_splitter::max_row_cells);
+    return false;
+}
+
+QString text_rows::failure() const
+{
+    if (!too_wide_.isEmpty())
+        return too_wide_;
+    if (lines_->ended_at_too_long_line())
+        return QStringLiteral("line %1 is longer than %2 MiB")
+            .arg(lines_->line_number() + 1)
+            .arg(analysis_lines::max_line_bytes / (1024 * 1024));
+    return QString();
 }
 
 bool text_rows::last_row_holds_data() const
@@ -52,7 +74,7 @@ bool text_rows::split_otherwise(analysis_row &row)
         return false;
     row.line_number = lines_->line_number();
     splitter_.split(line_, cell_separator::tab, -1, row);
-    return true;
+    return within_cell_limit(row);
 }
 
 qint64 text_rows::ended_early_at() const

@@ -24,12 +24,18 @@ public:
     bool split_otherwise(analysis_row &row) override;
     void use_other_split() override { tab_separated_ = true; }
     qint64 ended_early_at() const override;
+    QString failure() const override;
     qint64 count_rows_with_data() override;
 
 private:
+    // False, noting why, when `row` has more cells than a row may have.
+    bool within_cell_limit(const analysis_row &row);
+
     QIODevice &device_;
     std::unique_ptr<analysis_lines> lines_;
     cell_splitter splitter_;
     QString line_;
     bool tab_separated_ = false;
+    // Set when a row has more cells than max_row_cells.
+    QString too_wide_;
 };

@@ -25,6 +25,7 @@ public:
     bool split_otherwise(analysis_row &) override { return false; }
     void use_other_split() override {}
     qint64 ended_early_at() const override { return 0; }
+    QString failure() const override { return QString(); }
     qint64 count_rows_with_data() override;
 
     int row_count() const { return rows_.size(); }

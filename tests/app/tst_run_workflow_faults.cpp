@@ -99,8 +99,19 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
                        write_error + " | FOLDER/a_TLV_CompilationData.csv: Not a directory" +
                            choose_folder_offered}
         << QStringList{} << 0;
-    QTest::newRow("a 200 MB line") << "200 MB line"
-                                   << "" << read_and_written << all_results << 2;
+    QTest::newRow("a name longer than a spreadsheet cell: refused with line and column")
+        << "40000-character name"
+        << ""
+        << QStringList{"file dialog",
+                       format_error +
+                           " | line 3: the sample name in column 1 is longer than 32767 characters"}
+        << QStringList{} << 0;
+    QTest::newRow("a 60 MB line") << "60 MB line"
+                                  << "" << read_and_written << all_results << 2;
+    QTest::newRow("a 200 MB line: refused with its number, never held")
+        << "200 MB line"
+        << "" << QStringList{"file dialog", format_error + " | line 2 is longer than 64 MiB"}
+        << QStringList{} << 0;
     QTest::newRow("100000 columns") << "100000 columns"
                                     << "" << read_and_written << all_results << 3;
     QTest::newRow("invalid UTF-8 in a name, a note and a number: Windows-1252, told")

@@ -161,9 +161,19 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << "output folder read-only" << 1
         << QStringList{write_error + " results/a_TLV_CompilationData.csv: Permission denied"}
         << none << none << 0;
-    QTest::newRow("a 200 MB line")
-        << "200 MB line"
+    QTest::newRow("a name longer than a spreadsheet cell: refused with line and column")
+        << "40000-character name"
+        << "" << 1
+        << QStringList{format_error +
+                       ": line 3: the sample name in column 1 is longer than 32767 characters"}
+        << none << none << 0;
+    QTest::newRow("a 60 MB line")
+        << "60 MB line"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
+    QTest::newRow("a 200 MB line: refused with its number, never held")
+        << "200 MB line"
+        << "" << 1 << QStringList{format_error + ": line 2 is longer than 64 MiB"} << none << none
+        << 0;
     QTest::newRow("100000 columns")
         << "100000 columns"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 3;

@@ -39,7 +39,7 @@ private slots:
     void lines_data();
     void lines();
     void lines_across_chunk_boundaries();
-    void over_long_lines_are_cut();
+    void over_long_lines_end_the_input();
     void reading_on_after_a_nul_led_line();
 };
 
@@ -118,28 +118,35 @@ void tst_analysis_lines::lines_across_chunk_boundaries()
     QCOMPARE(all_lines(utf16), expected);
 }
 
-void tst_analysis_lines::over_long_lines_are_cut()
+void tst_analysis_lines::over_long_lines_end_the_input()
 {
-    // A line of several chunks (each 64 KiB) over a limit of 100,000 bytes: its first bytes
-    // are kept, the rest up to its LF skipped, and the next line comes out whole. The same
-    // when the over-long line is the last one, without an LF.
+    // A line of several chunks (each 64 KiB) over a limit of 100,000 bytes ends the input where
+    // it starts, never held whole, with or without an LF after it; a line just within the
+    // limit, the last one and without an LF, is read whole.
     const QByteArray long_line = "Sample," + QByteArray(300000, 'x');
     for (const QByteArray &ending : {QByteArray("\nA1,1\n"), QByteArray()}) {
         QBuffer device;
-        device.setData(long_line + ending);
+        device.setData("first\n" + long_line + ending);
         device.open(QIODevice::ReadOnly);
         analysis_lines lines(device, 100000);
         QString line;
         QVERIFY(lines.next(line));
-        QVERIFY(line.size() >= 100000 && line.size() < 100000 + 65536);
-        QVERIFY(line.startsWith("Sample,xxx"));
-        if (!ending.isEmpty()) {
-            QVERIFY(lines.next(line));
-            QCOMPARE(line, QStringLiteral("A1,1"));
-        }
+        QCOMPARE(line, QStringLiteral("first"));
         QVERIFY(!lines.next(line));
+        QVERIFY(line.isEmpty());
+        QVERIFY(lines.ended_at_too_long_line());
+        QCOMPARE(lines.line_number(), qint64(1));
         QVERIFY(!lines.ended_at_nul());
     }
+    QBuffer device;
+    device.setData("first\n" + QByteArray(99999, 'x'));
+    device.open(QIODevice::ReadOnly);
+    analysis_lines lines(device, 100000);
+    QString line;
+    QVERIFY(lines.next(line) && lines.next(line));
+    QCOMPARE(line.size(), 99999);
+    QVERIFY(!lines.next(line));
+    QVERIFY(!lines.ended_at_too_long_line());
 }
 
 void tst_analysis_lines::reading_on_after_a_nul_led_line()

@@ -17,11 +17,10 @@ bool write_all(QFile &file, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
-// The long note is written in slices, so the test never holds 200 MB itself.
-bool write_long_line_file(QFile &file)
+// The long note is written in slices of a MiB, so the test never holds it whole itself.
+bool write_long_line_file(QFile &file, int slice_count)
 {
     constexpr int slice_size = 1 << 20;
-    constexpr int slice_count = 200;
     const QByteArray slice(slice_size, 'x');
     if (!write_all(file, header + ",note\n" + chromite + ","))
         return false;
@@ -70,7 +69,12 @@ bool write_fault_input(const QString &kind, const QString &path)
     if (kind == "two samples")
         return write_all(file, header + "\n" + chromite + "\n" + magnetite + "\n");
     if (kind == "200 MB line")
-        return write_long_line_file(file);
+        return write_long_line_file(file, 200);
+    if (kind == "40000-character name")
+        return write_all(file, header + "\n" + chromite + "\n" + QByteArray(40000, 'M') +
+                                   magnetite.mid(5) + "\n");
+    if (kind == "60 MB line")
+        return write_long_line_file(file, 60);
     if (kind == "100000 columns")
         return write_all(file, many_columns_file());
     if (kind == "invalid UTF-8") {

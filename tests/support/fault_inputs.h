@@ -8,7 +8,10 @@
 // files in the same way. Kinds:
 //
 //   "two samples"        a plain comma-separated file with two good rows
-//   "200 MB line"        two good rows, the first carrying a 200 MB note after its oxides
+//   "200 MB line"        two good rows, the first carrying a 200 MiB note after its oxides
+//   "40000-character name"  two rows, the second named by 40000 characters, more than a cell
+//                        of a spreadsheet holds
+//   "60 MB line"         the same with a 60 MiB note, within the longest line read
 //   "100000 columns"     the oxide columns after 99985 others; three good rows
 //   "invalid UTF-8"      stray bytes in a name, a note and an oxide cell; two rows
 //   "UTF-16"             a spreadsheet's "Unicode text": UTF-16 with a byte-order mark
