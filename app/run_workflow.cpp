@@ -81,6 +81,20 @@ QString folder_for_results_after(const run_outcome &failed)
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+// The file has no sample column: the user may name the samples from one of its other columns,
+// in every result file; without one (the default, and on Cancel) the result files leave the
+// names empty and the indices and diagrams call each sample by its line ("line 12").
+QString choose_name_column(const QStringList &columns)
+{
+    const QString by_line = QStringLiteral("None (line numbers)");
+    bool accepted = false;
+    const QString chosen = QInputDialog::getItem(
+        nullptr, QStringLiteral("Name from"),
+        QStringLiteral("The file has no sample column. Name the samples from:"),
+        QStringList{by_line} + columns, 0, false, &accepted);
+    return accepted && chosen != by_line ? chosen : QString();
+}
+
 } // namespace
 
 void MainWindow::run_on_file(const QString &input_path)
@@ -109,10 +123,12 @@ void MainWindow::run_on_file(const QString &input_path)
     request.results_workbook = write_results_workbook();
     request.mode = run_mode::read_whole_then_choose_items;
     request.keep_analyses = true;
+    request.text_columns = true;
     run_steps steps;
     steps.on_message = show_message;
     steps.choose_sheet = choose_sheet;
     steps.ask_about_empty_cells = ask_about_empty_cells;
+    steps.choose_name_column = choose_name_column;
     steps.choose_items = [&](output_options &items) {
         for (;;) {
             if (options_dialog.exec() != QDialog::Accepted)
@@ -154,6 +170,7 @@ void MainWindow::run_on_file(const QString &input_path)
         show_message(QString::fromLatin1(run_texts::aborted_by_user));
         return;
     case run_status::format_error:
+    case run_status::column_not_found:
         return show_failure(run_texts::format_error, outcome.reason);
     case run_status::changed_while_read:
         return show_failure(run_texts::format_error,
@@ -174,7 +191,7 @@ void MainWindow::run_on_file(const QString &input_path)
     QObject::connect(&results, &Results::diagrams_requested, &results, [&] {
         if (!diagrams)
             diagrams = new Diagrams_Window(outcome.analyses, outcome.semicolon_separated,
-                                           outcome.base_path, &results);
+                                           outcome.base_path, outcome.kept_columns, &results);
         diagrams->show();
         diagrams->raise();
         diagrams->activateWindow();

@@ -165,6 +165,17 @@ batch_command_line parse_command_line(const QStringList &arguments)
         QStringLiteral("sigma-floor"),
         QStringLiteral("1σ floor in wt.% of an oxide without a 1σ column (default 0.02)."),
         QStringLiteral("A"), QStringLiteral("0.02"));
+    const QCommandLineOption name_column_option(
+        QStringLiteral("name-column"),
+        QStringLiteral("Name the samples from this column (its header; letter case and blanks "
+                       "around it do not matter) in every result file, in place of the sample "
+                       "column."),
+        QStringLiteral("COLUMN"));
+    const QCommandLineOption group_option(
+        QStringLiteral("group"),
+        QStringLiteral("Give the diagrams' samples a colour and marker per value of this column "
+                       "(its header, as for --name-column), with a legend."),
+        QStringLiteral("COLUMN"));
     parser.addOption(items_option);
     parser.addOption(no_separate_option);
     parser.addOption(output_dir_option);
@@ -187,6 +198,8 @@ batch_command_line parse_command_line(const QStringList &arguments)
     parser.addOption(seed_option);
     parser.addOption(sigma_relative_option);
     parser.addOption(sigma_floor_option);
+    parser.addOption(name_column_option);
+    parser.addOption(group_option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Analysis files (CSV text or Excel workbooks), "
                                                 "processed in order."),
@@ -284,6 +297,23 @@ batch_command_line parse_command_line(const QStringList &arguments)
     options.diagrams_look.footer = !parser.isSet(no_footer_option);
     options.diagrams_look.full_range = parser.isSet(full_range_option);
     options.diagrams_look.reverse_mg = parser.isSet(reverse_mg_option);
+    // An empty COLUMN would name nothing the header could have.
+    for (const auto &column : {std::make_pair(&name_column_option, &options.name_column),
+                               std::make_pair(&group_option, &options.group_column)}) {
+        if (!parser.isSet(*column.first))
+            continue;
+        *column.second = parser.value(*column.first).trimmed();
+        if (column.second->isEmpty()) {
+            command.error = QStringLiteral("Empty column name after --%1.")
+                                .arg(column.first->names().constFirst());
+            return command;
+        }
+    }
+    if (!options.group_column.isEmpty() && options.diagrams == batch_options::diagram_files::none) {
+        command.error = QStringLiteral("--group sets the diagrams' groups: use it with "
+                                       "--diagrams.");
+        return command;
+    }
 
     options.olivine_spinel = parser.isSet(olivine_spinel_option);
     if (parser.isSet(pressure_option)) {

@@ -55,6 +55,8 @@ QString failure_message(const run_outcome &outcome)
     case run_status::format_error:
         return QString::fromLatin1(run_texts::format_error) + QStringLiteral(": ") +
                outcome.reason;
+    case run_status::column_not_found:
+        return outcome.reason;
     case run_status::changed_while_read:
         return QString::fromLatin1(run_texts::changed_while_read);
     case run_status::write_error:
@@ -84,6 +86,9 @@ int batch_run::run_all()
         if (!run_file(input_path))
             all_succeeded = false;
     }
+    // A column named on the command line that a file lacks is a mistake on the command line.
+    if (column_not_found_)
+        return 2;
     return all_succeeded ? 0 : 1;
 }
 
@@ -149,6 +154,9 @@ bool batch_run::run_file(const QString &input_path)
     request.results_workbook = options_.xlsx;
     request.mode = run_mode::streamed;
     request.stated_sigmas = options_.uncertainty;
+    request.name_column = options_.name_column;
+    if (!options_.group_column.isEmpty())
+        request.kept_columns << options_.group_column;
 
     run_steps steps;
     steps.on_message = [this, &input_path](const QString &text) { report(input_path, text); };
@@ -192,6 +200,7 @@ bool batch_run::run_file(const QString &input_path)
                                     absolute_clean_path(input_path));
         return true;
     }
+    column_not_found_ = column_not_found_ || outcome.status == run_status::column_not_found;
     const QString message = failure_message(outcome);
     if (!message.isEmpty())
         report(input_path, message);

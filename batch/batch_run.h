@@ -27,7 +27,8 @@ public:
               diagram_module::write_diagram_function *write_diagram = nullptr);
 
     // Processes every input file in command-line order; a failing file does not stop the
-    // others. Returns the exit status: 0 when every file succeeded, 1 when any failed.
+    // others. Returns the exit status: 0 when every file succeeded, 1 when any failed, 2 when a
+    // file lacks a column the options name (--name-column, --group).
     int run_all();
 
     // One file; returns whether its result files were all written.
@@ -50,6 +51,7 @@ private:
     diagram_module::write_diagram_function *write_diagram_;
     // The current file's progress line, erased before a message is printed.
     progress_line *progress_ = nullptr;
+    bool column_not_found_ = false;
     // Absolute base path of every result set written successfully so far -> absolute path of
     // its input.
     QHash<QString, QString> input_for_base_path_;

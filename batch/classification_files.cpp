@@ -30,7 +30,8 @@ classification_files::classification_files(const batch_options &options, const Q
                                            diagram_module::write_diagram_function *write_diagram,
                                            message_callback on_note)
     : write_diagram_(write_diagram), on_note_(std::move(on_note)),
-      figure_{format_of(options.diagrams), options.diagram_size, options.diagrams_look}
+      figure_{format_of(options.diagrams), options.diagram_size, options.diagrams_look},
+      grouped_(!options.group_column.isEmpty())
 {
     if (options.indices)
         indices_ = std::make_unique<indices_writer>(files_.add(indices_file_path(base_path)),
@@ -63,8 +64,9 @@ void classification_files::add_sample(const sample &specimen)
     if (diagrams_.empty())
         return;
     const spinel_indices indices = indices_of(specimen);
+    const int group = grouped_ ? groups_.group_of(specimen.side_texts.value(0)) : 0;
     for (diagram_data &diagram : diagrams_)
-        diagram.add_sample(indices);
+        diagram.add_sample(indices, group);
 }
 
 bool classification_files::finish_writing(QString &failed_path, QString &reason)
@@ -77,6 +79,8 @@ bool classification_files::finish_writing(QString &failed_path, QString &reason)
     }
     if (uncertainty_)
         uncertainty_->finish();
+    if (grouped_)
+        figure_.look.group_names = groups_.names();
     for (std::size_t i = 0; i < diagrams_.size() && !files_.failed(); ++i) {
         QBuffer drawing;
         drawing.open(QIODevice::WriteOnly);

@@ -6,6 +6,7 @@
 #include "chemistry/sample.h"
 #include "diagrams/diagram_data.h"
 #include "input/message_callback.h"
+#include "diagrams/sample_groups.h"
 #include "output/indices_file.h"
 #include "output/olivine_spinel_file.h"
 #include "output/result_file_list.h"
@@ -71,4 +72,8 @@ private:
     std::vector<diagram_data> diagrams_;
     std::vector<result_file *> diagram_files_;
     figure_export figure_;
+    // With --group: the groups of the samples, by the text of the group column, the analyses'
+    // only kept column.
+    bool grouped_;
+    sample_groups groups_;
 };

@@ -4,3 +4,8 @@ oxide_values::oxide_values()
 {
     values_.fill(unset);
 }
+
+QString oxide_values::shown_name() const
+{
+    return nameless_line > 0 ? QStringLiteral("line %1").arg(nameless_line) : name;
+}

@@ -4,6 +4,7 @@
 #include "chemistry/slots.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -23,8 +24,21 @@ public:
     // What the row gave beside the analysis (the olivine of an olivine–spinel pair, the
     // pressure and temperature); empty in most files and in every computed result.
     side_values side;
+    // The line of the input the analysis was read from (a workbook's row), kept only when the
+    // file gives no column for the names, so that the indices and the diagrams can call the
+    // sample "line 12"; 0 when the file names its samples (an empty name cell included) and for
+    // an analysis not read from a file.
+    qint64 nameless_line = 0;
+    // The texts the row gave in the columns the reader was asked to keep by their headers (a
+    // group column, say), in the order it lists them (csv_reader::kept_columns()); empty unless
+    // asked for. `side` holds the numbers of the columns the calculations know by name.
+    QStringList side_texts;
 
     oxide_values();
+
+    // The name as the indices and the diagrams show it: the name, or "line 12" for an analysis
+    // whose file has no name column. The result files write `name` as read.
+    QString shown_name() const;
 
     // Returns the value in `index`, or -1.0 when `index` is outside 0..13.
     double value(int index) const

@@ -2,6 +2,7 @@
 
 #include "chemistry/sample.h"
 #include "diagrams/diagram_files.h"
+#include "diagrams/sample_groups.h"
 #include "output/indices_file.h"
 #include "output/result_file_list.h"
 #include "run/run_texts.h"
@@ -9,10 +10,37 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <array>
 
-classified_run::classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated)
+namespace
+{
+
+// Headers of the columns that usually group a table's samples.
+bool is_named_like_a_group(const QString &header)
+{
+    constexpr std::array<const char *, 6> group_names = {"Location",  "Site",      "Group",
+                                                         "Lithology", "Rock type", "Unit"};
+    return std::any_of(group_names.begin(), group_names.end(), [&](const char *name) {
+        return header.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+classified_run::classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated,
+                               const QStringList &text_columns)
     : semicolon_separated_(semicolon_separated)
 {
+    // Offered group-like columns first; the groupings follow the order offered.
+    std::vector<int> order(std::size_t(text_columns.size()));
+    for (int i = 0; i < text_columns.size(); ++i)
+        order[std::size_t(i)] = i;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](int i) { return is_named_like_a_group(text_columns[i]); });
+    std::vector<sample_groups> groups(order.size());
+    groupings_.resize(order.size());
+    for (const int column : order)
+        group_columns_ << text_columns[column];
     names_.reserve(analyses.size());
     indices_.reserve(analyses.size());
     for (const diagram_kind kind : all_diagram_kinds)
@@ -32,10 +60,27 @@ classified_run::classified_run(const QVector<oxide_values> &analyses, bool semic
         const spinel_indices indices = indices_of(specimen);
         index_cells_of(specimen, cells);
         cells += index_column_count;
-        names_ << analysis.name;
+        names_ << analysis.shown_name();
         indices_ << indices;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            groupings_[i].group_of_sample << groups[i].group_of(
+                analysis.side_texts.value(order[i]));
         for (diagram_data &diagram : diagrams_)
             diagram.add_sample(indices);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i)
+        groupings_[i].names = groups[i].names();
+}
+
+void classified_run::group_by(int column)
+{
+    const grouping *chosen =
+        column >= 0 && column < int(groupings_.size()) ? &groupings_[std::size_t(column)] : nullptr;
+    group_names_ = chosen ? chosen->names : QStringList();
+    for (diagram_data &diagram : diagrams_) {
+        diagram = diagram_data(diagram.kind());
+        for (int sample = 0; sample < indices_.size(); ++sample)
+            diagram.add_sample(indices_[sample], chosen ? chosen->group_of_sample[sample] : 0);
     }
 }
 

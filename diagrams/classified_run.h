@@ -20,10 +20,25 @@ class classified_run
 {
 public:
     // `semicolon_separated`: the input's convention, which the indices file follows.
-    classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated);
+    // `text_columns`: the headers of the analyses' side_texts, the columns the samples can be
+    // grouped by.
+    classified_run(const QVector<oxide_values> &analyses, bool semicolon_separated,
+                   const QStringList &text_columns = {});
 
     int sample_count() const { return names_.size(); }
+    // The samples' names as the indices and diagrams show them (oxide_values::shown_name()).
     const QStringList &names() const { return names_; }
+
+    // The columns the samples can be grouped by, as their headers are written: those named
+    // like a group column (Location, Site, Group, Lithology, Rock type, Unit) first, then the
+    // others, each in the file's order.
+    const QStringList &group_columns() const { return group_columns_; }
+    // Groups the diagrams' samples by group column `column` (see sample_groups), or ungroups
+    // them for -1 or any other number. The diagrams stay where they are, with their new groups.
+    void group_by(int column);
+    // The names of the groups of the current grouping in the order of their numbers, as
+    // diagram_look::group_names takes them; empty when ungrouped.
+    const QStringList &group_names() const { return group_names_; }
     const QVector<spinel_indices> &indices() const { return indices_; }
     // The cell of index column `column` (output/index_table.h) of sample `sample`.
     const index_cell &cell(int sample, int column) const;
@@ -57,7 +72,16 @@ public:
     save_outcome save(const QString &base_path, const figure_export &figure) const;
 
 private:
+    // The groups of each sample by one column.
+    struct grouping {
+        QStringList names;
+        QVector<int> group_of_sample;
+    };
+
     QStringList names_;
+    QStringList group_columns_;
+    std::vector<grouping> groupings_; // in group_columns_ order
+    QStringList group_names_;
     QVector<spinel_indices> indices_;
     QVector<index_cell> cells_; // index_column_count per sample
     QVector<olivine_spinel_values> olivine_spinel_; // empty without olivine

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -21,8 +22,10 @@
 #include <QStyle>
 
 Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
-                                 const QString &base_path, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(new Ui::Diagrams_Window), run_(analyses, semicolon_separated),
+                                 const QString &base_path, const QStringList &text_columns,
+                                 QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(new Ui::Diagrams_Window),
+      run_(analyses, semicolon_separated, text_columns),
       base_name_(QFileInfo(base_path).fileName()), result_folder_(output_folder_for(base_path))
 {
     ui->setupUi(this);
@@ -39,6 +42,10 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
         });
         connect(view, &diagram_view::sample_clicked, this, &Diagrams_Window::select_sample);
     }
+    ui->group_by_combo->addItems(run_.group_columns());
+    ui->group_by_combo->setEnabled(!run_.group_columns().isEmpty());
+    connect(ui->group_by_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Diagrams_Window::group_samples);
     connect(ui->full_range_check, &QCheckBox::toggled, this, &Diagrams_Window::apply_look);
     connect(ui->reverse_mg_check, &QCheckBox::toggled, this, &Diagrams_Window::apply_look);
 
@@ -151,7 +158,18 @@ diagram_look Diagrams_Window::current_look() const
     diagram_look look;
     look.full_range = ui->full_range_check->isChecked();
     look.reverse_mg = ui->reverse_mg_check->isChecked();
+    look.group_names = run_.group_names();
     return look;
+}
+
+void Diagrams_Window::group_samples()
+{
+    // The first entry is "No groups".
+    run_.group_by(ui->group_by_combo->currentIndex() - 1);
+    const diagram_look look = current_look();
+    // The zoom stays: only the markers and the legend change.
+    for (diagram_view *view : views())
+        view->set_look(look);
 }
 
 void Diagrams_Window::apply_look()

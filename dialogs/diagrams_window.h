@@ -21,7 +21,8 @@ class Diagrams_Window;
 // a marker names its sample and coordinates; clicking it selects the sample's row in the table
 // (and a row selected in the table is marked in every diagram; Ctrl+A selects every row and
 // Ctrl+C copies the selection with its header, ready to paste into a spreadsheet). The wheel zooms
-// a diagram, dragging pans it and "Reset view" shows all of it again; "Full range" and "Reverse
+// a diagram, dragging pans it and "Reset view" shows all of it again; "Group by" gives each value
+// of a text column of the file its colour and marker, with a legend; "Full range" and "Reverse
 // Mg#" set the bivariate diagrams' axes. "Save…" writes the indices file and the diagrams as SVG
 // and PNG into a folder the user chooses.
 //
@@ -37,9 +38,11 @@ class Diagrams_Window : public QWidget
 public:
     // `semicolon_separated`: the input's convention, which the table and the indices file
     // follow. `base_path` names the run's result files: the saved files are named from its file
-    // name, and its folder is the one "Save…" offers first.
+    // name, and its folder is the one "Save…" offers first. `text_columns`: the headers of the
+    // analyses' side_texts, which "Group by" offers.
     Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
-                    const QString &base_path, QWidget *parent = nullptr);
+                    const QString &base_path, const QStringList &text_columns = {},
+                    QWidget *parent = nullptr);
     ~Diagrams_Window() override;
 
     // Ctrl+C in the indices table copies its selection with the header as tab-separated text.
@@ -68,8 +71,11 @@ private slots:
     // Shows the whole of the diagram on the current tab again.
     void on_reset_view_button_clicked();
 
-    // Draws every diagram as the toggles say.
+    // Draws every diagram as the toggles and "Group by" say.
     void apply_look();
+
+    // Groups the samples by the column chosen in "Group by" (none for its first entry).
+    void group_samples();
 
 private:
     // Holds the window and its frame within the available area of its parent's screen and
@@ -89,7 +95,7 @@ private:
     QVector<diagram_view *> views() const;
 
     Ui::Diagrams_Window *ui;
-    const classified_run run_;
+    classified_run run_;
     const QString base_name_;
     const QString result_folder_;
     // What the selection line says while no sample is selected.

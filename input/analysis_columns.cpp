@@ -93,6 +93,16 @@ analysis_columns::header_summary analysis_columns::summarise_header(const analys
     return summary;
 }
 
+void analysis_columns::ask_for_columns(const QString &name_column,
+                                       const QStringList &kept_columns, bool text_columns)
+{
+    asked_name_column_ = name_column.trimmed();
+    asked_kept_columns_.clear();
+    for (const QString &column : kept_columns)
+        asked_kept_columns_ << column.trimmed();
+    text_columns_asked_ = text_columns;
+}
+
 void analysis_columns::map_header(const analysis_row &header)
 {
     columns_.fill(mapped_column{});
@@ -121,6 +131,127 @@ void analysis_columns::map_header(const analysis_row &header)
         uncertainty_columns_[std::size_t(meaning.slot)] = {index + 1, meaning, text.toString()};
         // The rows are split up to here.
         last_mapped_column_ = std::max(last_mapped_column_, index + 1);
+    }
+
+    header_cells_.clear();
+    for (int index = 0; index < int(header.cells.size()); ++index) {
+        const QStringView text = header.cells[std::size_t(index)].text.trimmed();
+        if (!text.isEmpty())
+            header_cells_.emplace_back(index + 1, text.toString());
+    }
+    // The position of the leftmost cell that is `asked`, or 0.
+    const auto position_of = [this](const QString &asked) {
+        for (const auto &cell : header_cells_) {
+            if (cell.second.compare(asked, Qt::CaseInsensitive) == 0)
+                return cell.first;
+        }
+        return 0;
+    };
+    missing_columns_.clear();
+    if (!asked_name_column_.isEmpty()) {
+        const int position = position_of(asked_name_column_);
+        if (position > 0) {
+            mapped_column &column = columns_[name_slot];
+            column = mapped_column{};
+            column.position = position;
+            column.cell_text = header.cells[std::size_t(position - 1)].text.toString();
+            last_mapped_column_ = std::max(last_mapped_column_, position);
+        } else {
+            missing_columns_ << asked_name_column_;
+        }
+    }
+    kept_.clear();
+    for (const QString &asked : asked_kept_columns_) {
+        const int position = position_of(asked);
+        if (position == 0) {
+            missing_columns_ << asked;
+            continue;
+        }
+        kept_.push_back({position, header.cells[std::size_t(position - 1)].text.toString(), {}});
+        last_mapped_column_ = std::max(last_mapped_column_, position);
+    }
+    text_columns_chosen_ = !text_columns_asked_;
+    // The first accepted row, which tells the text columns, is read whole.
+    if (text_columns_asked_ && !header_cells_.empty())
+        last_mapped_column_ = std::max(last_mapped_column_, header_cells_.back().first);
+}
+
+QStringList analysis_columns::kept_columns() const
+{
+    QStringList headers;
+    for (const kept_column &column : kept_)
+        headers << column.header;
+    return headers;
+}
+
+QStringList analysis_columns::missing_columns() const
+{
+    return missing_columns_;
+}
+
+QStringList analysis_columns::header_cells() const
+{
+    QStringList cells;
+    for (const auto &cell : header_cells_)
+        cells << cell.second;
+    return cells;
+}
+
+QStringList analysis_columns::other_columns() const
+{
+    QStringList headers;
+    for (const auto &cell : header_cells_) {
+        bool read = false;
+        for (const mapped_column &column : columns_)
+            read = read || column.position == cell.first;
+        if (!read && meaning_of_header_cell(cell.second).slot < 0 &&
+            meaning_of_side_header_cell(cell.second).slot < 0 && !names_unused_oxide(cell.second))
+            headers << cell.second;
+    }
+    return headers;
+}
+
+void analysis_columns::choose_text_columns(const analysis_row &row)
+{
+    text_columns_chosen_ = true;
+    const QStringList candidates = other_columns();
+    int rightmost = 0;
+    for (const kept_column &column : kept_)
+        rightmost = std::max(rightmost, column.position);
+    for (const auto &cell : header_cells_) {
+        if (!candidates.contains(cell.second))
+            continue;
+        bool asked = false;
+        for (const kept_column &column : kept_)
+            asked = asked || column.position == cell.first;
+        if (asked || cell.first > int(row.cells.size()))
+            continue;
+        const row_cell &text = row.cells[std::size_t(cell.first - 1)];
+        bool is_number = false;
+        parse_cell_number(text.text, row.separator != cell_separator::comma || text.quoted,
+                          is_number);
+        if (text.text.trimmed().isEmpty() || (is_number && !text.not_a_number))
+            continue;
+        kept_.push_back({cell.first, cell.second, {}});
+        rightmost = std::max(rightmost, cell.first);
+    }
+    // The later rows are read as far as the columns they are read for.
+    last_mapped_column_ = std::max(rightmost, side_.last_mapped_column());
+    for (const mapped_column &column : columns_)
+        last_mapped_column_ = std::max(last_mapped_column_, column.position);
+}
+
+void analysis_columns::keep_texts(const analysis_row &row, QStringList &side_texts)
+{
+    side_texts.reserve(int(kept_.size()));
+    for (kept_column &column : kept_) {
+        if (column.position > int(row.cells.size())) {
+            side_texts << QString();
+            continue;
+        }
+        const QString text = row.cells[std::size_t(column.position - 1)].text.toString();
+        const auto known = column.texts.constFind(text);
+        side_texts << (known != column.texts.constEnd() ? *known : *column.texts.insert(text));
     }
 }
 
@@ -212,6 +343,7 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     // Without a name column every sample is nameless; the name never comes from elsewhere.
     record.name =
         name_column > 0 ? row.cells[std::size_t(name_column - 1)].text.toString() : QString();
+    record.nameless_line = name_column > 0 ? 0 : row.line_number;
 
     // Counted here and added to the tallies only once the row is accepted.
     cell_tally row_not_numbers;
@@ -296,5 +428,9 @@ analysis_columns::row_outcome analysis_columns::read_row(const analysis_row &row
     // a footnote, and the results must follow the rows that were read.
     semicolon_separated_ = row.separator == cell_separator::semicolon ||
                            (row.separator == cell_separator::tab && comma_in_oxide_cell);
+    if (!text_columns_chosen_)
+        choose_text_columns(row);
+    if (!kept_.empty())
+        keep_texts(row, record.side_texts);
     return row_outcome::accepted;
 }

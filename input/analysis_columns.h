@@ -10,9 +10,12 @@
 #include "input/uncertainty_header.h"
 #include "uncertainty/oxide_sigma.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 // What an empty oxide cell of a data row means. `stop`: the row fails and the data end there.
 // `zero`: the cell reads 0.0 (not analysed), and a row whose oxide cells are all empty is
@@ -33,9 +36,32 @@ public:
     };
     static header_summary summarise_header(const analysis_row &row);
 
-    // Maps the columns of `header` (see header_cell.h), forgetting any earlier header, and
-    // clears the tallies.
+    // Columns asked for by their header, letter case and blanks at either end ignored (no other
+    // name, no unit suffix); the leftmost of equal headers counts. `name_column`, when not
+    // empty, names the samples in place of any sample column. Each of `kept_columns` gives
+    // each analysis a text (oxide_values::side_texts), and so, with `text_columns`, does every
+    // text column: a column whose header is not empty, names no oxide and is not asked for, and
+    // whose cell in the first accepted row holds something other than a number. Set before
+    // map_header.
+    void ask_for_columns(const QString &name_column, const QStringList &kept_columns,
+                         bool text_columns);
+
+    // Maps the columns of `header` (see header_cell.h) and the columns asked for, forgetting
+    // any earlier header, and clears the tallies.
     void map_header(const analysis_row &header);
+
+    // The headers of the columns whose texts the analyses keep, in the order of
+    // oxide_values::side_texts, as written (the asked-for ones, then the text columns, which are
+    // known once a row is accepted).
+    QStringList kept_columns() const;
+    // The columns asked for that the header does not have, as asked.
+    QStringList missing_columns() const;
+    // The header's cells that are not empty, as written, left to right.
+    QStringList header_cells() const;
+    // The headers of the columns that could name the samples, left to right: not empty, not
+    // read for an oxide or the name, and naming no oxide (also none the formula leaves out) and
+    // no side value (input/side_columns.h).
+    QStringList other_columns() const;
 
     // Column position (from 1) of slot 0..13 (oxides) or 14 (sample name); -1 when absent or
     // when `slot` is outside 0..14.
@@ -119,6 +145,18 @@ private:
         QString cell_text; // as written, for the note
     };
 
+    // A column whose texts the analyses keep.
+    struct kept_column {
+        int position = 0; // from 1
+        QString header;
+        // Its texts so far, so that equal texts share one string.
+        QSet<QString> texts;
+    };
+    // Picks the text columns among other_columns() from the first accepted row.
+    void choose_text_columns(const analysis_row &row);
+    // Appends the row's text of every kept column to `side_texts`.
+    void keep_texts(const analysis_row &row, QStringList &side_texts);
+
     std::array<mapped_column, column_slot_count> columns_;
     // A 1σ column of an oxide: the leftmost that names it.
     struct uncertainty_column {
@@ -133,6 +171,14 @@ private:
     side_columns side_;
     std::array<uncertainty_column, oxide_slot_count> uncertainty_columns_;
     bool states_sigmas_ = false;
+    QString asked_name_column_;
+    QStringList asked_kept_columns_;
+    bool text_columns_asked_ = false;
+    bool text_columns_chosen_ = false;
+    std::vector<kept_column> kept_;
+    QStringList missing_columns_;
+    // Position (from 1) and text, trimmed, of each cell of the header that is not empty.
+    std::vector<std::pair<int, QString>> header_cells_;
     int last_mapped_column_ = 0;
     bool semicolon_separated_ = false;
     failure failure_ = failure::none;

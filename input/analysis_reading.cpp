@@ -46,13 +46,33 @@ void analysis_reading::tell(const QString &text) const
         on_message_(text);
 }
 
-void analysis_reading::map_header(const analysis_row &header)
+void analysis_reading::ask_for_columns(const QString &name_column,
+                                       const QStringList &kept_columns, bool text_columns)
 {
+    name_column_ = name_column;
+    kept_columns_ = kept_columns;
+    text_columns_ = text_columns;
+}
+
+void analysis_reading::map_header(const analysis_row &header, bool tell_user)
+{
+    columns_.ask_for_columns(name_column_, kept_columns_, text_columns_);
     columns_.map_header(header);
+    if (tell_user && ask_name_ && !name_column_asked_ && name_column_.isEmpty() &&
+        columns_.column(name_slot) < 1) {
+        name_column_asked_ = true;
+        const QStringList others = columns_.other_columns();
+        if (!others.isEmpty())
+            name_column_ = ask_name_(others);
+        if (!name_column_.isEmpty()) {
+            columns_.ask_for_columns(name_column_, kept_columns_, text_columns_);
+            columns_.map_header(header);
+        }
+    }
     header_notes_ = header_notes(header, columns_);
 }
 
-bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
+bool analysis_reading::find_header(row_source &rows, qint64 &header_line, bool tell_user)
 {
     analysis_row row;
     analysis_row tab_split;
@@ -75,7 +95,7 @@ bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
         if (summary.mentions_sample && summary.oxides >= 1) {
             if (at_tab)
                 rows.use_other_split();
-            map_header(at_tab ? tab_split : row);
+            map_header(at_tab ? tab_split : row, tell_user);
             header_line = row.line_number;
             return true;
         }
@@ -97,7 +117,7 @@ bool analysis_reading::find_header(row_source &rows, qint64 &header_line)
             (!three_oxides_at_tab || rows.split_otherwise(tab_split))) {
             if (three_oxides_at_tab)
                 rows.use_other_split();
-            map_header(three_oxides_at_tab ? tab_split : row);
+            map_header(three_oxides_at_tab ? tab_split : row, tell_user);
             header_line = three_oxides_line;
             return true;
         }
@@ -147,6 +167,7 @@ void analysis_reading::clear()
     columns_.set_states_sigmas(states_sigmas_);
     header_notes_.clear();
     failure_reason_.clear();
+    column_missing_ = false;
 }
 
 QStringList analysis_reading::header_messages(const analysis_columns &columns, bool with_name)
@@ -169,8 +190,17 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
         return false;
     }
     qint64 header_line = 0;
-    if (!find_header(rows, header_line))
+    if (!find_header(rows, header_line, tell_user))
         return false;
+    if (!columns_.missing_columns().isEmpty()) {
+        column_missing_ = true;
+        failure_reason_ = QStringLiteral("the header row (line %1) has no column %2; its columns "
+                                         "are %3")
+                              .arg(header_line)
+                              .arg(columns_.missing_columns().join(QStringLiteral(", ")),
+                                   columns_.header_cells().join(QStringLiteral(", ")));
+        return false;
+    }
     if (tell_user) {
         for (const QString &message : header_messages(columns_))
             tell(message);

@@ -35,6 +35,12 @@ public:
     using empty_cell_question = std::function<bool(qint64 line_number, const QString &column_name,
                                                    bool rows_before)>;
 
+    // Asked, while a pass that tells the user maps a header that has no column for the names
+    // and none was asked for, with the header's other columns (analysis_columns::
+    // other_columns()): the header of the column to name the samples from, or an empty string
+    // for none. Asked once per reading: the answer holds for every later pass.
+    using name_column_question = std::function<QString(const QStringList &columns)>;
+
     explicit analysis_reading(message_callback on_message = {});
 
     // empty_cells::stop unless set.
@@ -46,6 +52,14 @@ public:
         states_sigmas_ = state;
         columns_.set_states_sigmas(state);
     }
+    void set_name_column_question(name_column_question ask) { ask_name_ = std::move(ask); }
+
+    // The columns asked for by their header (see analysis_columns::ask_for_columns()). A pass
+    // fails when the header lacks one of them; then column_missing() is true and
+    // failure_reason() names it and the columns there are.
+    void ask_for_columns(const QString &name_column, const QStringList &kept_columns,
+                         bool text_columns);
+    bool column_missing() const { return column_missing_; }
 
     // Reads `rows` from their start and hands each accepted row to `on_row`, in order. With
     // `tell_user` the messages go out and the question may be asked; without, the pass is
@@ -71,11 +85,12 @@ public:
     static QStringList header_messages(const analysis_columns &columns, bool with_name = true);
 
 private:
-    // Maps the columns of `header` and words its notes.
-    void map_header(const analysis_row &header);
+    // Maps the columns of `header` and words its notes; with `tell_user`, may ask for the
+    // name column.
+    void map_header(const analysis_row &header, bool tell_user);
     // Finds and maps the header row; on success `header_line` is its line, on failure the
     // reason is set.
-    bool find_header(row_source &rows, qint64 &header_line);
+    bool find_header(row_source &rows, qint64 &header_line, bool tell_user);
     // The reason for a data row that failed.
     QString row_failure_reason(qint64 line_number) const;
     // The messages at the end of the data.
@@ -85,6 +100,12 @@ private:
 
     message_callback on_message_;
     empty_cell_question ask_;
+    name_column_question ask_name_;
+    bool name_column_asked_ = false;
+    QString name_column_;
+    QStringList kept_columns_;
+    bool text_columns_ = false;
+    bool column_missing_ = false;
     empty_cells empty_cells_ = empty_cells::stop;
     analysis_columns columns_;
     bool states_sigmas_ = false;

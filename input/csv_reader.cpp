@@ -76,6 +76,17 @@ void csv_reader::set_empty_cell_question(analysis_reading::empty_cell_question a
     reading_.set_empty_cell_question(std::move(ask));
 }
 
+void csv_reader::ask_for_columns(const QString &name_column, const QStringList &kept_columns,
+                                 bool text_columns)
+{
+    reading_.ask_for_columns(name_column, kept_columns, text_columns);
+}
+
+void csv_reader::set_name_column_question(analysis_reading::name_column_question ask)
+{
+    reading_.set_name_column_question(std::move(ask));
+}
+
 bool csv_reader::read()
 {
     samples_.clear();

@@ -66,6 +66,21 @@ public:
     // at an empty oxide cell (see analysis_reading).
     void set_empty_cell_question(analysis_reading::empty_cell_question ask);
 
+    // The columns asked for by their header: the one that names the samples and those whose
+    // texts each analysis keeps (see analysis_columns::ask_for_columns()). A read fails when
+    // the header lacks one of them; column_missing() then says so, and failure_reason() names
+    // it and the columns there are. Set before reading.
+    void ask_for_columns(const QString &name_column, const QStringList &kept_columns,
+                         bool text_columns = false);
+    bool column_missing() const { return reading_.column_missing(); }
+    // The headers of the columns whose texts the analyses of the last read keep, in the order
+    // of oxide_values::side_texts.
+    QStringList kept_columns() const { return reading_.columns().kept_columns(); }
+
+    // Asked once, while reading, when the header has no column for the names (see
+    // analysis_reading::name_column_question).
+    void set_name_column_question(analysis_reading::name_column_question ask);
+
     // Reads and parses the whole file and builds samples(). Returns true exactly when at least
     // one sample was built; false at once when the file is not open. A loop over read_each().
     bool read();

@@ -16,7 +16,7 @@ indices_writer::indices_writer(result_file &file, bool semicolon_separated)
 void indices_writer::write_sample(const sample &specimen)
 {
     index_cells_of(specimen, cells_.data());
-    write_cells(specimen.name, cells_.data());
+    write_cells(specimen.shown_name(), cells_.data());
 }
 
 void indices_writer::write_cells(const QString &name, const index_cell *cells)

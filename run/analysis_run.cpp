@@ -307,6 +307,9 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     reader.set_states_sigmas(request.stated_sigmas);
     if (steps.ask_about_empty_cells)
         reader.set_empty_cell_question(steps.ask_about_empty_cells);
+    reader.ask_for_columns(request.name_column, request.kept_columns, request.text_columns);
+    if (steps.choose_name_column)
+        reader.set_name_column_question(steps.choose_name_column);
     outcome.base_path = result_base_path(request.input_path, request.output_dir, workbook);
     if (steps.may_write && !steps.may_write(outcome.base_path))
         return ended(outcome, run_status::refused);
@@ -329,7 +332,8 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         });
         if (!read_ok) {
             outcome.reason = reader.failure_reason();
-            return ended(outcome, run_status::format_error);
+            return ended(outcome, reader.column_missing() ? run_status::column_not_found
+                                                          : run_status::format_error);
         }
         const qint64 first_pass_rows = pass.rows_written();
         bool changed = false;
@@ -362,13 +366,15 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         reader.close();
         if (!read_ok) {
             outcome.reason = reader.failure_reason();
-            return ended(outcome, run_status::format_error);
+            return ended(outcome, reader.column_missing() ? run_status::column_not_found
+                                                          : run_status::format_error);
         }
         if (items_chosen_once_read && !steps.choose_items(outcome.items))
             return ended(outcome, run_status::items_cancelled);
         pass.follow(reader.semicolon_separated(),
                     [&](convention_pass &again) { again.add_all(analyses); });
     }
+    outcome.kept_columns = reader.kept_columns();
     return put_results_in_place(pass, request, steps, outcome, analyses);
 }
 
@@ -378,6 +384,7 @@ run_outcome write_analyses_read(const run_outcome &read, const QString &base_pat
     run_outcome outcome;
     outcome.items = read.items;
     outcome.base_path = base_path;
+    outcome.kept_columns = read.kept_columns;
     if (steps.may_write && !steps.may_write(base_path))
         return ended(outcome, run_status::refused);
     QVector<oxide_values> analyses = read.analyses;

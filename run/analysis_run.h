@@ -53,6 +53,12 @@ struct run_request {
     // Each analysis carries what its row states of its oxides' uncertainty (not analysed, a 1σ
     // column) in its side values, for the front end's result files.
     bool stated_sigmas = false;
+    // Columns named by their header (see csv_reader::ask_for_columns()): the one that names the
+    // samples in every result file (empty: the sample column), and those whose texts each
+    // analysis keeps (oxide_values::side_texts), with `text_columns` every text column too.
+    QString name_column;
+    QStringList kept_columns;
+    bool text_columns = false;
 };
 
 // What the run asks or tells the front end while it works. Every member may be left empty.
@@ -63,6 +69,9 @@ struct run_steps {
     std::function<bool(const QStringList &sheet_names, QString &chosen)> choose_sheet;
     // Asked while reading with empty_cells::stop when the data would end at an empty cell.
     analysis_reading::empty_cell_question ask_about_empty_cells;
+    // Asked when the file has no column for the names and none was asked for, with the other
+    // columns: the one to name the samples from, or an empty string for none.
+    std::function<QString(const QStringList &columns)> choose_name_column;
     // Which results to write, asked once the file is read with read_whole_then_choose_items
     // (and only then); false when the user cancels.
     std::function<bool(output_options &items)> choose_items;
@@ -95,6 +104,7 @@ enum class run_status {
     stream_without_folder, // a stream, and no output folder was given
     sheet_cancelled,       // the user cancelled the choice of a worksheet
     format_error,          // no sample could be read; see reason
+    column_not_found,      // a column asked for by its header is not there; see reason
     items_cancelled,       // the user cancelled the choice of results
     refused,               // may_write said no
     changed_while_read,    // a file streamed twice (its rows change convention) changed in between
@@ -116,6 +126,8 @@ struct run_outcome {
     QStringList written_paths;
     // The analyses read, with run_request::keep_analyses.
     QVector<oxide_values> analyses;
+    // The headers of the columns whose texts the analyses keep, in their order.
+    QStringList kept_columns;
 };
 
 run_outcome run_analysis_file(const run_request &request, const run_steps &steps);

@@ -68,9 +68,16 @@ private slots:
     void draws_without_a_display();
     void unknown_diagram_format();
     void indices_file_that_cannot_be_written();
+    void groups_colour_the_markers_with_a_legend();
+    void missing_named_column_is_a_usage_error_data();
+    void missing_named_column_is_a_usage_error();
+    void names_from_a_column_or_the_line();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
+    // Four Coogan 2014 MORB spinels without a sample column: a Section and a Location column,
+    // two of Siqueiros, one of Hess Deep, one with an empty Location cell.
+    const QString grouped = QFINDTESTDATA("data/grouped_without_names.csv");
     QString expected(const QString &name) const { return fixtures + "/expected/" + name; }
 };
 
@@ -191,6 +198,94 @@ void tst_batch_classification::indices_file_that_cannot_be_written()
     QCOMPARE(QDir(work.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"spinels.csv", "spinels_Indices.csv"}));
+}
+
+// --group: a legend line per group with its count (the empty cell in "(none)"), and each
+// group's markers in its own colour, the palette's first three in the order the groups come.
+void tst_batch_classification::groups_colour_the_markers_with_a_legend()
+{
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(grouped, work.filePath("morb.csv")));
+    const tool_run run = run_tool(
+        {"--diagrams", "svg", "--group", " location ", "--items", "fe2o3", "morb.csv"},
+        work.path());
+    QCOMPARE(run.exit_code, 0);
+    const QString svg = QString::fromUtf8(file_bytes(work.filePath("morb_CrMg.svg")));
+    const struct {
+        const char *legend;
+        const char *colour; // Okabe and Ito's blue, vermillion, bluish green
+        int markers;
+    } groups[] = {{"Siqueiros (2)", "#0072b2", 2},
+                  {"Hess Deep (1)", "#d55e00", 1},
+                  {"(none) (1)", "#009e73", 1}};
+    for (const auto &group : groups) {
+        QVERIFY2(svg.contains(QStringLiteral(">%1<").arg(group.legend)), group.legend);
+        // The legend's marker and the group's markers, in element groups of its fill colour.
+        const QRegularExpression block(QStringLiteral("<g [^>]*fill=\"%1\"[^>]*>(.*?)</g>")
+                                           .arg(group.colour),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        int shapes = 0;
+        for (auto match = block.globalMatch(svg); match.hasNext();) {
+            const QString inside = match.next().captured(1);
+            shapes += inside.count("<circle") + inside.count("<polygon") + inside.count("<path");
+        }
+        QCOMPARE(shapes, 1 + group.markers);
+    }
+    QCOMPARE(svg.count(QRegularExpression(">[^<]* \\(\\d+\\)<")), 3);
+}
+
+void tst_batch_classification::missing_named_column_is_a_usage_error_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("--group") << QStringList{"--diagrams", "svg", "--group", "Site"} << "Site";
+    QTest::newRow("--name-column") << QStringList{"--name-column", "Sample"} << "Sample";
+}
+
+// A column the header lacks: exit 2, the columns there are named, and nothing is written.
+void tst_batch_classification::missing_named_column_is_a_usage_error()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, missing);
+
+    QTemporaryDir work;
+    QVERIFY(copy_fixture(grouped, work.filePath("morb.csv")));
+    const tool_run run = run_tool(options + QStringList{"morb.csv"}, work.path());
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, lines({"morb.csv: the header row (line 1) has no column " + missing +
+                             "; its columns are Section, Location, SiO2, TiO2, Al2O3, Cr2O3, "
+                             "FeO, MnO, MgO, CaO, NiO"}));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"morb.csv"});
+}
+
+// --name-column gives the names of every result file; without it, a file without a sample
+// column leaves them empty in the result files and the indices file calls each sample by its
+// line.
+void tst_batch_classification::names_from_a_column_or_the_line()
+{
+    const QStringList sections = {"A25-D20-8a", "A25-D20-8b", "NZ-9-1", "DSDP88 581C-3-1"};
+    const QStringList line_names = {"line 2", "line 3", "line 4", "line 5"};
+    for (const bool named : {true, false}) {
+        QTemporaryDir work;
+        QVERIFY(copy_fixture(grouped, work.filePath("morb.csv")));
+        QStringList options = {"--indices", "morb.csv"};
+        if (named)
+            options = QStringList{"--name-column", "SECTION"} + options;
+        const tool_run run = run_tool(options, work.path());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.err.contains("Section as sample"), named);
+        for (const QString &suffix : result_suffixes + QStringList{"_Indices.csv"}) {
+            const QList<QByteArray> rows = file_bytes(work.filePath("morb" + suffix)).split('\n');
+            QCOMPARE(rows.size(), 6); // the header, four samples, nothing after the last line end
+            const QStringList names =
+                named ? sections
+                      : (suffix == "_Indices.csv" ? line_names : QStringList{"", "", "", ""});
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(QString::fromUtf8(rows[i + 1].split(',').first()), names[i]);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_batch_classification)
