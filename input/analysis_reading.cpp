@@ -46,8 +46,8 @@ void analysis_reading::tell(const QString &text) const
         on_message_(text);
 }
 
-void analysis_reading::ask_for_columns(const QString &name_column,
-                                       const QStringList &kept_columns, bool text_columns)
+void analysis_reading::ask_for_columns(const QString &name_column, const QStringList &kept_columns,
+                                       bool text_columns)
 {
     name_column_ = name_column;
     kept_columns_ = kept_columns;
@@ -211,7 +211,6 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     empty_cells mode = empty_cells_;
     // How the rows are split, to come back to the same split after the question.
     bool tab_separated = false;
-    const int wanted = columns_.last_mapped_column();
     analysis_row row;
     bool any_accepted = false;
     qint64 skipped_rows = 0;
@@ -220,7 +219,8 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     qint64 stopped_line = 0;
     QString stop_reason;
     qint64 rows_with_data_left = 0;
-    while (rows.next(row, wanted)) {
+    // As far as the columns read; the first accepted row may narrow them (the text columns).
+    while (rows.next(row, columns_.last_mapped_column())) {
         tab_separated = row.separator == cell_separator::tab;
         oxide_values record;
         const analysis_columns::row_outcome outcome = columns_.read_row(row, mode, record);

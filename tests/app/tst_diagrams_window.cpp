@@ -3,6 +3,8 @@
 // cannot be written.
 
 #include "app/mainwindow.h"
+#include "chemistry/sample.h"
+#include "chemistry/spinel_indices.h"
 #include "diagrams/diagram_drawing.h"
 #include "diagrams/diagram_files.h"
 #include "dialogs/diagram_view.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -97,6 +100,7 @@ private slots:
     void fits_the_screen_and_closes_from_the_keyboard();
     void olivine_spinel_columns_data();
     void olivine_spinel_columns();
+    void group_by_draws_a_legend();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -384,6 +388,56 @@ void tst_diagrams_window::olivine_spinel_columns()
     table->sortByColumn(first + 3, Qt::AscendingOrder);
     QCOMPARE(model->index(0, first + 3).data().toString(),
              semicolons ? QString("1121,41") : QString("1121.41"));
+}
+
+// "Group by" offers the file's text columns, Location before the Section column that comes
+// first in the file; a column gives each group its colour, with a legend to the right of the
+// plot; "No groups" takes it away. The samples of a file without a sample column are named by
+// their lines.
+void tst_diagrams_window::group_by_draws_a_legend()
+{
+    csv_reader reader(QFINDTESTDATA("../batch/data/grouped_without_names.csv"));
+    reader.ask_for_columns(QString(), QStringList(), true);
+    QVector<oxide_values> analyses;
+    QVERIFY(reader.read_each_analysis([&](const oxide_values &row) { analyses << row; }));
+    Diagrams_Window diagrams(analyses, false, "/nowhere/morb", reader.kept_columns());
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    diagrams.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagrams));
+    auto *table = diagrams.findChild<QTableView *>("indices_table");
+    QCOMPARE(table->model()->index(2, 0).data().toString(), QString("line 4"));
+
+    auto *group_by = diagrams.findChild<QComboBox *>("group_by_combo");
+    QStringList offered;
+    for (int i = 0; i < group_by->count(); ++i)
+        offered << group_by->itemText(i);
+    QCOMPARE(offered, (QStringList{"No groups", "Location", "Section"}));
+
+    auto *view = diagrams.findChild<diagram_view *>("crMg_view");
+    diagrams.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(view->parentWidget());
+    // Pixels of Hess Deep's vermillion (the second group's fill, three quarters opaque on white)
+    // to the right of every marker: the legend's.
+    const auto legend_pixels = [&] {
+        double right_of_markers = 0.0;
+        for (const oxide_values &analysis : analyses)
+            right_of_markers = std::max<double>(
+                right_of_markers,
+                marker_of(*view, diagram_kind::cr_mg, indices_of(sample(analysis))).x());
+        const QImage image = view->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = int(right_of_markers) + 20; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += pixel.red() > 190 && pixel.green() < 150 && pixel.blue() < 90;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(legend_pixels(), 0);
+    group_by->setCurrentIndex(1);
+    QVERIFY(legend_pixels() > 10);
+    group_by->setCurrentIndex(0);
+    QCOMPARE(legend_pixels(), 0);
 }
 
 QTEST_MAIN(tst_diagrams_window)

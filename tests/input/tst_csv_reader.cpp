@@ -135,6 +135,8 @@ private slots:
     void files_that_do_not_open();
     void close_reports_whether_open();
     void reads_a_pipe_once();
+    void columns_asked_for_by_header_data();
+    void columns_asked_for_by_header();
     void survives_hostile_bytes_data();
     void survives_hostile_bytes();
 };
@@ -576,6 +578,64 @@ void tst_csv_reader::reads_a_pipe_once()
     QCOMPARE(reader.samples().size(), 2);
     QCOMPARE(describe(reader.samples().at(0)), a1);
     QCOMPARE(reader.samples().at(1).name, QString("A2"));
+}
+
+void tst_csv_reader::columns_asked_for_by_header_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name_column");
+    QTest::addColumn<QStringList>("kept_columns");
+    QTest::addColumn<bool>("text_columns");
+    QTest::addColumn<QStringList>("kept_headers");
+    // Each sample as "shown name|text|text...", or the reason the read fails.
+    QTest::addColumn<QStringList>("samples");
+
+    QTest::newRow("name column in place of the sample column, case and blanks ignored")
+        << QByteArray("Sample,Section ,SiO2,FeO\nA1,S-1,1.5,2\nA2,S-2,3,4\n") << " section"
+        << QStringList() << false << QStringList() << QStringList{"S-1", "S-2"};
+    QTest::newRow("no name column: the line, below a title line")
+        << QByteArray("Microprobe run 12\nSiO2,FeO,MgO\n1,2,3\n4,5,6\n") << "" << QStringList()
+        << false << QStringList() << QStringList{"line 3", "line 4"};
+    QTest::newRow("an empty name cell stays empty")
+        << QByteArray("Sample,SiO2,FeO\n,1.5,2\n") << "" << QStringList() << false << QStringList()
+        << QStringList{""};
+    QTest::newRow("kept columns: the leftmost of two, empty and missing cells empty")
+        << QByteArray("Sample,Site,SiO2,FeO,site,Unit\nA1,Norilsk,1.5,2,x,U1\nA2,,3,4\n") << ""
+        << QStringList{"SITE", " unit "} << false << QStringList{"Site", "Unit"}
+        << QStringList{"A1|Norilsk|U1", "A2||"};
+    QTest::newRow("text columns: text in the first row, no number, no oxide left out")
+        << QByteArray("Mineral,No,Total,SiO2,FeO,MgO,CoO,Site,Note\n"
+                      "spinel,12,99.5,1,2,3,0.1,Norilsk,\nspinel,13,99.1,1,2,3,0.1,7,late\n")
+        << "" << QStringList() << true << QStringList{"Mineral", "Site"}
+        << QStringList{"line 2|spinel|Norilsk", "line 3|spinel|7"};
+    QTest::newRow("a column the header lacks")
+        << QByteArray("Sample,SiO2,FeO\nA1,1.5,2\n") << "Section" << QStringList{"Site"} << false
+        << QStringList()
+        << QStringList{"the header row (line 1) has no column Section, Site; its columns are "
+                       "Sample, SiO2, FeO"};
+}
+
+// Columns named by their header: the one that names the samples, the ones whose texts each
+// analysis keeps; and the line that names an analysis whose file has no name column.
+void tst_csv_reader::columns_asked_for_by_header()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name_column);
+    QFETCH(QStringList, kept_columns);
+    QFETCH(bool, text_columns);
+    QFETCH(QStringList, kept_headers);
+    QFETCH(QStringList, samples);
+
+    QTemporaryDir folder;
+    csv_reader reader(write_file(folder, bytes));
+    reader.ask_for_columns(name_column, kept_columns, text_columns);
+    QStringList read;
+    const bool ok = reader.read_each_analysis([&](const oxide_values &analysis) {
+        read << (QStringList{analysis.shown_name()} + analysis.side_texts).join('|');
+    });
+    QCOMPARE(ok ? read : QStringList{reader.failure_reason()}, samples);
+    QCOMPARE(reader.column_missing(), !ok);
+    QCOMPARE(reader.kept_columns(), kept_headers);
 }
 
 void tst_csv_reader::survives_hostile_bytes_data()
