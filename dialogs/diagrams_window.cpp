@@ -43,6 +43,7 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
         connect(view, &diagram_view::sample_clicked, this, &Diagrams_Window::select_sample);
     }
     ui->group_by_combo->addItems(run_.group_columns());
+    // A file without text columns has nothing to group by.
     ui->group_by_combo->setEnabled(!run_.group_columns().isEmpty());
     connect(ui->group_by_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Diagrams_Window::group_samples);
