@@ -22,11 +22,25 @@ constexpr int trivalent_count = int(std::size(trivalent));
 // The species in the order of spinel_species_names.
 enum species : int {
     none = -1,
-    spinel, hercynite, galaxite, gahnite,
-    magnesiochromite, chromite, manganochromite, zincochromite, nichromite,
-    magnesioferrite, magnetite, jacobsite, franklinite, trevorite,
-    magnesiocoulsonite, coulsonite, vuorelainenite,
-    qandilite, ulvospinel,
+    spinel,
+    hercynite,
+    galaxite,
+    gahnite,
+    magnesiochromite,
+    chromite,
+    manganochromite,
+    zincochromite,
+    nichromite,
+    magnesioferrite,
+    magnetite,
+    jacobsite,
+    franklinite,
+    trevorite,
+    magnesiocoulsonite,
+    coulsonite,
+    vuorelainenite,
+    qandilite,
+    ulvospinel,
     species_count
 };
 
@@ -44,8 +58,7 @@ constexpr species species_2_3[trivalent_count][divalent_count] = {
 constexpr species species_4_2[divalent_count] = {qandilite, ulvospinel, none, none, none, none};
 
 // The position in `slots` of the cation with the greatest value, or -1 on a tie for it.
-template <int count>
-int dominant(const cation_values &cations, const oxide_slot (&slots)[count])
+template <int count> int dominant(const cation_values &cations, const oxide_slot (&slots)[count])
 {
     int first = 0;
     bool tie = false;
@@ -65,10 +78,10 @@ int dominant(const cation_values &cations, const oxide_slot (&slots)[count])
 } // namespace
 
 const char *const spinel_species_names[] = {
-    "spinel",          "hercynite",  "galaxite",        "gahnite",       "magnesiochromite",
-    "chromite",        "manganochromite", "zincochromite", "nichromite", "magnesioferrite",
-    "magnetite",       "jacobsite",  "franklinite",     "trevorite",     "magnesiocoulsonite",
-    "coulsonite",      "vuorelainenite", "qandilite",   "ulv\xc3\xb6spinel",
+    "spinel",     "hercynite",       "galaxite",      "gahnite",           "magnesiochromite",
+    "chromite",   "manganochromite", "zincochromite", "nichromite",        "magnesioferrite",
+    "magnetite",  "jacobsite",       "franklinite",   "trevorite",         "magnesiocoulsonite",
+    "coulsonite", "vuorelainenite",  "qandilite",     "ulv\xc3\xb6spinel",
 };
 const int spinel_species_count = int(std::size(spinel_species_names));
 static_assert(std::size(spinel_species_names) == species_count);
@@ -80,9 +93,9 @@ int spinel_species_of(const cation_values &cations)
             return -1;
     }
     const double tetravalent_sum = cations.value(TiO2) + cations.value(SiO2);
-    const double trivalent_sum = ((cations.value(Al2O3) + cations.value(Cr2O3)) +
-                                  cations.value(Fe2O3)) +
-                                 cations.value(V2O3);
+    const double trivalent_sum =
+        ((cations.value(Al2O3) + cations.value(Cr2O3)) + cations.value(Fe2O3)) +
+        cations.value(V2O3);
     const double half_trivalent = trivalent_sum / 2.0;
     if (tetravalent_sum == half_trivalent)
         return -1;
@@ -90,7 +103,7 @@ int spinel_species_of(const cation_values &cations)
     if (divalent_cation < 0)
         return -1;
     if (tetravalent_sum > half_trivalent) {
-            // Si-dominant (silicate) spinels are not among the species named.
+        // Si-dominant (silicate) spinels are not among the species named.
         if (dominant(cations, tetravalent) != 0)
             return -1;
         return species_4_2[divalent_cation];

@@ -62,7 +62,8 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
     ui->indices_table->installEventFilter(this);
 
     // Closed from the keyboard as a dialog is; Ctrl+W as a document window is.
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     fit_to_screen();
 }
@@ -96,8 +97,8 @@ void Diagrams_Window::fit_to_screen()
     const QRect available = screen->availableGeometry();
     const QMargins frame = frame_allowance();
     const QSize fitted = size().boundedTo(available.marginsRemoved(frame).size());
-    const QRect outer = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
-                                            fitted.grownBy(frame), available);
+    const QRect outer =
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, fitted.grownBy(frame), available);
     setGeometry(outer.marginsRemoved(frame));
 }
 

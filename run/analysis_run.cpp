@@ -389,7 +389,6 @@ run_outcome write_analyses_read(const run_outcome &read, const QString &base_pat
         return ended(outcome, run_status::refused);
     QVector<oxide_values> analyses = read.analyses;
     convention_pass pass(request, steps, outcome);
-    pass.follow(read.semicolon_separated,
-                [&](convention_pass &again) { again.add_all(analyses); });
+    pass.follow(read.semicolon_separated, [&](convention_pass &again) { again.add_all(analyses); });
     return put_results_in_place(pass, request, steps, outcome, analyses);
 }

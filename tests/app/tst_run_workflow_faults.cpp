@@ -258,10 +258,10 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
     const bool succeeded = fault.failing_suffix.isEmpty();
     const QString failed_path =
         folder + "/" + fault.input_name.left(fault.input_name.size() - 4) + fault.failing_suffix;
-    const QStringList expected_seen = {
-        "file dialog", "options 000001",
-        succeeded ? "results"
-                  : write_error + " | " + failed_path + ": " + fault.reason + choose_folder_offered};
+    const QStringList expected_seen = {"file dialog", "options 000001",
+                                       succeeded ? "results"
+                                                 : write_error + " | " + failed_path + ": " +
+                                                       fault.reason + choose_folder_offered};
 
     MainWindow window;
     window.show();

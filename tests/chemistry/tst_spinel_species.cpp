@@ -80,7 +80,8 @@ void tst_spinel_species::species_of_analyses_data()
     // Either side of Ti + Si = (Al + Cr + Fe3 + V)/2, along two joins: Fe2TiO4-Fe3O4 (x Fe2TiO4:
     // Fe2 1 + x, Ti x, Fe3 2 - 2x) and Mg2TiO4-MgAl2O4.
     QTest::newRow("51 % Fe2TiO4 in magnetite: 4-2")
-        << cation_amounts{{FeO, 1.51}, {TiO2, 0.51}, {Fe2O3, 0.98}} << QString::fromUtf8("ulv\xc3\xb6spinel");
+        << cation_amounts{{FeO, 1.51}, {TiO2, 0.51}, {Fe2O3, 0.98}}
+        << QString::fromUtf8("ulv\xc3\xb6spinel");
     QTest::newRow("49 % Fe2TiO4 in magnetite: 2-3")
         << cation_amounts{{FeO, 1.49}, {TiO2, 0.49}, {Fe2O3, 1.02}} << "magnetite";
     QTest::newRow("51 % Mg2TiO4 in spinel: 4-2")
@@ -88,8 +89,7 @@ void tst_spinel_species::species_of_analyses_data()
     QTest::newRow("49 % Mg2TiO4 in spinel: 2-3")
         << cation_amounts{{MgO, 1.49}, {TiO2, 0.49}, {Al2O3, 1.02}} << "spinel";
     // Total iron as FeO: the charge balance makes the ferric iron that names it.
-    QTest::newRow("Fe3O4 given as FeO")
-        << cation_amounts{{FeO, 3.0}} << "magnetite";
+    QTest::newRow("Fe3O4 given as FeO") << cation_amounts{{FeO, 3.0}} << "magnetite";
 }
 
 void tst_spinel_species::species_of_analyses()
