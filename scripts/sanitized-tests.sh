@@ -42,7 +42,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE_THREADS=ON -D
     -DTOLVANE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
-ctest_without_skips --test-dir "$build" -R "^tst_(analysis_run|batch_run|batch_workbooks|table_computation)$"
+ctest_without_skips --test-dir "$build" -R "^tst_(analysis_run|batch_run|batch_workbooks|table_computation|monte_carlo|batch_uncertainty)$"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/generate_analyses" 20000 semicolon >"$work/analyses.csv"
