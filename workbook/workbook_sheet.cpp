@@ -296,6 +296,11 @@ bool sheet_parser::finish_cell(workbook_cell &cell)
         }
         cell.kind = workbook_cell_kind::text;
         cell.text = context_.shared_strings.at(index);
+        // Each reference is charged: every row that names a sample after the same string gets
+        // a copy of it, so a small workbook of one long string in many rows would cost
+        // gigabytes.
+        if (!spend_text(cell.text.size()))
+            return false;
     } else if (type == QLatin1String("inlineStr")) {
         cell.kind = workbook_cell_kind::text;
         cell.text = decode_workbook_escapes(cell_.inline_text);

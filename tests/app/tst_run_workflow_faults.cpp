@@ -145,6 +145,12 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
                                            format_error + " | the workbook is damaged (checksum "
                                                           "of xl/worksheets/sheet1.xml)"}
                             << QStringList{} << 0;
+    QTest::newRow("one shared string naming 3000 rows: each reference charged, refused")
+        << "workbook, one long shared name in 3000 rows"
+        << ""
+        << QStringList{"file dialog", format_error + " | xl/worksheets/sheet1.xml: more than "
+                                                     "67108864 characters of text"}
+        << QStringList{} << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << ""

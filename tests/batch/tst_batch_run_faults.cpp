@@ -211,6 +211,12 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{write_error + " a_TLV_Results.xlsx: the workbook written is incomplete: "
                                      "xl/worksheets/sheet1.xml holds 1065 of its 4001 rows"}
         << none << none << 0;
+    QTest::newRow("one shared string naming 3000 rows: each reference charged, refused")
+        << "workbook, one long shared name in 3000 rows"
+        << "" << 1
+        << QStringList{format_error +
+                       ": xl/worksheets/sheet1.xml: more than 67108864 characters of text"}
+        << none << none << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}

@@ -55,6 +55,34 @@ QByteArray workbook_with_a_flipped_byte(bool stored)
                                    damaged, stored);
 }
 
+// A workbook of 3000 analyses whose names are all one shared string of 30000 characters: some
+// kilobytes that name 90 million characters of samples.
+QByteArray workbook_of_one_long_name()
+{
+    QByteArray rows = "<row r=\"1\"><c t=\"inlineStr\"><is><t>sample</t></is></c>"
+                      "<c t=\"inlineStr\"><is><t>FeO</t></is></c>"
+                      "<c t=\"inlineStr\"><is><t>MgO</t></is></c></row>";
+    for (int row = 2; row <= 3001; ++row)
+        rows += "<row r=\"" + QByteArray::number(row) +
+                "\"><c t=\"s\"><v>0</v></c><c><v>20</v></c><c><v>10</v></c></row>";
+    QVector<QPair<QByteArray, QByteArray>> parts = minimal_workbook_parts(
+        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+        "spreadsheetml/2006/main\"><sheetData>" +
+        rows + "</sheetData></worksheet>");
+    for (auto &part : parts) {
+        if (part.first == "xl/_rels/workbook.xml.rels")
+            part.second.replace("</Relationships>",
+                                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats."
+                                "org/officeDocument/2006/relationships/sharedStrings\" "
+                                "Target=\"sharedStrings.xml\"/></Relationships>");
+    }
+    parts.append({"xl/sharedStrings.xml",
+                  "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
+                  "spreadsheetml/2006/main\"><si><t>" +
+                      QByteArray(30000, 'n') + "</t></si></sst>"});
+    return zip_archive(parts);
+}
+
 } // namespace
 
 bool write_fault_input(const QString &kind, const QString &path)
@@ -66,6 +94,8 @@ bool write_fault_input(const QString &kind, const QString &path)
         return write_all(file, workbook_with_a_flipped_byte(true));
     if (kind == "workbook, a deflated byte flipped")
         return write_all(file, workbook_with_a_flipped_byte(false));
+    if (kind == "workbook, one long shared name in 3000 rows")
+        return write_all(file, workbook_of_one_long_name());
     if (kind == "two samples")
         return write_all(file, header + "\n" + chromite + "\n" + magnetite + "\n");
     if (kind == "200 MB line")

@@ -20,6 +20,8 @@
 //   "header only"        the header row and nothing else
 //   "workbook, a stored byte flipped"    the two samples as a workbook whose sheet part has a
 //   "workbook, a deflated byte flipped"  byte changed after its checksum was taken
+//   "workbook, one long shared name in 3000 rows"  3000 analyses all named by one shared string
+//                        of 30000 characters
 //   "100000 samples"     a plain comma-separated file of 100000 good rows, long enough to be
 //                        interrupted while its result files are written
 //   "4000 samples"       the first 4000 of them
