@@ -3,24 +3,25 @@
 #include <QString>
 
 #include <array>
+#include <iterator>
 
 namespace
 {
 
 // Unit and mineral suffixes of oxide columns in published tables and microprobe exports.
-constexpr std::array<const char *, 17> suffixes = {
-    "_sp",  "_spl",  "_spinel", "_pct",   "_wt",   "_wt%",   "_wtpct",  "_wt.%", "wt%",
-    "wt.%", "(wt%)", "(wt.%)",  "(wt %)", "[wt%]", "[wt.%]", "(mass%)", "%"};
+constexpr const char *suffixes[] = {"_sp",    "_spl",  "_spinel", "_pct",    "_wt",   "_wt%",
+                                    "_wtpct", "_wt.%", "wt%",     "wt.%",    "(wt%)", "(wt.%)",
+                                    "(wt %)", "[wt%]", "[wt.%]",  "(mass%)", "%"};
 
 // Sample-name columns under other names, the more telling first.
-constexpr std::array<const char *, 16> sample_aliases = {
-    "sample name", "sample_name", "sample id", "sample_id", "sampleid", "sample no",
-    "sample_no",   "sample no.",  "sample #",  "samples",   "name",     "label",
-    "comment",     "point",       "analysis",  "id"};
+constexpr const char *sample_aliases[] = {"sample name", "sample_name", "sample id", "sample_id",
+                                          "sampleid",    "sample no",   "sample_no", "sample no.",
+                                          "sample #",    "samples",     "name",      "label",
+                                          "comment",     "point",       "analysis",  "id"};
 
 // Oxides (and halogens) of published analyses that the formula does not use: minor and trace
 // constituents, and what the probe measures besides.
-constexpr std::array<const char *, 35> unused_oxides = {
+constexpr const char *unused_oxides[] = {
     "CoO",  "CuO",   "Nb2O5", "Ta2O5", "Ga2O3", "Sc2O3", "ZrO2", "HfO2",  "P2O5",
     "SO3",  "BaO",   "SrO",   "Y2O3",  "Li2O",  "F",     "Cl",   "PbO",   "ThO2",
     "UO2",  "La2O3", "Ce2O3", "Nd2O3", "WO3",   "MoO3",  "SnO2", "Sb2O3", "As2O3",
@@ -94,8 +95,8 @@ header_cell_meaning meaning_of_header_cell(QStringView cell)
                 return {slot, alias.rank, alias.conversion};
         }
     }
-    for (int i = 0; i < int(sample_aliases.size()); ++i) {
-        if (lower == QLatin1String(sample_aliases[std::size_t(i)]))
+    for (int i = 0; i < int(std::size(sample_aliases)); ++i) {
+        if (lower == QLatin1String(sample_aliases[i]))
             return {name_slot, 1 + i, value_conversion::none};
     }
     return {};
