@@ -107,6 +107,17 @@ classified_run::save_outcome classified_run::save(const QString &base_path,
     for (int i = 0; i < names_.size(); ++i)
         writer.write_cells(names_[i], cells_.constData() + i * index_column_count);
     writer.finish();
+    if (has_olivine()) {
+        // The table's olivine–spinel columns, as tolvane-batch --olivine-spinel writes them.
+        result_file &file = files.add(olivine_spinel_file_path(base_path));
+        const line_convention convention = data_line_convention(semicolon_separated_);
+        const QByteArray header = olivine_spinel_header_line(convention.separator);
+        byte_buffer lines;
+        lines.append(header.constData(), std::size_t(header.size()));
+        for (int i = 0; i < names_.size(); ++i)
+            append_olivine_spinel_line(lines, names_[i], olivine_spinel_[i], convention);
+        file.write(lines.data(), lines.size(), false);
+    }
     for (const diagram_data &diagram : diagrams_) {
         result_file &file = files.add(diagram_file_path(base_path, diagram.kind(), figure.format));
         QBuffer drawing;

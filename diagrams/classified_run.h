@@ -58,17 +58,18 @@ public:
     // What save() did: the files written, or the file that failed and why.
     struct save_outcome {
         bool saved = false;
-        QStringList written_paths; // in order: the indices file, then each diagram
+        // In order: the indices file, the olivine–spinel file, then each diagram.
+        QStringList written_paths;
         QString failed_path;
         QString reason;
     };
 
-    // Writes the indices file and the three diagrams as `figure` says, named from `base_path`
-    // (a folder, "/", and the input's name less its last four characters), as result files
-    // (output/result_file.h): each is written under a temporary name beside its result name, and
-    // they take their names, one after the other, only once all four are complete: a failure
-    // while writing leaves every result name as it was. Files or links of the same names are
-    // replaced, never written through.
+    // Writes the indices file, the olivine–spinel file when the run has olivine, and the three
+    // diagrams as `figure` says, named from `base_path` (a folder, "/", and the input's name less
+    // its last four characters), as result files (output/result_file.h): each is written under a
+    // temporary name beside its result name, and they take their names, one after the other,
+    // only once all are complete: a failure while writing leaves every result name as it was.
+    // Files or links of the same names are replaced, never written through.
     save_outcome save(const QString &base_path, const figure_export &figure) const;
 
 private:

@@ -101,6 +101,7 @@ private slots:
     void olivine_spinel_columns_data();
     void olivine_spinel_columns();
     void group_by_draws_a_legend();
+    void save_adds_the_olivine_spinel_file();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -443,6 +444,29 @@ void tst_diagrams_window::group_by_draws_a_legend()
     QVERIFY(legend_pixels() > 10);
     group_by->setCurrentIndex(0);
     QCOMPARE(legend_pixels(), 0);
+}
+
+// Save… writes the table's olivine–spinel columns as tolvane-batch --olivine-spinel does, with
+// the other files, whole or none.
+void tst_diagrams_window::save_adds_the_olivine_spinel_file()
+{
+    const classified_run run(analyses_of(QFINDTESTDATA("../petrology/coogan2014_morb_pairs.csv")),
+                             false);
+    QTemporaryDir work;
+    figure_export figure;
+    figure.format = diagram_format::svg;
+    const classified_run::save_outcome outcome = run.save(work.filePath("pairs"), figure);
+    QVERIFY(outcome.saved);
+    QCOMPARE(outcome.written_paths,
+             (QStringList{work.filePath("pairs_Indices.csv"), work.filePath("pairs_OlivineSpinel.csv"),
+                          work.filePath("pairs_CrAlFe3.svg"), work.filePath("pairs_FeBivariate.svg"),
+                          work.filePath("pairs_CrMg.svg")}));
+    const QList<QByteArray> lines = file_bytes(work.filePath("pairs_OlivineSpinel.csv")).split('\n');
+    QCOMPARE(lines.size(), 1 + 30 + 1);
+    QVERIFY(lines[0].startsWith("sample,Fo,kd,Cr#,T Coogan 2014 (\u00b0C),"));
+    // The batch tool's line for the first pair without a pressure.
+    QCOMPARE(lines[1], QByteArray("A25-D20-8,90.848,0.001671,0.3120,1245.09,1241.25,,,1245.09,12.35,"
+                                  "Coogan2014:T<1250 Wan2008:T<1250"));
 }
 
 QTEST_MAIN(tst_diagrams_window)
