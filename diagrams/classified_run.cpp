@@ -47,10 +47,9 @@ classified_run::classified_run(const QVector<oxide_values> &analyses, bool semic
         diagrams_.emplace_back(kind);
     cells_.resize(analyses.size() * index_column_count);
     index_cell *cells = cells_.data();
-    const bool olivine = std::any_of(analyses.begin(), analyses.end(),
-                                     [](const oxide_values &analysis) {
-                                         return gives_olivine(analysis.side);
-                                     });
+    const bool olivine =
+        std::any_of(analyses.begin(), analyses.end(),
+                    [](const oxide_values &analysis) { return gives_olivine(analysis.side); });
     if (olivine)
         olivine_spinel_.reserve(analyses.size());
     for (const oxide_values &analysis : analyses) {

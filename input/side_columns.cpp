@@ -110,9 +110,8 @@ void side_columns::read_row(const analysis_row &row, oxide_values &record)
             continue;
         bool is_number = false;
         const bool comma_is_decimal = row.separator != cell_separator::comma || cell.quoted;
-        double value = cell.not_a_number
-                           ? 0.0
-                           : parse_cell_number(cell.text, comma_is_decimal, is_number);
+        double value =
+            cell.not_a_number ? 0.0 : parse_cell_number(cell.text, comma_is_decimal, is_number);
         if (!is_number) {
             if (not_numbers_.count++ == 0)
                 not_numbers_ = {1, row.line_number, slot, cell.text.toString()};

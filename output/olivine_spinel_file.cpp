@@ -88,8 +88,7 @@ const char *olivine_spinel_column_label(int column)
     return column == number_column_count ? "flags" : "";
 }
 
-QString olivine_spinel_cell_text(const olivine_spinel_values &values, int column,
-                                 char decimal_mark)
+QString olivine_spinel_cell_text(const olivine_spinel_values &values, int column, char decimal_mark)
 {
     if (column < 0 || column > number_column_count)
         return QString();

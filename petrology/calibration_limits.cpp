@@ -15,8 +15,8 @@ constexpr double unbounded = std::numeric_limits<double>::infinity();
 // unusable beyond Fe3/(Fe3 + Cr + Al) 0.15. Ballhaus et al. (1991): 1040–1300 °C, 0.3–2.7 GPa.
 // Hellebrand et al. (2001): Cr# 0.10–0.60.
 const calibration_limit calibration_limits[] = {
-    {calibration::coogan2014, checked_quantity::temperature_c, 1250.0, 1450.0,
-     "Coogan2014:T<1250", "Coogan2014:T>1450"},
+    {calibration::coogan2014, checked_quantity::temperature_c, 1250.0, 1450.0, "Coogan2014:T<1250",
+     "Coogan2014:T>1450"},
     {calibration::coogan2014, checked_quantity::cr_number, 0.0, 0.69, "Coogan2014:Cr#<0",
      "Coogan2014:Cr#>0.69"},
     {calibration::coogan2014, checked_quantity::fe3, 0.0, 0.11, "Coogan2014:Fe3<0",

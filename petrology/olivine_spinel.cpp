@@ -118,21 +118,20 @@ olivine_spinel_values olivine_spinel_of(const olivine_spinel_pair &pair)
     // An infinite condition (a cell "inf") is no condition at all, and not the Coogan one either.
     const auto finite_or_undefined = [](double x) { return std::isfinite(x) ? x : undefined; };
     values.pressure_gpa = finite_or_undefined(pair.pressure_gpa);
-    values.temperature_c = std::isnan(pair.temperature_c)
-                               ? values.coogan2014_c
-                               : finite_or_undefined(pair.temperature_c);
-    values.delta_fmq = ballhaus1991_delta_fmq(
-        values.temperature_c + kelvin_at_zero_celsius, values.pressure_gpa,
-        olivine_fe_fraction(pair.olivine), spinel.fe2_over_mg_fe2, spinel.fe3_over_cr_al_fe3,
-        spinel.al_over_cr_al_fe3);
+    values.temperature_c = std::isnan(pair.temperature_c) ? values.coogan2014_c
+                                                          : finite_or_undefined(pair.temperature_c);
+    values.delta_fmq =
+        ballhaus1991_delta_fmq(values.temperature_c + kelvin_at_zero_celsius, values.pressure_gpa,
+                               olivine_fe_fraction(pair.olivine), spinel.fe2_over_mg_fe2,
+                               spinel.fe3_over_cr_al_fe3, spinel.al_over_cr_al_fe3);
     values.hellebrand2001_percent = hellebrand2001_melting_percent(values.cr_number);
 
     calibration_flags flags = 0;
     if (!std::isnan(values.coogan2014_c)) {
         flags |= flag_outside(calibration::coogan2014, checked_quantity::temperature_c,
                               values.coogan2014_c);
-        flags |= flag_outside(calibration::coogan2014, checked_quantity::cr_number,
-                              values.cr_number);
+        flags |=
+            flag_outside(calibration::coogan2014, checked_quantity::cr_number, values.cr_number);
         flags |= flag_outside(calibration::coogan2014, checked_quantity::fe3, fe3);
     }
     if (!std::isnan(values.wan2008_c)) {
@@ -150,8 +149,8 @@ olivine_spinel_values olivine_spinel_of(const olivine_spinel_pair &pair)
         flags |= flag_outside(calibration::ballhaus1991, checked_quantity::pressure_gpa,
                               values.pressure_gpa);
     }
-    flags |= flag_outside(calibration::hellebrand2001, checked_quantity::cr_number,
-                          values.cr_number);
+    flags |=
+        flag_outside(calibration::hellebrand2001, checked_quantity::cr_number, values.cr_number);
     values.flags = flags;
     return values;
 }

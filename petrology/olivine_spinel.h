@@ -52,7 +52,7 @@ double hellebrand2001_melting_percent(double cr_number);
 struct olivine_spinel_pair {
     const cation_values &spinel_cations; // p.f.u.
     const spinel_indices &spinel_ratios; // Cr#, Fe2/(Mg + Fe2), Fe3 and Al over Cr + Al + Fe3
-    double spinel_al2o3; // wt.% as read
+    double spinel_al2o3;                 // wt.% as read
     const olivine_oxides &olivine;
     // The pressure (GPa) and the oxybarometer's temperature (°C) given for the pair; NaN for
     // none. Without a temperature the oxybarometer takes the Coogan 2014 temperature.
@@ -66,7 +66,7 @@ struct olivine_spinel_values {
     double cr_number;
     double coogan2014_c;
     double wan2008_c;
-    double delta_fmq; // Ballhaus 1991
+    double delta_fmq;     // Ballhaus 1991
     double pressure_gpa;  // used by the oxybarometer
     double temperature_c; // used by the oxybarometer
     double hellebrand2001_percent;

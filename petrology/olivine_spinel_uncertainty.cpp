@@ -10,8 +10,13 @@
 #include <vector>
 
 const char *const olivine_spinel_quantity_label[olivine_spinel_quantity_count] = {
-    "Fo", "kd", "Cr#", "T Coogan 2014 (\u00b0C)", "T Wan 2008 (\u00b0C)",
-    "\u0394FMQ Ballhaus 1991", "F Hellebrand 2001 (%)"};
+    "Fo",
+    "kd",
+    "Cr#",
+    "T Coogan 2014 (\u00b0C)",
+    "T Wan 2008 (\u00b0C)",
+    "\u0394FMQ Ballhaus 1991",
+    "F Hellebrand 2001 (%)"};
 
 double olivine_spinel_quantity_value(const olivine_spinel_values &values, int quantity)
 {
@@ -84,14 +89,15 @@ olivine_spinel_statistics(const olivine_spinel_draws &pair, const monte_carlo_se
             if (!(sigma > 0.0))
                 continue;
             double &value = olivine[std::size_t(i)];
-            value += sigma * stream.standard_normal(olivine_start + std::uint64_t(d) *
-                                                                        oxide_slot_count +
-                                                    std::uint64_t(i));
+            value +=
+                sigma * stream.standard_normal(olivine_start + std::uint64_t(d) * oxide_slot_count +
+                                               std::uint64_t(i));
             if (value < 0.0)
                 value = 0.0;
         }
-        const olivine_spinel_values drawn = olivine_spinel_of(
-            {cations, indices, spinel.value(Al2O3), olivine, pair.pressure_gpa, pair.temperature_c});
+        const olivine_spinel_values drawn =
+            olivine_spinel_of({cations, indices, spinel.value(Al2O3), olivine, pair.pressure_gpa,
+                               pair.temperature_c});
         for (int q = 0; q < olivine_spinel_quantity_count; ++q)
             values[std::size_t(q) * std::size_t(draws) + std::size_t(d)] =
                 olivine_spinel_quantity_value(drawn, q);

@@ -34,12 +34,12 @@ double olivine_spinel_quantity_value(const olivine_spinel_values &values, int qu
 
 // The draws of one pair.
 struct olivine_spinel_draws {
-    const oxide_values &spinel;        // as read
-    const oxide_sigmas &spinel_sigmas; // 1σ, wt.%
-    const olivine_oxides &olivine;     // wt.%, NaN where not given
+    const oxide_values &spinel;           // as read
+    const oxide_sigmas &spinel_sigmas;    // 1σ, wt.%
+    const olivine_oxides &olivine;        // wt.%, NaN where not given
     const olivine_oxides &olivine_sigmas; // 1σ, wt.%; 0 for an oxide not drawn
-    double pressure_gpa;  // NaN for none
-    double temperature_c; // NaN: each draw's Coogan temperature
+    double pressure_gpa;                  // NaN for none
+    double temperature_c;                 // NaN: each draw's Coogan temperature
 };
 
 // The 1σ of the olivine's oxides: a stated 1σ (absolute, or in per cent of the value) from the

@@ -126,22 +126,20 @@ void tst_batch_olivine_spinel::pairs()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(input);
     }
-    const tool_run run = run_tool(
-        QStringList{"--olivine-spinel", "--no-separate-files"} + options + QStringList{"pairs.csv"},
-        work.path());
+    const tool_run run = run_tool(QStringList{"--olivine-spinel", "--no-separate-files"} + options +
+                                      QStringList{"pairs.csv"},
+                                  work.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, lines({"pairs_TLV_CompilationData.csv", "pairs_OlivineSpinel.csv"}));
     QStringList note_lines;
     for (const QString &note : notes)
         note_lines << "pairs.csv: " + note;
     QCOMPARE(run.err, reader_messages("pairs.csv") + lines(note_lines));
-    const QByteArray header =
-        semicolons ? QByteArray(header_line).replace(',', ';') : header_line;
+    const QByteArray header = semicolons ? QByteArray(header_line).replace(',', ';') : header_line;
     QCOMPARE(file_bytes(work.filePath("pairs_OlivineSpinel.csv")), header + expected_lines);
 
     // The other result files are those of a run without it.
-    const tool_run alone =
-        run_tool({"--no-separate-files", "pairs.csv"}, work.filePath("alone"));
+    const tool_run alone = run_tool({"--no-separate-files", "pairs.csv"}, work.filePath("alone"));
     QCOMPARE(alone.exit_code, 0);
     QCOMPARE(file_bytes(work.filePath("pairs_TLV_CompilationData.csv")),
              file_bytes(work.filePath("alone/pairs_TLV_CompilationData.csv")));
@@ -154,7 +152,8 @@ void tst_batch_olivine_spinel::with_uncertainty()
     QTemporaryDir work;
     QFile file(work.filePath("pairs.csv"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(pairs_input).replace("MgO_Ol,", "MgO_Ol,Al2O3_Ol_sd,")
+    file.write(QByteArray(pairs_input)
+                   .replace("MgO_Ol,", "MgO_Ol,Al2O3_Ol_sd,")
                    .replace("49.3065,", "49.3065,0.0047,")
                    .replace("49.520875,", "49.520875,,")
                    .replace("Spinel only,,,,", "Spinel only,,,,,"));
@@ -169,8 +168,9 @@ void tst_batch_olivine_spinel::with_uncertainty()
         file_bytes(work.filePath("pairs_OlivineSpinel.csv")).split('\n');
     QByteArray header = header_line;
     header.chop(1);
-    for (const char *quantity : {"Fo", "kd", "Cr#", "T Coogan 2014 (\u00b0C)", "T Wan 2008 (\u00b0C)",
-                                 "\u0394FMQ Ballhaus 1991", "F Hellebrand 2001 (%)"}) {
+    for (const char *quantity :
+         {"Fo", "kd", "Cr#", "T Coogan 2014 (\u00b0C)", "T Wan 2008 (\u00b0C)",
+          "\u0394FMQ Ballhaus 1991", "F Hellebrand 2001 (%)"}) {
         for (const char *statistic : {" mean", " sd", " 2.5%", " 97.5%"})
             header += QByteArray(",") + quantity + statistic;
     }

@@ -38,10 +38,10 @@ void tst_side_columns::header_cells_data()
     QTest::newRow("P_kbar, after P_GPa") << "p_KBAR" << int(pressure_gpa) << 1 << false;
     QTest::newRow("T_C") << "T_C" << int(temperature_c) << 0 << false;
     QTest::newRow("a spinel oxide") << "Al2O3_Sp" << -1 << 0 << false;
-    QTest::newRow("1σ of the olivine, suffix inside") << "Al2O3_Ol_sd" << olivine_sigma_first + Al2O3
-                                                       << 0 << false;
-    QTest::newRow("1σ of the olivine, suffix after") << "FeOt_1s_OL" << olivine_sigma_first + FeO
-                                                      << 0 << false;
+    QTest::newRow("1σ of the olivine, suffix inside")
+        << "Al2O3_Ol_sd" << olivine_sigma_first + Al2O3 << 0 << false;
+    QTest::newRow("1σ of the olivine, suffix after")
+        << "FeOt_1s_OL" << olivine_sigma_first + FeO << 0 << false;
     QTest::newRow("relative 1σ of the olivine")
         << "MgO_Ol_err%" << olivine_relative_sigma_first + MgO << 0 << false;
     QTest::newRow("_Ol inside a word") << "Al2O3_Olivine" << -1 << 0 << false;
@@ -76,10 +76,10 @@ void tst_side_columns::values_travel_with_their_rows_data()
         "sample,Al2O3_Ol,FeOt_Ol,MgO_Ol,P_kbar,P_GPa,T_C,Al2O3_Sp,Cr2O3,FeOt,MgO\n"
         "A1,0.05,9.1,49.2,99,1.5,1210,40.1,27.1,11.8,19.1\n"
         "A2,,,,,,,38.5,29.0,12.0,18.9\n");
-    QTest::newRow("semicolon, decimal commas, kbar") << QByteArray(
-        "sample;Al2O3_Ol;FeOt_Ol;MgO_Ol;P_kbar;T_C;Al2O3_Sp;Cr2O3;FeOt;MgO\n"
-        "A1;0,05;9,1;49,2;15;1210;40,1;27,1;11,8;19,1\n"
-        "A2;;;;;;38,5;29,0;12,0;18,9\n");
+    QTest::newRow("semicolon, decimal commas, kbar")
+        << QByteArray("sample;Al2O3_Ol;FeOt_Ol;MgO_Ol;P_kbar;T_C;Al2O3_Sp;Cr2O3;FeOt;MgO\n"
+                      "A1;0,05;9,1;49,2;15;1210;40,1;27,1;11,8;19,1\n"
+                      "A2;;;;;;38,5;29,0;12,0;18,9\n");
 }
 
 void tst_side_columns::values_travel_with_their_rows()

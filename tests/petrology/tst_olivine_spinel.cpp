@@ -58,8 +58,8 @@ olivine_spinel_values computed(const pair_case &input)
     olivine[Al2O3] = input.olivine_al2o3;
     olivine[FeO] = input.olivine_feo;
     olivine[MgO] = input.olivine_mgo;
-    return olivine_spinel_of({cations, indices, input.spinel_al2o3, olivine, input.pressure_gpa,
-                              input.temperature_c});
+    return olivine_spinel_of(
+        {cations, indices, input.spinel_al2o3, olivine, input.pressure_gpa, input.temperature_c});
 }
 
 bool close_to(double actual, double expected)
@@ -127,34 +127,34 @@ void tst_olivine_spinel::undefined_values_are_nan_data()
     pair_case no_ferric_iron;
     no_ferric_iron.spinel.fe3 = 0.0;
     no_ferric_iron.spinel.al = 1.3;
-    QTest::newRow("no ferric iron: log10 0") << no_ferric_iron << true << false << true
-                                             << QByteArray();
+    QTest::newRow("no ferric iron: log10 0")
+        << no_ferric_iron << true << false << true << QByteArray();
     pair_case no_olivine;
     no_olivine.olivine_al2o3 = none;
     no_olivine.olivine_feo = none;
     no_olivine.olivine_mgo = none;
-    QTest::newRow("no olivine: only the melting degree") << no_olivine << false << false << true
-                                                         << QByteArray();
+    QTest::newRow("no olivine: only the melting degree")
+        << no_olivine << false << false << true << QByteArray();
     pair_case no_pressure;
     no_pressure.pressure_gpa = none;
     QTest::newRow("no pressure") << no_pressure << true << false << true << QByteArray();
     pair_case infinite_temperature;
     infinite_temperature.temperature_c = std::numeric_limits<double>::infinity();
-    QTest::newRow("a temperature of inf") << infinite_temperature << true << false << true
-                                          << QByteArray();
+    QTest::newRow("a temperature of inf")
+        << infinite_temperature << true << false << true << QByteArray();
     pair_case no_olivine_aluminium;
     no_olivine_aluminium.olivine_al2o3 = 0.0;
-    QTest::newRow("olivine Al2O3 0: ln 0") << no_olivine_aluminium << false << false << true
-                                           << QByteArray();
+    QTest::newRow("olivine Al2O3 0: ln 0")
+        << no_olivine_aluminium << false << false << true << QByteArray();
     pair_case no_spinel_aluminium;
     no_spinel_aluminium.spinel_al2o3 = 0.0;
-    QTest::newRow("spinel Al2O3 0: kd undefined") << no_spinel_aluminium << false << false << true
-                                                  << QByteArray();
+    QTest::newRow("spinel Al2O3 0: kd undefined")
+        << no_spinel_aluminium << false << false << true << QByteArray();
     // 0.575 + 0.884 x 0.3645833 - 0.897 ln kd is not above 0 for kd >= e^(0.8972917/0.897).
     pair_case huge_kd;
     huge_kd.olivine_al2o3 = 120.0;
-    QTest::newRow("kd 3: the denominator is negative") << huge_kd << false << false << true
-                                                       << QByteArray();
+    QTest::newRow("kd 3: the denominator is negative")
+        << huge_kd << false << false << true << QByteArray();
 }
 
 void tst_olivine_spinel::undefined_values_are_nan()
@@ -166,9 +166,9 @@ void tst_olivine_spinel::undefined_values_are_nan()
     QFETCH(QByteArray, flags);
     const olivine_spinel_values values = computed(input);
     // Never an infinity: a value is a finite number or NaN.
-    for (const double value : {values.forsterite, values.kd, values.cr_number, values.coogan2014_c,
-                               values.wan2008_c, values.delta_fmq, values.temperature_c,
-                               values.hellebrand2001_percent})
+    for (const double value :
+         {values.forsterite, values.kd, values.cr_number, values.coogan2014_c, values.wan2008_c,
+          values.delta_fmq, values.temperature_c, values.hellebrand2001_percent})
         QVERIFY(!std::isinf(value));
     QCOMPARE(std::isfinite(values.coogan2014_c), temperatures);
     QCOMPARE(std::isfinite(values.wan2008_c), temperatures);
@@ -195,11 +195,13 @@ void tst_olivine_spinel::flags_outside_the_ranges_data()
     QTest::newRow("hotter: kd 0.005")
         << with([](pair_case &p) { p.olivine_al2o3 = 0.2; }) // 1496.8 °C, 1496.2 °C
         << QByteArray("Coogan2014:T>1450 Wan2008:T>1450 Ballhaus1991:T>1300");
-    QTest::newRow("Cr# 0.78") << with([](pair_case &p) {
-        p.spinel.cr = 1.5;
-        p.spinel.al = 0.42;
-    }) << QByteArray("Coogan2014:T<1250 Coogan2014:Cr#>0.69 Wan2008:T<1250 Wan2008:Cr#>0.69 "
-                     "Hellebrand2001:Cr#>0.60");
+    QTest::newRow("Cr# 0.78")
+        << with([](pair_case &p) {
+               p.spinel.cr = 1.5;
+               p.spinel.al = 0.42;
+           })
+        << QByteArray("Coogan2014:T<1250 Coogan2014:Cr#>0.69 Wan2008:T<1250 Wan2008:Cr#>0.69 "
+                      "Hellebrand2001:Cr#>0.60");
     QTest::newRow("Cr# 0.052") << with([](pair_case &p) {
         p.spinel.cr = 0.1;
         p.spinel.al = 1.82;
@@ -207,8 +209,10 @@ void tst_olivine_spinel::flags_outside_the_ranges_data()
     QTest::newRow("Cr# below 0") << with([](pair_case &p) {
         p.spinel.cr = -0.05;
         p.spinel.al = 1.97;
-    }) << QByteArray("Coogan2014:Cr#<0 Wan2008:Cr#<0.07 Ballhaus1991:T>1300 "
-                     "Hellebrand2001:Cr#<0.10");
+    })
+                                 << QByteArray(
+                                        "Coogan2014:Cr#<0 Wan2008:Cr#<0.07 Ballhaus1991:T>1300 "
+                                        "Hellebrand2001:Cr#<0.10");
     QTest::newRow("Fe3 0.12") << with([](pair_case &p) {
         p.spinel.fe3 = 0.12;
         p.spinel.al = 1.18;

@@ -27,11 +27,20 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 oxide_values morb_spinel()
 {
     oxide_values spinel;
-    const double oxides[oxide_slot_count] = {0.0,  0.248333333333333, 40.0986666666667,
-                                             27.1073333333333, 0.0, 0.0, 11.8053333333333,
-                                             0.168666666666667, 19.1316666666667,
-                                             0.0066666666666666, 0.0, 0.239,
-                                             0.0006666666666666, 0.0};
+    const double oxides[oxide_slot_count] = {0.0,
+                                             0.248333333333333,
+                                             40.0986666666667,
+                                             27.1073333333333,
+                                             0.0,
+                                             0.0,
+                                             11.8053333333333,
+                                             0.168666666666667,
+                                             19.1316666666667,
+                                             0.0066666666666666,
+                                             0.0,
+                                             0.239,
+                                             0.0006666666666666,
+                                             0.0};
     for (int i = 0; i < oxide_slot_count; ++i)
         spinel.set_value(i, oxides[i]);
     return spinel;
@@ -52,8 +61,8 @@ olivine_spinel_values values_of(const oxide_values &spinel, const olivine_oxides
 {
     const sample computed(spinel);
     const spinel_indices indices = indices_of(computed);
-    return olivine_spinel_of({computed.results().cation_proportions(), indices,
-                              spinel.value(Al2O3), olivine, pressure_gpa, none});
+    return olivine_spinel_of({computed.results().cation_proportions(), indices, spinel.value(Al2O3),
+                              olivine, pressure_gpa, none});
 }
 
 } // namespace
