@@ -55,6 +55,23 @@ struct page_layout {
     double em(double axis_fonts) const { return axis_fonts * axis_font * point; }
 };
 
+QFont font_of(const page_layout &page, double size_in_axis_fonts, bool bold = false,
+              bool italic = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, int(std::lround(page.em(size_in_axis_fonts)))));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// The legend's line of `group`: its name and its number of samples.
+QString legend_line(const diagram_look &look, const diagram_data &data, int group)
+{
+    return look.group_names.value(group) +
+           QStringLiteral(" (%1)").arg(data.group_sample_count(group));
+}
+
 page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
                       const diagram_look &look)
 {
@@ -72,28 +89,55 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     const double footer_height = look.footer ? page.em(1.5) : page.em(0.4);
     page.title_band = QRectF(0, 0, width, title_height);
     page.footer_band = QRectF(0, height - footer_height, width, footer_height);
-    const double legend_width = look.group_names.isEmpty()
-                                    ? 0.0
-                                    : std::min(std::max(0.24 * width, page.em(10.0)), 0.35 * width);
-    page.plot_region =
-        QRectF(0, title_height, width - legend_width, height - title_height - footer_height);
-
+    // As wide as its longest line (the marker, the name and the count), within a third of the
+    // page; a longer name is cut short with an ellipsis.
+    double legend_width = 0.0;
+    if (!look.group_names.isEmpty()) {
+        const QFontMetricsF metrics(font_of(page, small_font));
+        double widest = 0.0;
+        for (int group = 0; group < look.group_names.size(); ++group)
+            widest = std::max(widest, metrics.horizontalAdvance(legend_line(look, data, group)));
+        legend_width = std::min(std::max(page.em(2.2) + widest, page.em(5.0)), 0.35 * width);
+    }
     // Room for the tick labels, the corner names and the axis titles around the plot.
     const bool triangle = data.kind() == diagram_kind::cr_al_fe3;
     const QMarginsF margins =
         triangle ? QMarginsF(page.em(3.6), page.em(1.6), page.em(4.2), page.em(3.2))
                  : QMarginsF(page.em(4.6), page.em(0.8), page.em(1.2), page.em(3.2));
-    const QRectF room = page.plot_region.marginsRemoved(margins);
-    const double side =
-        std::max(0.0, triangle ? std::min(room.width(), room.height() / triangle_height)
-                               : std::min(room.width(), room.height()));
-    // The triangle is equilateral; a bivariate plot may be a third wider than high.
-    const QSizeF area = triangle ? QSizeF(side, side * triangle_height)
-                                 : QSizeF(std::min(room.width(), side * 4.0 / 3.0), side);
-    page.plot_area = QRectF(room.center() - QPointF(area.width(), area.height()) / 2.0, area);
-    if (legend_width > 0)
+    // The plot beside a legend strip of `strip` (none: 0), centred in the room left.
+    const auto place_plot = [&](double strip) {
+        page.plot_region =
+            QRectF(0, title_height, width - strip, height - title_height - footer_height);
+        const QRectF room = page.plot_region.marginsRemoved(margins);
+        const double side =
+            std::max(0.0, triangle ? std::min(room.width(), room.height() / triangle_height)
+                                   : std::min(room.width(), room.height()));
+        // The triangle is equilateral; a bivariate plot may be a third wider than high.
+        const QSizeF area = triangle ? QSizeF(side, side * triangle_height)
+                                     : QSizeF(std::min(room.width(), side * 4.0 / 3.0), side);
+        page.plot_area = QRectF(room.center() - QPointF(area.width(), area.height()) / 2.0, area);
+        return room;
+    };
+    const QRectF room = place_plot(0.0);
+    bool legend_in_corner = false;
+    if (triangle && legend_width > 0) {
+        // The triangle leaves the top right corner free: the legend goes there when it clears
+        // the right edge and its tick labels, the triangle moved to the left of the room.
+        page.plot_area.moveLeft(room.left());
+        const double legend_height = look.group_names.size() * page.em(1.6);
+        const double edge_at_legend_foot =
+            page.plot_area.center().x() + legend_height / std::sqrt(3.0) + page.em(2.8);
+        legend_in_corner = legend_height <= page.plot_area.height() &&
+                           edge_at_legend_foot <= width - legend_width;
+    }
+    if (legend_in_corner)
+        page.legend_area = QRectF(width - legend_width, page.plot_area.top(),
+                                  legend_width - page.em(0.5), page.plot_area.height());
+    else if (legend_width > 0) {
+        place_plot(legend_width);
         page.legend_area = QRectF(page.plot_region.right(), page.plot_area.top(),
                                   legend_width - page.em(0.5), page.plot_area.height());
+    }
 
     page.window = look.window.isValid() ? look.window : default_plot_window(data, look);
     page.reversed_x = data.kind() == diagram_kind::cr_mg && look.reverse_mg;
@@ -118,15 +162,6 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     return page;
 }
 
-QFont font_of(const page_layout &page, double size_in_axis_fonts, bool bold = false,
-              bool italic = false)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, int(std::lround(page.em(size_in_axis_fonts)))));
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 // Draws `text` next to `anchor` as `alignment` says: Qt::AlignLeft puts the text's left edge on
 // the anchor, Qt::AlignRight its right edge, and so on.
@@ -452,9 +487,18 @@ void draw_page(QPainter &painter, const diagram_canvas &canvas, const diagram_da
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (look.title) {
         painter.setPen(ink);
-        painter.setFont(font_of(page, title_font, true));
-        draw_text_at(painter, page.title_band.center(), Qt::AlignCenter,
-                     diagram_title(data.kind()));
+        // A long title (the Fe-bivariate diagram's) is set smaller until it fits the page.
+        const QString title = diagram_title(data.kind());
+        double size = title_font;
+        QFont font = font_of(page, size, true);
+        while (size > small_font &&
+               QFontMetricsF(font, painter.device()).horizontalAdvance(title) >
+                   page.canvas.width() - page.em(1.0)) {
+            size -= 0.05;
+            font = font_of(page, size, true);
+        }
+        painter.setFont(font);
+        draw_text_at(painter, page.title_band.center(), Qt::AlignCenter, title);
     }
 
     const bool triangle = data.kind() == diagram_kind::cr_al_fe3;
