@@ -61,12 +61,13 @@ void write_result_row(const sample &specimen, const output_options &options, row
             cells.template number<3>(specimen.value(i));
     });
     const auto spacer = [&row] { row.compilation_cells(1, [](auto &cells) { cells.spacer(); }); };
-    // An empty cell under the section title, then the values.
-    const auto values_section = [&row](int item, int count, const auto &value) {
-        row.section_cells(item, 1 + count, [&](auto &cells) {
+    // A spacer, an empty cell under the section title, then the values.
+    const auto values_section = [&row, &spacer](int item, const auto &values) {
+        spacer();
+        row.section_cells(item, 1 + values.count(), [&](auto &cells) {
             cells.empty();
-            for (int i = 0; i < count; ++i)
-                cells.template number<3>(value(i));
+            for (int i = 0; i < values.count(); ++i)
+                cells.template number<3>(values.value(i));
         });
     };
 
@@ -74,26 +75,15 @@ void write_result_row(const sample &specimen, const output_options &options, row
         if (!option_set(options, item))
             continue;
         switch (item) {
-        case output_option::fe2o3: {
-            spacer();
-            const oxide_values &oxides = results.oxides();
-            values_section(item, oxide_values::slot_count, [&](int i) { return oxides.value(i); });
+        case output_option::fe2o3:
+            values_section(item, results.oxides());
             break;
-        }
-        case output_option::cation_proportions: {
-            spacer();
-            const cation_values &cations = results.cation_proportions();
-            values_section(item, cation_values::slot_count,
-                           [&](int i) { return cations.value(i); });
+        case output_option::cation_proportions:
+            values_section(item, results.cation_proportions());
             break;
-        }
-        case output_option::end_members: {
-            spacer();
-            const end_member_values &end_members = results.end_members();
-            values_section(item, end_member_values::slot_count,
-                           [&](int i) { return end_members.value(i); });
+        case output_option::end_members:
+            values_section(item, results.end_members());
             break;
-        }
         case output_option::prisms: {
             // A sample fills the group of its own prism; the other group shows an empty
             // prism. Each group: a spacer, an empty cell under the group's title, the

@@ -15,10 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 class tst_diagram_save_faults : public QObject
 {
     Q_OBJECT
@@ -68,19 +64,10 @@ void tst_diagram_save_faults::write_faults_lose_nothing()
         informative = box.informativeText();
         box.accept();
     });
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    if (fault.file_size_limit > 0) {
-        // Ignored, the signal of a write past the limit would end the test instead.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
     {
-        const refused_renames refusals(fault);
+        const write_fault_conditions conditions(fault);
         diagrams.save_into(folder);
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
 
     const bool succeeded = fault.failing_suffix.isEmpty();
     if (succeeded) {

@@ -18,10 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace
 {
 
@@ -272,20 +268,11 @@ void tst_run_workflow_faults::write_faults_lose_nothing()
     MainWindow window;
     window.show();
     user_script script(input, {"choose", "ok 111111", "ok"});
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    if (fault.file_size_limit > 0) {
-        // Ignored, the signal of a write past the limit would end the test instead.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
     QStringList seen;
     {
-        const refused_renames refusals(fault);
+        const write_fault_conditions conditions(fault);
         seen = script.play_from_open_button(window);
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(seen, expected_seen);
     if (succeeded)
         QCOMPARE(script.results_files(), result_names(fault.input_name, files).join('\n') + '\n');

@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -127,6 +130,30 @@ refused_renames::refused_renames(const write_fault &fault)
 refused_renames::~refused_renames()
 {
     replace_placement_rename(nullptr);
+}
+
+write_fault_conditions::write_fault_conditions(const write_fault &fault) : refusals_(fault)
+{
+    if (fault.file_size_limit <= 0)
+        return;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{rlim_t(fault.file_size_limit), before.rlim_max};
+    limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    limit_before_ = before.rlim_cur;
+    if (!limited_)
+        QTest::qFail("cannot set the file size limit", __FILE__, __LINE__);
+}
+
+write_fault_conditions::~write_fault_conditions()
+{
+    if (!limited_)
+        return;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(limit_before_);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 fault_file_set run_result_files(const QString &expected_folder)

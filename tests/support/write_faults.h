@@ -82,6 +82,24 @@ public:
     refused_renames &operator=(const refused_renames &) = delete;
 };
 
+// While it exists, this process meets what `fault` sets up outside the folder: its file size
+// limit (the signal of a write past it ignored, so that the write fails instead of ending the
+// test) and its refused renames.
+class write_fault_conditions
+{
+public:
+    explicit write_fault_conditions(const write_fault &fault);
+    ~write_fault_conditions();
+
+    write_fault_conditions(const write_fault_conditions &) = delete;
+    write_fault_conditions &operator=(const write_fault_conditions &) = delete;
+
+private:
+    refused_renames refusals_;
+    bool limited_ = false;
+    unsigned long long limit_before_ = 0; // rlim_t
+};
+
 // For a test's _data(): the column "fault" and one row per fault among the files of `files`,
 // named after it, in table order. The row holds the fault itself, so no row can name a fault
 // that is not there.
