@@ -1,6 +1,7 @@
 #include "chemistry/side_values.h"
 #include "input/csv_reader.h"
 #include "input/side_columns.h"
+#include "input/uncertainty_header.h"
 
 #include <QtTest>
 
@@ -62,8 +63,9 @@ void tst_side_columns::header_cells()
         return;
     QCOMPARE(meaning.rank, rank);
     QCOMPARE(meaning.conversion != value_conversion::none, converted);
-    // Never a column of the spinel's.
+    // Never a column of the spinel's, nor the 1σ of one.
     QCOMPARE(meaning_of_header_cell(cell).slot, -1);
+    QCOMPARE(meaning_of_uncertainty_header(cell).slot, -1);
 }
 
 void tst_side_columns::values_travel_with_their_rows_data()
