@@ -159,7 +159,8 @@ void MainWindow::run_on_file(const QString &input_path)
         // unreadable since it was listed); ending without a word would leave the user waiting
         // for a run that never happened.
         if (!input_path.isEmpty())
-            show_message(QString::fromLatin1(run_texts::cannot_open));
+            show_failure(run_texts::cannot_open, outcome.failed_path + QStringLiteral(": ") +
+                                                     outcome.reason);
         return;
     case run_status::stream_without_folder:
         return show_failure(run_texts::cannot_open,

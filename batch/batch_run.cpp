@@ -49,7 +49,11 @@ QString failure_message(const run_outcome &outcome)
     case run_status::written:
         break;
     case run_status::cannot_open:
-        return QString::fromLatin1(run_texts::cannot_open_for_reading);
+        // The path is the message's prefix ("FILE: ").
+        return outcome.reason.isEmpty()
+                   ? QString::fromLatin1(run_texts::cannot_open_for_reading)
+                   : QStringLiteral("%1: %2").arg(
+                         QString::fromLatin1(run_texts::cannot_open_for_reading), outcome.reason);
     case run_status::stream_without_folder:
         return QString::fromLatin1(run_texts::not_a_regular_file);
     case run_status::format_error:

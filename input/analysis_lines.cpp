@@ -45,6 +45,31 @@ void decode_ascii(const char *bytes, int size, QString &line)
         characters[i] = QLatin1Char(bytes[i]);
 }
 
+enum class utf16_order { none, little_endian, big_endian };
+
+// The byte order of UTF-16 text without a byte-order mark, told from its first bytes: the text
+// of an analysis file is mostly ASCII, whose characters have a NUL byte in every other place,
+// the high byte (second in little-endian order, first in big-endian order), and none in the
+// other. Text in any 8-bit encoding has no NUL byte in it at all.
+utf16_order utf16_order_without_mark(const QByteArray &start)
+{
+    const int pairs = std::min(int(start.size()), 4096) / 2;
+    if (pairs < 2)
+        return utf16_order::none;
+    int nul_first = 0;
+    int nul_second = 0;
+    for (int i = 0; i < pairs; ++i) {
+        nul_first += start[2 * i] == '\0' ? 1 : 0;
+        nul_second += start[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    // Most characters ASCII, and no character U+0000 or one of the form U+xx00.
+    if (nul_second * 10 >= pairs * 9 && nul_first == 0)
+        return utf16_order::little_endian;
+    if (nul_first * 10 >= pairs * 9 && nul_second == 0)
+        return utf16_order::big_endian;
+    return utf16_order::none;
+}
+
 } // namespace
 
 analysis_lines::analysis_lines(QIODevice &device, int line_limit)
@@ -144,12 +169,16 @@ bool analysis_lines::read_chunk()
         if (encoding_known_)
             return read > 0;
         encoding_known_ = true;
-        const bool little_endian = buffer_.startsWith("\xFF\xFE");
-        if (!little_endian && !buffer_.startsWith("\xFE\xFF"))
+        const bool with_mark = buffer_.startsWith("\xFF\xFE") || buffer_.startsWith("\xFE\xFF");
+        const utf16_order order =
+            with_mark ? (buffer_.startsWith("\xFF\xFE") ? utf16_order::little_endian
+                                                         : utf16_order::big_endian)
+                      : utf16_order_without_mark(buffer_);
+        if (order == utf16_order::none)
             return read > 0;
         // A UTF-16 file: from here on every chunk is turned into UTF-8 as it is read.
-        utf16_ = std::make_unique<utf16_to_utf8>(!little_endian);
-        const QByteArray first_chunk = buffer_.mid(2);
+        utf16_ = std::make_unique<utf16_to_utf8>(order == utf16_order::big_endian);
+        const QByteArray first_chunk = buffer_.mid(with_mark ? 2 : 0);
         buffer_.clear();
         utf16_->convert(first_chunk.constData(), first_chunk.size(), buffer_);
         return true;

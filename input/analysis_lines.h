@@ -17,7 +17,9 @@ class utf16_to_utf8;
 // programs), and loses its trailing characters that QChar::isPrint() calls not printable (CR,
 // TAB, other control and format characters). A UTF-8 byte-order mark at the start of the file
 // is dropped. A file that starts with a UTF-16 byte-order mark (FF FE or FE FF, the "Unicode
-// text" of spreadsheets) is decoded as UTF-16 in that byte order, as it is read. The input ends
+// text" of spreadsheets) is decoded as UTF-16 in that byte order, as it is read; so is a file
+// without the mark whose first bytes have a NUL byte in every other place, as the mostly ASCII
+// text of an analysis file has in UTF-16 (the NUL bytes first: big-endian). The input ends
 // at the end of the file or at a line that begins with a NUL byte (a NUL character in UTF-16); a
 // blank line does not end it, it is taken as an empty line.
 //

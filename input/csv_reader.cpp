@@ -1,18 +1,70 @@
 #include "input/csv_reader.h"
 
 #include "input/text_rows.h"
+#include "workbook/workbook_limits.h"
 #include "workbook/workbook_reader.h"
 #include "workbook/workbook_rows.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+
+namespace
+{
+
+// Why a file that starts as `start` does is refused whatever it holds, or an empty string: the
+// compound file of Office before 2007, which an encrypted .xlsx is too, is no table Tolvane
+// reads.
+QString refusal_for(QIODevice &start)
+{
+    static const QByteArray compound_file_signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (start.peek(8) != compound_file_signature)
+        return QString();
+    return QStringLiteral(
+        "an encrypted workbook or a legacy Excel file (.xls); save it as .xlsx or CSV");
+}
+
+} // namespace
 
 csv_reader::csv_reader(const QString &path, message_callback on_message)
     : file_(path), reading_(std::move(on_message))
 {
     // No text-mode translation: a CR before the LF is left for the line stripping.
     open_ = !path.isEmpty() && file_.open(QIODevice::ReadOnly);
+    if (!open_)
+        open_error_ = QFileInfo(path).isDir() ? qt_error_string(EISDIR)
+                      : path.isEmpty()        ? qt_error_string(ENOENT)
+                                              : file_.errorString();
     workbook_ = open_ && workbook_reader::is_zip_archive(path);
+    if (open_ && !file_.isSequential())
+        refusal_ = refusal_for(file_);
+}
+
+void csv_reader::take_stream()
+{
+    if (!open_ || !file_.isSequential() || piped_bytes_)
+        return;
+    // A stream cannot be looked into and read again: it is read whole (within the workbook's
+    // cap when it is one), and told by its content like a file.
+    piped_bytes_ = std::make_unique<QBuffer>();
+    piped_bytes_->setData(file_.read(workbook_limit::file_bytes + 1));
+    const QByteArray &bytes = piped_bytes_->data();
+    workbook_ = bytes.startsWith(QByteArray("PK\x03\x04", 4));
+    if (workbook_ && bytes.size() > workbook_limit::file_bytes)
+        workbook_error_ = QStringLiteral("the workbook file is larger than %1 MiB")
+                              .arg(workbook_limit::file_bytes / (1024 * 1024));
+    else if (!workbook_)
+        piped_bytes_->buffer().append(file_.readAll());
+    piped_bytes_->open(QIODevice::ReadOnly);
+    refusal_ = refusal_for(*piped_bytes_);
+}
+
+bool csv_reader::is_workbook()
+{
+    take_stream();
+    return workbook_;
 }
 
 // Here, where the workbook classes are complete.
@@ -25,6 +77,7 @@ bool csv_reader::is_open() const
 
 QStringList csv_reader::sheet_names()
 {
+    take_stream();
     if (!workbook_ || !open_workbook())
         return QStringList();
     return workbook_reader_->sheet_names();
@@ -41,9 +94,11 @@ void csv_reader::set_sheet(const QString &name_or_number)
 
 bool csv_reader::open_workbook()
 {
-    if (!workbook_reader_) {
+    if (!workbook_reader_ && workbook_error_.isEmpty()) {
         workbook_reader_ = std::make_unique<workbook_reader>();
-        if (!workbook_reader_->open(file_.fileName()))
+        const bool opened = piped_bytes_ ? workbook_reader_->open_bytes(piped_bytes_->data())
+                                         : workbook_reader_->open(file_.fileName());
+        if (!opened)
             workbook_error_ = workbook_reader_->error();
     }
     return workbook_error_.isEmpty();
@@ -128,6 +183,7 @@ bool csv_reader::read_each_analysis(const analysis_callback &on_analysis, bool t
 
 qint64 csv_reader::row_count_hint()
 {
+    take_stream();
     return workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
 }
 
@@ -149,6 +205,8 @@ bool csv_reader::semicolon_separated() const
 
 QString csv_reader::failure_reason() const
 {
+    if (!refusal_.isEmpty())
+        return refusal_;
     if (!workbook_error_.isEmpty())
         return workbook_error_;
     if (!sheet_error_.isEmpty())
@@ -158,7 +216,8 @@ QString csv_reader::failure_reason() const
 
 bool csv_reader::read_rows(const analysis_reading::row_callback &on_row, bool tell_user)
 {
-    if (!open_) {
+    take_stream();
+    if (!open_ || !refusal_.isEmpty()) {
         reading_.clear();
         return false;
     }
@@ -169,17 +228,9 @@ bool csv_reader::read_rows(const analysis_reading::row_callback &on_row, bool te
         }
         return reading_.read_rows(*sheet_rows_, on_row, tell_user);
     }
-    QIODevice *device = &file_;
     // The header row may only be known at the end of the input, and the question on empty
-    // cells goes back to a row already read: a pipe is kept whole.
-    if (file_.isSequential()) {
-        if (!piped_bytes_) {
-            piped_bytes_ = std::make_unique<QBuffer>();
-            piped_bytes_->setData(file_.readAll());
-            piped_bytes_->open(QIODevice::ReadOnly);
-        }
-        device = piped_bytes_.get();
-    }
+    // cells goes back to a row already read: a pipe is kept whole (see the constructor).
+    QIODevice *device = piped_bytes_ ? static_cast<QIODevice *>(piped_bytes_.get()) : &file_;
     text_rows rows(*device);
     return reading_.read_rows(rows, on_row, tell_user);
 }

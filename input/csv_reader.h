@@ -41,9 +41,14 @@ public:
 
     bool is_open() const;
 
-    // Whether the open file is an Excel workbook (a ZIP archive); false for a text file, a pipe
-    // and a file that is not open.
-    bool is_workbook() const { return workbook_; }
+    // Why the file did not open, in the system's words ("No such file or directory", "Is a
+    // directory", "Permission denied"); empty when it is open.
+    QString open_error() const { return open_error_; }
+
+    // Whether the open file is an Excel workbook (a ZIP archive), told by its content; false for
+    // a text file and a file that is not open. A stream is read whole first (a workbook within
+    // its cap).
+    bool is_workbook();
 
     // A workbook's worksheet names in tab order, to choose from; empty for a text file, and
     // for a workbook that cannot be read, with the reason in failure_reason().
@@ -127,12 +132,17 @@ private:
 
     // Opens the workbook once; false, with workbook_error_ set, when it cannot be read.
     bool open_workbook();
+    // A stream (a pipe, /dev/stdin) is read whole, once, before it is first looked at.
+    void take_stream();
     // Reads the chosen sheet into sheet_rows_ once; false, with workbook_error_ or sheet_error_
     // set, when the workbook or the sheet cannot be read.
     bool load_sheet();
 
     QFile file_;
     bool open_ = false;
+    QString open_error_;
+    // Why the file is refused whatever its rows (an Office compound file); empty otherwise.
+    QString refusal_;
     // A pipe cannot be read twice: its bytes are kept here on the first pass.
     std::unique_ptr<QBuffer> piped_bytes_;
     analysis_reading reading_;

@@ -134,6 +134,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
         run_outcome failed;
         if (!reader.is_open()) {
             failed.status = run_status::cannot_open;
+            failed.reason = reader.open_error();
             error = failure_message(failed);
         } else {
             if (!reader.is_workbook() && !sheet.empty())

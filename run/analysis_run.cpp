@@ -287,6 +287,15 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     outcome.items = request.items;
 
     csv_reader reader(request.input_path, steps.on_message);
+    if (!reader.is_open()) {
+        outcome.failed_path = request.input_path;
+        outcome.reason = reader.open_error();
+        return ended(outcome, run_status::cannot_open);
+    }
+    // Refused before it is read: a stream without a folder for its results.
+    const bool regular = is_regular_input_file(request.input_path);
+    if (!regular && request.output_dir.isEmpty())
+        return ended(outcome, run_status::stream_without_folder);
     // A workbook is told by its content, not its name. A workbook that cannot be read lists no
     // sheet and fails below with the reason.
     const bool workbook = reader.is_workbook();
@@ -298,11 +307,6 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     } else if (!request.sheet.isEmpty() && steps.on_message) {
         steps.on_message(QString::fromLatin1(run_texts::sheet_of_a_text_file));
     }
-    if (!reader.is_open())
-        return ended(outcome, run_status::cannot_open);
-    const bool regular = is_regular_input_file(request.input_path);
-    if (!regular && request.output_dir.isEmpty())
-        return ended(outcome, run_status::stream_without_folder);
     reader.set_empty_cells(request.empty_cell_rule);
     reader.set_states_sigmas(request.stated_sigmas);
     if (steps.ask_about_empty_cells)

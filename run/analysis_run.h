@@ -113,7 +113,8 @@ enum class run_status {
 
 struct run_outcome {
     run_status status = run_status::cannot_open;
-    // The file a write_error concerns, and why (the system's words); why a format_error.
+    // The file a write_error or cannot_open concerns, and why (the system's words); why a
+    // format_error.
     QString failed_path;
     QString reason;
     // Known once the file is read: the base path of the result files and the input's

@@ -31,7 +31,9 @@ QStringList result_files_in(const QString &folder)
 }
 
 const QString format_error = "message: Error, the format file is invalid or unsupported";
-const QString open_error = "message: Error, the input file cannot be opened for reading.";
+// FOLDER stands for the input's folder, as in expected_seen.
+const QString open_error =
+    "message: Error, the input file cannot be opened for reading. | FOLDER/a.csv: ";
 const QString write_error = "message: Error, unable to write to output file.";
 // The buttons under a write failure.
 const QString choose_folder_offered = " [OK | Choose Folder…]";
@@ -78,15 +80,18 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
 
     QTest::newRow("input deleted between the file dialog and reading")
         << "two samples"
-        << "input deleted once chosen" << QStringList{"file dialog", open_error} << QStringList{}
+        << "input deleted once chosen"
+        << QStringList{"file dialog", open_error + "No such file or directory"} << QStringList{}
         << 0;
     QTest::newRow("input replaced by a folder between the file dialog and reading")
         << "two samples"
-        << "input replaced by a folder once chosen" << QStringList{"file dialog", open_error}
+        << "input replaced by a folder once chosen"
+        << QStringList{"file dialog", open_error + "Is a directory"}
         << QStringList{} << 0;
     QTest::newRow("input made unreadable between the file dialog and reading")
         << "two samples"
-        << "input made unreadable once chosen" << QStringList{"file dialog", open_error}
+        << "input made unreadable once chosen"
+        << QStringList{"file dialog", open_error + "Permission denied"}
         << QStringList{} << 0;
     QTest::newRow("folder replaced by a file while the options are chosen")
         << "two samples"
@@ -119,8 +124,14 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
                                          "(\"0.4\xC3\x83\")."),
                        "options 000001", "results"}
         << all_results << 2;
-    QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << read_and_written << all_results << 2;
+    for (const char *kind : {"UTF-16", "UTF-16BE without a byte-order mark"})
+        QTest::newRow(kind) << kind << "" << read_and_written << all_results << 2;
+    QTest::newRow("a legacy or encrypted Excel file: said so")
+        << "OLE compound file"
+        << ""
+        << QStringList{"file dialog", format_error + " | an encrypted workbook or a legacy Excel "
+                                                     "file (.xls); save it as .xlsx or CSV"}
+        << QStringList{} << 0;
     QTest::newRow("NUL byte inside a row: asked, stopped there, warned")
         << "NUL inside a row"
         << ""

@@ -187,11 +187,11 @@ void tst_batch_run::bad_file_among_good_ones()
     QCOMPARE(run.out, lines({"first_TLV_CompilationData.csv", "first_Fe2O3.csv",
                              "last_TLV_CompilationData.csv", "last_Fe2O3.csv"}));
     QCOMPARE(run.err,
-             lines({"absent.csv: cannot open for reading",
+             lines({"absent.csv: cannot open for reading: No such file or directory",
                     QString("grains.csv: ") + format_error +
                         ": no header row: no line names the sample column and an oxide, or "
                         "three oxides",
-                    "folder.csv: cannot open for reading"}));
+                    "folder.csv: cannot open for reading: Is a directory"}));
     QVERIFY(!QFile::exists(work.filePath("grains_TLV_CompilationData.csv")));
 }
 

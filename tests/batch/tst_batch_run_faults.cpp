@@ -143,13 +143,16 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
 
     QTest::newRow("input missing")
         << ""
-        << "input missing" << 1 << QStringList{open_error} << none << none << 0;
+        << "input missing" << 1 << QStringList{open_error + ": No such file or directory"} << none
+        << none << 0;
     QTest::newRow("input without read permission")
         << "two samples"
-        << "input unreadable" << 1 << QStringList{open_error} << none << none << 0;
+        << "input unreadable" << 1 << QStringList{open_error + ": Permission denied"} << none
+        << none << 0;
     QTest::newRow("input is a folder")
         << ""
-        << "input is a folder" << 1 << QStringList{open_error} << none << none << 0;
+        << "input is a folder" << 1 << QStringList{open_error + ": Is a directory"} << none << none
+        << 0;
     QTest::newRow("output folder under a file")
         << "two samples"
         << "output folder under a file" << 1
@@ -184,9 +187,15 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
                                          "as 0, the first at line 3 in column Al2O3 "
                                          "(\"0.4\xC3\x83\").")}
         << all_written << sorted(all_written) << 2;
-    QTest::newRow("UTF-16 file") << "UTF-16"
-                                 << "" << 0 << QStringList{} << all_written << sorted(all_written)
-                                 << 2;
+    for (const char *kind : {"UTF-16", "UTF-16BE without a byte-order mark"})
+        QTest::newRow(kind) << kind << "" << 0 << QStringList{} << all_written
+                            << sorted(all_written) << 2;
+    QTest::newRow("a legacy or encrypted Excel file: said so")
+        << "OLE compound file"
+        << "" << 1
+        << QStringList{format_error + ": an encrypted workbook or a legacy Excel file (.xls); "
+                                      "save it as .xlsx or CSV"}
+        << none << none << 0;
     QTest::newRow("NUL byte inside a row: warned where reading stopped")
         << "NUL inside a row"
         << "" << 0

@@ -36,6 +36,7 @@ private slots:
     void results_workbook_holds_the_csv_numbers();
     void damaged_workbook_refused();
     void text_named_xlsx_stays_text();
+    void workbook_through_a_stream();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -179,6 +180,30 @@ void tst_batch_workbooks::text_named_xlsx_stays_text()
     QCOMPARE(run.exit_code, 0);
     // Named as a text file is: less its last four characters.
     QCOMPARE(run.out, QByteArray("run1._TLV_CompilationData.csv\nrun1._Fe2O3.csv\n"));
+}
+
+// A workbook piped in is told by its content as a file is, and gives the same results.
+void tst_batch_workbooks::workbook_through_a_stream()
+{
+    QTemporaryDir work;
+    QVERIFY(write_example_workbook(work.filePath("run1.xlsx")));
+    QVERIFY(QDir(work.path()).mkpath("piped"));
+    QProcess tool;
+    tool.setWorkingDirectory(work.path());
+    tool.setStandardInputFile(work.filePath("run1.xlsx"));
+    tool.start(TOLVANE_BATCH_PATH,
+               {"--items", "fe2o3", "--sheet", "Microprobe", "--output-dir", "piped", "/dev/stdin"});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const tool_run from_file =
+        run_tool({"--items", "fe2o3", "--sheet", "Microprobe", "run1.xlsx"}, work.path());
+    QCOMPARE(from_file.exit_code, 0);
+    // The same messages, each under the name given.
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).replace("/dev/stdin:", "run1.xlsx:"),
+             QString::fromUtf8(from_file.err));
+    for (const char *suffix : {"_TLV_CompilationData.csv", "_Fe2O3.csv"})
+        QCOMPARE(file_bytes(work.filePath(QString("piped/stdin") + suffix)),
+                 file_bytes(work.filePath(QString("run1") + suffix)));
 }
 
 QTEST_GUILESS_MAIN(tst_batch_workbooks)

@@ -115,16 +115,22 @@ bool write_fault_input(const QString &kind, const QString &path)
         return write_all(file, header + ",note\n" + name_broken + ",\xc3\x28\n" + number_broken +
                                    ",\xed\xa0\x80\n");
     }
-    if (kind == "UTF-16") {
+    if (kind == "UTF-16" || kind == "UTF-16BE without a byte-order mark") {
         const QString text =
             QString::fromLatin1(header + "\n" + chromite + "\n" + magnetite + "\n");
-        QByteArray utf16("\xff\xfe");
+        const bool big_endian = kind != "UTF-16";
+        QByteArray utf16 = big_endian ? QByteArray() : QByteArray("\xff\xfe");
         for (const QChar c : text) {
-            utf16 += char(c.unicode() & 0xff);
-            utf16 += char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xff);
+            const char high = char(c.unicode() >> 8);
+            utf16 += big_endian ? high : low;
+            utf16 += big_endian ? low : high;
         }
         return write_all(file, utf16);
     }
+    if (kind == "OLE compound file")
+        return write_all(file, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+                                   QByteArray(504, '\0'));
     if (kind == "NUL inside a row") {
         QByteArray cut = magnetite;
         cut.replace("Mag-1", QByteArray("Mag\0-0", 6));

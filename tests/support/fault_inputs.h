@@ -15,6 +15,9 @@
 //   "100000 columns"     the oxide columns after 99985 others; three good rows
 //   "invalid UTF-8"      stray bytes in a name, a note and an oxide cell; two rows
 //   "UTF-16"             a spreadsheet's "Unicode text": UTF-16 with a byte-order mark
+//   "UTF-16BE without a byte-order mark"  the same text in big-endian order, without the mark
+//   "OLE compound file"  the header of an Office compound file (a legacy .xls, an encrypted
+//                        .xlsx)
 //   "NUL inside a row"   a good row, a row cut short by a NUL byte, then a good row
 //   "CR-only line ends"  three lines ended by CR alone, so one line for the reader
 //   "header only"        the header row and nothing else
