@@ -117,6 +117,9 @@ public:
     // decimal points.
     bool semicolon_separated() const;
 
+    // The columns of the last read's header, and what its rows held (analysis_columns).
+    const analysis_columns &columns() const { return reading_.columns(); }
+
     // Why the last read built no sample ("the file is empty", "line 4: the MnO cell is
     // empty", a damaged workbook or a missing sheet, in a workbook line N is row N); empty
     // after a read that built one, and when the file is not open.

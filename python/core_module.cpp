@@ -18,6 +18,7 @@
 #include "run/result_columns.h"
 #include "run/run_texts.h"
 #include "run/table_computation.h"
+#include "uncertainty/oxide_sigma.h"
 #include "uncertainty/quality_flags.h"
 #include "uncertainty_binding.h"
 
@@ -28,7 +29,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,8 +120,101 @@ private:
     std::unique_ptr<double[]> values_;
 };
 
+// What the rows of a file state of their oxides' uncertainty beyond the model: for each oxide
+// that some rows state it of, a column of its 1σ in wt.% ("_1s") or in per cent of the value
+// ("_err%", where the file's 1σ column is relative), 0 where the oxide was not analysed (an empty
+// cell read as 0), NaN where the model's applies; and the oxides that no row analysed (no column
+// in the file), which need no column. Columns are made as the rows need them.
+class stated_sigma_columns
+{
+public:
+    void add(const stated_sigmas &stated)
+    {
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            const auto k = std::size_t(slot);
+            const sigma_source source = stated.source[k];
+            std::vector<double> &column = values_[k];
+            if (source == sigma_source::model) {
+                if (!column.empty())
+                    column.push_back(std::numeric_limits<double>::quiet_NaN());
+                continue;
+            }
+            if (column.empty())
+                column.assign(rows_, std::numeric_limits<double>::quiet_NaN());
+            if (source == sigma_source::relative_percent)
+                relative_[k] = true;
+            if (source == sigma_source::not_analysed)
+                ++not_analysed_rows_[k];
+            column.push_back(source == sigma_source::not_analysed ? 0.0 : stated.value[k]);
+        }
+        ++rows_;
+    }
+
+    // Oxide `slot` has no column in the file: no row analysed it.
+    void set_not_in_file(int slot) { not_in_file_[std::size_t(slot)] = true; }
+
+    std::size_t rows() const { return rows_; }
+
+    // ((name, values) of each column made, the labels of the oxides no row analysed), in oxide
+    // order.
+    py::tuple take_columns()
+    {
+        py::list columns;
+        py::list not_analysed;
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            std::vector<double> &values = values_[std::size_t(slot)];
+            if (not_in_file_[std::size_t(slot)])
+                not_analysed.append(oxide_label[slot]);
+            if (values.empty())
+                continue;
+            if (not_analysed_rows_[std::size_t(slot)] == rows_) {
+                not_analysed.append(oxide_label[slot]);
+            } else {
+                const std::string name = std::string(oxide_label[slot]) +
+                                         (relative_[std::size_t(slot)] ? "_err%" : "_1s");
+                columns.append(py::make_tuple(
+                    name, py::array_t<double>(py::ssize_t(values.size()), values.data())));
+            }
+            std::vector<double>().swap(values);
+        }
+        return py::make_tuple(columns, not_analysed);
+    }
+
+private:
+    std::size_t rows_ = 0;
+    std::array<std::vector<double>, oxide_slot_count> values_;
+    std::array<bool, oxide_slot_count> relative_{};
+    std::array<std::size_t, oxide_slot_count> not_analysed_rows_{};
+    std::array<bool, oxide_slot_count> not_in_file_{};
+};
+
+// What the rows that `reader` has read state of their oxides' uncertainty, into `sigmas`: the
+// oxides without a column, and, when the file has 1σ columns or empty cells read as 0, each
+// row's statement, from a second, silent pass (the first pass does without it: it costs every
+// row of every file). False when the second pass reads other than `rows` rows.
+bool read_stated_sigmas(csv_reader &reader, std::size_t rows, stated_sigma_columns &sigmas)
+{
+    const analysis_columns &columns = reader.columns();
+    bool rows_state_more = columns.empty_cells_read_as_zero().count > 0;
+    for (int slot = 0; slot < oxide_slot_count; ++slot)
+        rows_state_more = rows_state_more || columns.uncertainty_column_position(slot) > 0;
+    if (!rows_state_more) {
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            if (columns.column(slot) < 1)
+                sigmas.set_not_in_file(slot);
+        }
+        return true;
+    }
+    reader.set_states_sigmas(true);
+    const bool read = reader.read_each_analysis(
+        [&sigmas](const oxide_values &analysis) { sigmas.add(stated_sigmas_of(analysis.side)); },
+        false);
+    return read && sigmas.rows() == rows;
+}
+
 // read(): the analyses of a file as a (14, n) array of wt.% (row k is oxide slot k), the sample
-// names, the reader's messages, and the error text when the file cannot be read (else None).
+// names, the reader's messages, the error text when the file cannot be read (else None), and
+// what stated_sigma_columns gathered.
 py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
                         const std::string &empty_cells_text)
 {
@@ -127,6 +223,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
     QStringList messages;
     std::unique_ptr<analysis_values> values;
     std::vector<QString> names;
+    stated_sigma_columns sigmas;
     QString error;
     {
         py::gil_scoped_release released;
@@ -144,19 +241,25 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
             const auto room = std::size_t(std::max<qint64>(reader.row_count_hint(), 0));
             values = std::make_unique<analysis_values>(room);
             names.reserve(room);
-            const bool read = reader.read_each_analysis([&](const oxide_values &analysis) {
+            bool read = reader.read_each_analysis([&](const oxide_values &analysis) {
                 values->add(analysis);
                 names.push_back(analysis.name);
             });
+            if (read && !read_stated_sigmas(reader, names.size(), sigmas)) {
+                read = false;
+                failed.reason = QStringLiteral("the file changed while it was read");
+            } else if (!read) {
+                failed.reason = reader.failure_reason();
+            }
             if (!read) {
                 failed.status = run_status::format_error;
-                failed.reason = reader.failure_reason();
                 error = failure_message(failed);
             }
         }
     }
     if (!error.isEmpty())
-        return py::make_tuple(py::none(), py::none(), to_list(messages), tool_message(path, error));
+        return py::make_tuple(py::none(), py::none(), to_list(messages), tool_message(path, error),
+                              py::make_tuple(py::list(), py::list()));
 
     const std::size_t rows = names.size();
     py::array_t<double> table = values->take_as_array();
@@ -171,7 +274,7 @@ py::tuple read_analyses(const std::string &path_text, const std::string &sheet,
         objects[i] = text;
         names[i] = QString();
     }
-    return py::make_tuple(table, name_array, to_list(messages), py::none());
+    return py::make_tuple(table, name_array, to_list(messages), py::none(), sigmas.take_columns());
 }
 
 // How the header rules read `names` as column names: for each oxide slot the position of its

@@ -30,6 +30,9 @@ def test_lab_file_with_total_iron_quotes_and_decimal_commas(tmp_path):
                 "MgO": [19.13, 19.511], "V2O3": [0.0, 0.0], "K2O": [0.0, 0.0]}
     for oxide, values in expected.items():
         assert analyses[oxide].tolist() == values, oxide
+    # For uncertainty(): the oxides without a column were not analysed.
+    assert analyses.attrs["tolvane_not_analysed"] == ["V2O3", "Fe2O3", "CaO", "ZnO", "NiO", "Na2O",
+                                                      "K2O"]
     # The missing columns and the renamed ones, as the tools say them, and as warnings.
     assert messages == [str(warning.message) for warning in caught]
     assert messages[0].startswith("Warning: Incomplete data.")
@@ -118,6 +121,11 @@ def test_empty_cells_end_the_data_or_read_zero(tmp_path, empty_cells, samples, m
         analyses, messages = tolvane.read(path, empty_cells=empty_cells)
     assert analyses["sample"].tolist() == samples
     assert analyses["MnO"].tolist() == mno
+    # For uncertainty(): the cell read as 0 was not analysed (1σ 0), the others take the model.
+    if empty_cells == "zero":
+        assert analyses["MnO_1s"].fillna(-1).tolist() == [-1, 0.0, -1]
+    else:
+        assert not [name for name in analyses.columns if name.endswith("_1s")]
     assert all(warning.category is tolvane.ReadWarning for warning in caught)
     assert [str(warning.message) for warning in caught] == messages
     assert messages[1:] == [message]

@@ -90,27 +90,44 @@ def sigma_file(tmp_path):
     return path
 
 
+def gaps_file(tmp_path):
+    """Analyses without ZnO and NiO columns and with empty cells, read as 0 (not analysed)."""
+    values = generated_values(200, seed=4)
+    analyses = pd.DataFrame(values, columns=OXIDES).drop(columns=["ZnO", "NiO"])
+    cells = analyses.map("{:.2f}".format) if hasattr(analyses, "map") else \
+        analyses.applymap("{:.2f}".format)
+    cells[np.random.default_rng(4).uniform(size=cells.shape) < 0.1] = ""
+    cells.insert(0, "Sample", [f"G-{row}" for row in range(len(cells))])
+    path = tmp_path / "gaps.csv"
+    cells.to_csv(path, index=False)
+    return path
+
+
+# Each input file, and how the frame given to uncertainty() is read from it.
 UNCERTAINTY_INPUTS = {
-    "fixture, commas": lambda tmp_path: shutil.copy(FIXTURES / "spinel_analyses.csv", tmp_path),
-    "fixture, semicolons": lambda tmp_path: shutil.copy(
-        FIXTURES / "spinel_analyses_semicolon.csv", tmp_path),
-    "generated, semicolons": lambda tmp_path: write_analyses(
-        tmp_path / "generated.csv", generated_values(500, seed=3), semicolon=True),
-    "1σ columns": sigma_file,
+    "fixture, commas": (lambda tmp_path: shutil.copy(FIXTURES / "spinel_analyses.csv", tmp_path),
+                        "read"),
+    "fixture, semicolons": (lambda tmp_path: shutil.copy(
+        FIXTURES / "spinel_analyses_semicolon.csv", tmp_path), "read"),
+    "generated, semicolons": (lambda tmp_path: write_analyses(
+        tmp_path / "generated.csv", generated_values(500, seed=3), semicolon=True), "read"),
+    "missing oxides, empty cells": (gaps_file, "read"),
+    "1σ columns through read()": (sigma_file, "read"),
+    "1σ columns in a frame of one's own": (sigma_file, "pandas"),
 }
 
 
-@pytest.mark.parametrize("make_input", UNCERTAINTY_INPUTS.values(),
+@pytest.mark.parametrize("make_input, reader", UNCERTAINTY_INPUTS.values(),
                          ids=UNCERTAINTY_INPUTS.keys())
-def test_numbers_format_to_the_batch_tools_uncertainty_cells(tmp_path, batch_tool, make_input):
+def test_numbers_format_to_the_batch_tools_uncertainty_cells(tmp_path, batch_tool, make_input,
+                                                             reader):
     input_path = pathlib.Path(make_input(tmp_path))
     tool = batch_tool("--uncertainty", "--draws", "200", "--seed", "3", "--sigma-relative", "1.5",
-                      "--sigma-floor", "0.03", "--items", "fe2o3", "--no-separate-files",
-                      input_path)
+                      "--sigma-floor", "0.03", "--empty-cells", "zero", "--items", "fe2o3",
+                      "--no-separate-files", input_path)
     assert tool.returncode == 0, tool.stderr
 
-    if input_path.name == "sigmas.csv":
-        # read() gives the oxides alone; the 1σ columns come in a frame of the user's own.
+    if reader == "pandas":
         analyses = pd.read_csv(input_path)
         with pytest.warns(tolvane.ReadWarning) as caught:
             results = tolvane.uncertainty(analyses, draws=200, seed=3, sigma=(1.5, 0.03))
@@ -118,7 +135,7 @@ def test_numbers_format_to_the_batch_tools_uncertainty_cells(tmp_path, batch_too
         assert note in [str(warning.message) for warning in caught]
         assert f"{input_path}: {note}" in tool.stderr.splitlines()
     else:
-        analyses, _ = tolvane.read(input_path)
+        analyses, _ = tolvane.read(input_path, empty_cells="zero")
         results = tolvane.uncertainty(analyses, draws=200, seed=3, sigma=(1.5, 0.03))
     semicolon = "semicolon" in input_path.name or input_path.name == "generated.csv"
     separator, decimal_mark = (";", ",") if semicolon else (",", ".")

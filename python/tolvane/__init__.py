@@ -17,6 +17,9 @@ from . import _core
 
 __version__ = _core.__version__
 
+# The key of a frame's attrs under which read() lists the oxides the file has no column for.
+_NOT_ANALYSED = "tolvane_not_analysed"
+
 __all__ = ["ReadError", "ReadWarning", "compute", "fields", "read", "result_meta", "run",
            "uncertainty"]
 
@@ -53,7 +56,13 @@ def read(path, sheet=None, empty_cells="stop"):
     -------
     (analyses, messages)
         analyses: DataFrame with a ``sample`` column (str) and one float64 column per oxide in
-        wt.%, SiO2 ... K2O; messages: the reader's messages, each also issued as a ReadWarning.
+        wt.%, SiO2 ... K2O (0 for an oxide the file has no column for). Then, for each oxide
+        whose uncertainty some rows state, a 1σ column for uncertainty(): "<oxide>_1s" in wt.%
+        (or "<oxide>_err%" in per cent, for a relative 1σ column of the file), 0 where the
+        oxide was not analysed (an empty cell read as 0), NaN where the model applies. The
+        oxides without a column are listed in ``analyses.attrs["tolvane_not_analysed"]``:
+        uncertainty() does not draw them while their column holds only zeros.
+        messages: the reader's messages, each also issued as a ReadWarning.
 
     Raises
     ------
@@ -61,12 +70,17 @@ def read(path, sheet=None, empty_cells="stop"):
         When the file cannot be opened or holds no analysis, with the tools' message.
     """
     sheet_text = "" if sheet is None else str(sheet)
-    values, names, messages, error = _core.read(_path_text(path), sheet_text, empty_cells)
+    values, names, messages, error, (sigmas, not_analysed) = _core.read(
+        _path_text(path), sheet_text, empty_cells)
     _warn(messages)
     if error is not None:
         raise ReadError(error)
     analyses = pd.DataFrame(values.T, columns=list(_core.oxides), copy=False)
     analyses.insert(0, "sample", names)
+    for name, column in sigmas:
+        analyses[name] = column
+    if not_analysed:
+        analyses.attrs[_NOT_ANALYSED] = list(not_analysed)
     return analyses, messages
 
 
@@ -128,6 +142,12 @@ def uncertainty(analyses, draws=1000, seed=1, sigma=None):
     relative, floor = (1.0, 0.02) if sigma is None else (float(sigma[0]), float(sigma[1]))
     sigma_columns = []
     columns, conversions, rows, index = _oxide_columns(analyses, sigma_columns)
+    # The oxides read() found no column for are not analysed, not analysed as 0, as long as
+    # their columns still hold the zeros read() put there.
+    not_analysed = getattr(analyses, "attrs", {}).get(_NOT_ANALYSED, [])
+    for slot, oxide in enumerate(_core.oxides):
+        if oxide in not_analysed and columns[slot] is not None and not columns[slot].any():
+            columns[slot] = None
     numbers, flags = _core.uncertainty(columns, conversions, rows, *sigma_columns, int(draws),
                                        int(seed), relative, floor)
     frame = pd.DataFrame(numbers.T, index=index, columns=_core.uncertainty_columns(), copy=False)
