@@ -193,6 +193,7 @@ void MainWindow::run_on_file(const QString &input_path)
         if (!diagrams)
             diagrams = new Diagrams_Window(outcome.analyses, outcome.semicolon_separated,
                                            outcome.base_path, outcome.kept_columns, &results);
+        diagrams->set_oxide_columns(outcome.oxide_columns);
         diagrams->show();
         diagrams->raise();
         diagrams->activateWindow();

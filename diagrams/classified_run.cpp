@@ -1,5 +1,7 @@
 #include "diagrams/classified_run.h"
 
+#include "output/uncertainty_file.h"
+
 #include "chemistry/sample.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/sample_groups.h"
@@ -97,8 +99,9 @@ const index_cell &classified_run::cell(int sample, int column) const
     return cells_.at(sample * index_column_count + column);
 }
 
-classified_run::save_outcome classified_run::save(const QString &base_path,
-                                                  const figure_export &figure) const
+classified_run::save_outcome classified_run::save(
+    const QString &base_path, const figure_export &figure,
+    const std::vector<analysis_uncertainty> *uncertainty) const
 {
     save_outcome outcome;
     result_file_list files;
@@ -126,6 +129,9 @@ classified_run::save_outcome classified_run::save(const QString &base_path,
         else
             file.write(drawing.data().constData(), std::size_t(drawing.data().size()), false);
     }
+    if (uncertainty && int(uncertainty->size()) == names_.size())
+        write_uncertainty_file(files.add(uncertainty_file_path(base_path)), semicolon_separated_,
+                               names_, uncertainty->data());
     // Every file is complete: now they take their names.
     outcome.saved = files.finish_all() && files.put_all_in_place();
     outcome.written_paths = files.placed_paths();

@@ -5,6 +5,7 @@
 #include "diagrams/diagram_data.h"
 #include "output/index_table.h"
 #include "output/olivine_spinel_file.h"
+#include "uncertainty/monte_carlo.h"
 #include "diagrams/figure_options.h"
 
 #include <QString>
@@ -69,8 +70,10 @@ public:
     // its last four characters), as result files (output/result_file.h): each is written under a
     // temporary name beside its result name, and they take their names, one after the other,
     // only once all are complete: a failure while writing leaves every result name as it was.
-    // Files or links of the same names are replaced, never written through.
-    save_outcome save(const QString &base_path, const figure_export &figure) const;
+    // Files or links of the same names are replaced, never written through. With `uncertainty`
+    // (one per sample), the uncertainty file comes last.
+    save_outcome save(const QString &base_path, const figure_export &figure,
+                      const std::vector<analysis_uncertainty> *uncertainty = nullptr) const;
 
 private:
     // The groups of each sample by one column.

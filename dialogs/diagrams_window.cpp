@@ -19,15 +19,41 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QProgressDialog>
 #include <QStyle>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+// One computation of the uncertainty of a window's samples, on threads of its own: the window
+// only looks at its progress and takes its results once it is done.
+struct uncertainty_job {
+    std::vector<oxide_values> analyses;
+    std::vector<oxide_sigmas> sigmas;
+    std::vector<analysis_uncertainty> results;
+    monte_carlo_progress progress;
+    std::atomic<bool> done{false};
+    bool complete = false;
+    std::thread worker;
+
+    ~uncertainty_job()
+    {
+        progress.cancelled = true;
+        if (worker.joinable())
+            worker.join();
+    }
+};
 
 Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool semicolon_separated,
                                  const QString &base_path, const QStringList &text_columns,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window), ui(new Ui::Diagrams_Window),
       run_(analyses, semicolon_separated, text_columns),
-      base_name_(QFileInfo(base_path).fileName()), result_folder_(output_folder_for(base_path))
+      base_name_(QFileInfo(base_path).fileName()), result_folder_(output_folder_for(base_path)),
+      analyses_(analyses)
 {
+    oxide_columns_.fill(true);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The title names the analysis file the window shows.
@@ -127,7 +153,72 @@ bool Diagrams_Window::eventFilter(QObject *watched, QEvent *event)
 
 Diagrams_Window::~Diagrams_Window()
 {
+    job_.reset(); // stops and waits for the computation first
     delete ui;
+}
+
+void Diagrams_Window::set_oxide_columns(const std::array<bool, oxide_slot_count> &columns)
+{
+    oxide_columns_ = columns;
+}
+
+void Diagrams_Window::on_uncertainty_button_clicked()
+{
+    if (job_)
+        return;
+    job_ = std::make_unique<uncertainty_job>();
+    uncertainty_job &job = *job_;
+    const sigma_model model;
+    for (const oxide_values &analysis : analyses_) {
+        stated_sigmas stated = stated_sigmas_of(analysis.side);
+        for (int slot = 0; slot < oxide_slot_count; ++slot) {
+            if (!oxide_columns_[std::size_t(slot)])
+                stated.source[std::size_t(slot)] = sigma_source::not_analysed;
+        }
+        job.analyses.push_back(analysis);
+        job.sigmas.push_back(sigmas_of(analysis, stated, model));
+    }
+    job.results.resize(job.analyses.size());
+    const int count = int(job.analyses.size());
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    job.worker = std::thread([&job, threads] {
+        job.complete = analyse_all(job.analyses.data(), job.sigmas.data(), job.analyses.size(),
+                                   0, monte_carlo_settings(), threads, job.results.data(),
+                                   &job.progress);
+        job.done = true;
+    });
+
+    auto *progress = new QProgressDialog(tr("Computing the uncertainty of %n sample(s)…", "",
+                                            count),
+                                         tr("Cancel"), 0, count, this);
+    progress->setWindowTitle(tr("Uncertainty"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(progress, &QProgressDialog::canceled, this, [this] {
+        if (job_)
+            job_->progress.cancelled = true;
+    });
+    auto *poll = new QTimer(progress);
+    connect(poll, &QTimer::timeout, this, [this, progress, poll] {
+        if (!job_)
+            return;
+        if (progress->wasCanceled())
+            job_->progress.cancelled = true;
+        if (!job_->done) {
+            progress->setValue(int(job_->progress.analysed.load()));
+            return;
+        }
+        job_->worker.join();
+        if (job_->complete && !job_->progress.cancelled) {
+            uncertainty_ = std::move(job_->results);
+            model_->set_uncertainty(&uncertainty_);
+        }
+        job_.reset();
+        poll->stop();
+        progress->close();
+    });
+    poll->start(50);
 }
 
 QVector<diagram_view *> Diagrams_Window::views() const
@@ -225,8 +316,8 @@ void Diagrams_Window::save_into(const QString &folder)
     figure.look.full_range = look.full_range;
     figure.look.reverse_mg = look.reverse_mg;
     figure.look.group_names = look.group_names;
-    const classified_run::save_outcome outcome =
-        run_.save(QDir(folder).filePath(base_name_), figure);
+    const classified_run::save_outcome outcome = run_.save(
+        QDir(folder).filePath(base_name_), figure, has_uncertainty() ? &uncertainty_ : nullptr);
     QApplication::restoreOverrideCursor();
 
     QStringList names;

@@ -7,7 +7,12 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 class QSortFilterProxyModel;
+struct uncertainty_job;
 class diagram_view;
 class indices_table_model;
 
@@ -23,8 +28,10 @@ class Diagrams_Window;
 // Ctrl+C copies the selection with its header, ready to paste into a spreadsheet). The wheel zooms
 // a diagram, dragging pans it and "Reset view" shows all of it again; "Group by" gives each value
 // of a text column of the file its colour and marker, with a legend; "Full range" and "Reverse
-// Mg#" set the bivariate diagrams' axes. "Save…" writes the indices file and the diagrams as SVG
-// and PNG into a folder the user chooses.
+// Mg#" set the bivariate diagrams' axes. "Uncertainty" computes each sample's Monte Carlo
+// uncertainty; the table then shows Fe3/(Fe3+Fe2) as "value ± 1σ" and the flags of the draws
+// too. "Save…" writes the indices file and the diagrams as SVG and PNG (and the uncertainty file
+// once computed) into a folder the user chooses.
 //
 // It opens at the form's size, or smaller where the screen of its parent (the Results dialog)
 // has less room, centred there; Escape and Ctrl+W close it.
@@ -48,6 +55,14 @@ public:
     // Ctrl+C in the indices table copies its selection with the header as tab-separated text.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Which oxides the analysis file gives a column for; the others were not analysed and are
+    // not drawn by "Uncertainty". Every oxide has one unless set.
+    void set_oxide_columns(const std::array<bool, oxide_slot_count> &columns);
+
+    // Whether "Uncertainty" has been computed for every sample (then "Save…" writes the
+    // uncertainty file too).
+    bool has_uncertainty() const { return !uncertainty_.empty(); }
+
     // Writes the indices file and the three diagrams, as last chosen in "Save…" (PNG of
     // 174 mm at 300 dpi before any choice), into `folder` and tells the user what it wrote, or
     // which file failed and why.
@@ -58,6 +73,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
+    // Computes the Monte Carlo uncertainty of every sample (uncertainty/monte_carlo.h, the
+    // batch tool's defaults) on every core, away from this thread, with a progress dialog
+    // whose Cancel drops what was computed.
+    void on_uncertainty_button_clicked();
+
     // Asks how to draw the diagrams, then for the folder, the result folder first, and saves
     // into it; Cancel in either saves nothing.
     void on_save_button_clicked();
@@ -105,4 +125,9 @@ private:
     indices_table_model *model_;
     QSortFilterProxyModel *sorted_model_;
     bool fitted_with_frame_ = false;
+    QVector<oxide_values> analyses_;
+    std::array<bool, oxide_slot_count> oxide_columns_;
+    // The computation under way, if any, and its results once complete, one per sample.
+    std::unique_ptr<uncertainty_job> job_;
+    std::vector<analysis_uncertainty> uncertainty_;
 };

@@ -1,12 +1,38 @@
 #include "dialogs/indices_table_model.h"
 
 #include "output/indices_lines.h"
+#include "output/uncertainty_lines.h"
+
+#include <cstring>
 
 #include <cmath>
 
 indices_table_model::indices_table_model(const classified_run &run, QObject *parent)
     : QAbstractTableModel(parent), run_(run), decimal_mark_(run.semicolon_separated() ? ',' : '.')
 {
+}
+
+namespace
+{
+
+// The index_table column of `label`.
+int index_column_of(const char *label)
+{
+    for (int column = 0; column < index_column_count; ++column) {
+        if (std::strcmp(index_table[column].label, label) == 0)
+            return column;
+    }
+    return -1;
+}
+
+} // namespace
+
+void indices_table_model::set_uncertainty(const std::vector<analysis_uncertainty> *uncertainty)
+{
+    uncertainty_ =
+        uncertainty && int(uncertainty->size()) == run_.sample_count() ? uncertainty : nullptr;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int indices_table_model::rowCount(const QModelIndex &parent) const
@@ -59,6 +85,15 @@ QVariant indices_table_model::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (column < 0)
             return run_.names().at(row);
+        if (uncertainty_) {
+            static const int ferric_share = index_column_of("Fe3/(Fe3+Fe2)");
+            static const int flags = index_column_of("Flags");
+            const analysis_uncertainty &sample = (*uncertainty_)[std::size_t(row)];
+            if (column == ferric_share)
+                return ferric_share_with_sigma(sample, decimal_mark_);
+            if (column == flags)
+                return QString::fromLatin1(flags_code(sample.flags));
+        }
         return index_cell_text(run_.cell(row, column), decimal_mark_);
     case sort_role: {
         if (is_text)
@@ -85,5 +120,6 @@ QVariant indices_table_model::headerData(int section, Qt::Orientation orientatio
     const int olivine_column = olivine_spinel_column(section);
     if (olivine_column >= 0)
         return QString::fromUtf8(olivine_spinel_column_label(olivine_column));
-    return section == 0 ? QStringLiteral("sample") : QString::fromLatin1(index_table[section - 1].label);
+    return section == 0 ? QStringLiteral("sample")
+                        : QString::fromLatin1(index_table[section - 1].label);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "diagrams/classified_run.h"
+#include "uncertainty/monte_carlo.h"
+
+#include <vector>
 
 #include <QAbstractTableModel>
 
@@ -23,10 +26,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Shows the uncertainty computed for every sample: Fe3/(Fe3+Fe2) as "value ± 1σ" and the
+    // flags with those of the draws. `uncertainty` (one per sample) must outlive the model;
+    // null shows the indices alone again.
+    void set_uncertainty(const std::vector<analysis_uncertainty> *uncertainty);
+
 private:
     // The column of the olivine–spinel file that table column `column` shows, or -1.
     int olivine_spinel_column(int column) const;
 
     const classified_run &run_;
+    const std::vector<analysis_uncertainty> *uncertainty_ = nullptr;
     char decimal_mark_;
 };

@@ -81,6 +81,8 @@ public:
     // The headers of the columns whose texts the analyses of the last read keep, in the order
     // of oxide_values::side_texts.
     QStringList kept_columns() const { return reading_.columns().kept_columns(); }
+    // The column (from 1) of oxide `slot` in the last header read; -1 when there is none.
+    int oxide_column(int slot) const { return reading_.columns().column(slot); }
 
     // Asked once, while reading, when the header has no column for the names (see
     // analysis_reading::name_column_question).

@@ -27,6 +27,25 @@ QString uncertainty_method_note(const uncertainty_options &options)
         .arg(options.model.floor_weight_percent);
 }
 
+void write_uncertainty_file(result_file &file, bool semicolon_separated, const QStringList &names,
+                            const analysis_uncertainty *results)
+{
+    const line_convention convention = data_line_convention(semicolon_separated);
+    byte_buffer pending;
+    const QByteArray header = uncertainty_header_line(convention.separator);
+    pending.append(header.constData(), std::size_t(header.size()));
+    std::vector<index_cell> cells(static_cast<std::size_t>(uncertainty_cell_count));
+    for (int i = 0; i < names.size(); ++i) {
+        uncertainty_cells_of(results[i], cells.data());
+        append_cells_line(pending, names[i], cells.data(), uncertainty_cell_count, convention);
+        if (pending.size() >= result_block_size) {
+            file.write(pending.data(), pending.size(), true);
+            pending.clear();
+        }
+    }
+    file.write(pending.data(), pending.size(), false);
+}
+
 uncertainty_writer::uncertainty_writer(result_file &file, bool semicolon_separated,
                                        const uncertainty_options &options)
     : file_(file), convention_(data_line_convention(semicolon_separated)), options_(options),

@@ -9,6 +9,7 @@
 #include "uncertainty/oxide_sigma.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,11 @@ struct uncertainty_options {
 // What a run tells of its uncertainty: "Note: uncertainty from 1000 draws, seed 1; 1σ where no
 // column gives it: 1 % of the value and 0.02 wt.% combined."
 QString uncertainty_method_note(const uncertainty_options &options);
+
+// Writes a whole uncertainty file of results computed before: the header line, then the line of
+// results[i] under names[i] for each name.
+void write_uncertainty_file(result_file &file, bool semicolon_separated, const QStringList &names,
+                            const analysis_uncertainty *results);
 
 // Writes the lines of an uncertainty file (output/uncertainty_lines.h) into a result file: the
 // header line, then one line per sample in the order they came. The samples are gathered in

@@ -1,5 +1,7 @@
 #include "output/uncertainty_lines.h"
 
+#include "output/indices_lines.h"
+
 #include <cmath>
 
 namespace
@@ -39,6 +41,16 @@ QByteArray uncertainty_header_line(char separator)
     line += "Flags";
     line += '\n';
     return line;
+}
+
+QString ferric_share_with_sigma(const analysis_uncertainty &uncertainty, char decimal_mark)
+{
+    const quantity_uncertainty &share = uncertainty.quantities[quantity_fe3_over_total_fe];
+    const QString value = index_cell_text(number_cell(share.value, 3), decimal_mark);
+    if (value.isEmpty() || !std::isfinite(share.draws.sd))
+        return value;
+    return value + QStringLiteral(" \u00b1 ") +
+           index_cell_text(number_cell(share.draws.sd, 3), decimal_mark);
 }
 
 void uncertainty_cells_of(const analysis_uncertainty &uncertainty, index_cell *cells)

@@ -4,6 +4,7 @@
 #include "uncertainty/monte_carlo.h"
 
 #include <QByteArray>
+#include <QString>
 
 // The columns of the uncertainty file ("_Uncertainty.csv") after the sample's name: for each
 // quantity Q of monte_carlo.h, in that order, "Q", "Q mean", "Q sd", "Q 2.5%" and "Q 97.5%" (the
@@ -20,3 +21,7 @@ QByteArray uncertainty_header_line(char separator);
 
 // The uncertainty_cell_count cells of one analysis.
 void uncertainty_cells_of(const analysis_uncertainty &uncertainty, index_cell *cells);
+
+// "value ± sd" of Fe3/(Fe3+Fe2), three decimals each, with `decimal_mark`; the value alone
+// when its draws give no sd, empty when the value is undefined.
+QString ferric_share_with_sigma(const analysis_uncertainty &uncertainty, char decimal_mark);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -102,6 +103,8 @@ private slots:
     void olivine_spinel_columns();
     void group_by_draws_a_legend();
     void save_adds_the_olivine_spinel_file();
+    void uncertainty_shown_and_saved();
+    void uncertainty_cancelled();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -467,6 +470,56 @@ void tst_diagrams_window::save_adds_the_olivine_spinel_file()
     // The batch tool's line for the first pair without a pressure.
     QCOMPARE(lines[1], QByteArray("A25-D20-8,90.848,0.001671,0.3120,1245.09,1241.25,,,1245.09,12.35,"
                                   "Coogan2014:T<1250 Wan2008:T<1250"));
+}
+
+// "Uncertainty" computes away from the window's thread behind a progress dialog; then the table
+// shows Fe3/(Fe3+Fe2) as "value ± 1σ" and "Save…" adds the uncertainty file, the same bytes as
+// tolvane-batch --uncertainty writes for the same file.
+void tst_diagrams_window::uncertainty_shown_and_saved()
+{
+    QTemporaryDir work;
+    const QVector<oxide_values> analyses = analyses_of(fixtures + "/spinel_analyses.csv");
+    Diagrams_Window diagrams(analyses, false, work.filePath("run1"));
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    diagrams.show();
+    QVERIFY(!diagrams.has_uncertainty());
+    auto *table = diagrams.findChild<QTableView *>("indices_table");
+    // Column 6 is Fe3/(Fe3+Fe2), after the sample and five other indices.
+    QCOMPARE(table->model()->headerData(6, Qt::Horizontal).toString(), QString("Fe3/(Fe3+Fe2)"));
+    QCOMPARE(table->model()->index(0, 6).data().toString(), QString("0.149"));
+
+    diagrams.findChild<QPushButton *>("uncertainty_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(diagrams.has_uncertainty(), 60000);
+    QTRY_VERIFY(!diagrams.findChild<QProgressDialog *>());
+    QCOMPARE(table->model()->index(0, 6).data().toString(), QString::fromUtf8("0.149 \u00b1 0.015"));
+
+    handle_next_modal_window<QMessageBox>(&diagrams, [](QMessageBox &box) { box.accept(); });
+    diagrams.save_into(work.path());
+    QCOMPARE(file_bytes(work.filePath("run1_Uncertainty.csv")),
+             file_bytes(fixtures + "/expected/spinel_analyses_Uncertainty.csv"));
+}
+
+// Cancel stops the computation and leaves the table as it was.
+void tst_diagrams_window::uncertainty_cancelled()
+{
+    const QVector<oxide_values> some = analyses_of(fixtures + "/spinel_analyses.csv");
+    QVector<oxide_values> analyses;
+    while (analyses.size() < 40000)
+        analyses += some;
+    Diagrams_Window diagrams(analyses, false, "/nowhere/run1");
+    diagrams.setAttribute(Qt::WA_DeleteOnClose, false);
+    diagrams.show();
+    diagrams.findChild<QPushButton *>("uncertainty_button")->click();
+    QProgressDialog *progress = diagrams.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QString("Cancel"));
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!diagrams.findChild<QProgressDialog *>(), 60000);
+    QVERIFY(!diagrams.has_uncertainty());
+    auto *table = diagrams.findChild<QTableView *>("indices_table");
+    QCOMPARE(table->model()->index(0, 6).data().toString(), QString("0.149"));
 }
 
 QTEST_MAIN(tst_diagrams_window)
