@@ -171,6 +171,7 @@ void analysis_columns::map_header(const analysis_row &header)
         last_mapped_column_ = std::max(last_mapped_column_, position);
     }
     text_columns_chosen_ = !text_columns_asked_;
+    last_mapped_before_text_columns_ = last_mapped_column_;
     // The first accepted row, which tells the text columns, is read whole.
     if (text_columns_asked_ && !header_cells_.empty())
         last_mapped_column_ = std::max(last_mapped_column_, header_cells_.back().first);
@@ -197,15 +198,22 @@ QStringList analysis_columns::header_cells() const
     return cells;
 }
 
+bool analysis_columns::is_other_column(int position, const QString &header) const
+{
+    for (const mapped_column &column : columns_) {
+        if (column.position == position)
+            return false;
+    }
+    return meaning_of_header_cell(header).slot < 0 &&
+           meaning_of_side_header_cell(header).slot < 0 &&
+           meaning_of_uncertainty_header(header).slot < 0 && !names_unused_oxide(header);
+}
+
 QStringList analysis_columns::other_columns() const
 {
     QStringList headers;
     for (const auto &cell : header_cells_) {
-        bool read = false;
-        for (const mapped_column &column : columns_)
-            read = read || column.position == cell.first;
-        if (!read && meaning_of_header_cell(cell.second).slot < 0 &&
-            meaning_of_side_header_cell(cell.second).slot < 0 && !names_unused_oxide(cell.second))
+        if (is_other_column(cell.first, cell.second))
             headers << cell.second;
     }
     return headers;
@@ -214,31 +222,24 @@ QStringList analysis_columns::other_columns() const
 void analysis_columns::choose_text_columns(const analysis_row &row)
 {
     text_columns_chosen_ = true;
-    const QStringList candidates = other_columns();
-    int rightmost = 0;
-    for (const kept_column &column : kept_)
-        rightmost = std::max(rightmost, column.position);
+    int rightmost = last_mapped_before_text_columns_;
     for (const auto &cell : header_cells_) {
-        if (!candidates.contains(cell.second))
+        if (!is_other_column(cell.first, cell.second) || cell.first > int(row.cells.size()))
             continue;
-        bool asked = false;
-        for (const kept_column &column : kept_)
-            asked = asked || column.position == cell.first;
-        if (asked || cell.first > int(row.cells.size()))
-            continue;
+        const bool asked = std::any_of(kept_.begin(), kept_.end(), [&](const kept_column &kept) {
+            return kept.position == cell.first;
+        });
         const row_cell &text = row.cells[std::size_t(cell.first - 1)];
         bool is_number = false;
         parse_cell_number(text.text, row.separator != cell_separator::comma || text.quoted,
                           is_number);
-        if (text.text.trimmed().isEmpty() || (is_number && !text.not_a_number))
+        if (asked || text.text.trimmed().isEmpty() || (is_number && !text.not_a_number))
             continue;
         kept_.push_back({cell.first, cell.second, {}});
         rightmost = std::max(rightmost, cell.first);
     }
     // The later rows are read as far as the columns they are read for.
-    last_mapped_column_ = std::max(rightmost, side_.last_mapped_column());
-    for (const mapped_column &column : columns_)
-        last_mapped_column_ = std::max(last_mapped_column_, column.position);
+    last_mapped_column_ = rightmost;
 }
 
 void analysis_columns::keep_texts(const analysis_row &row, QStringList &side_texts)

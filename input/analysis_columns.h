@@ -59,8 +59,8 @@ public:
     // The header's cells that are not empty, as written, left to right.
     QStringList header_cells() const;
     // The headers of the columns that could name the samples, left to right: not empty, not
-    // read for an oxide or the name, and naming no oxide (also none the formula leaves out) and
-    // no side value (input/side_columns.h).
+    // read for an oxide or the name, and naming no oxide (also none the formula leaves out), no
+    // side value (input/side_columns.h) and no 1σ.
     QStringList other_columns() const;
 
     // Column position (from 1) of slot 0..13 (oxides) or 14 (sample name); -1 when absent or
@@ -152,6 +152,8 @@ private:
         // Its texts so far, so that equal texts share one string.
         QSet<QString> texts;
     };
+    // Whether the header cell at `position` (from 1) reading `header` is one of other_columns().
+    bool is_other_column(int position, const QString &header) const;
     // Picks the text columns among other_columns() from the first accepted row.
     void choose_text_columns(const analysis_row &row);
     // Appends the row's text of every kept column to `side_texts`.
@@ -176,6 +178,8 @@ private:
     bool text_columns_asked_ = false;
     bool text_columns_chosen_ = false;
     std::vector<kept_column> kept_;
+    // The rightmost column mapped before the text columns are known.
+    int last_mapped_before_text_columns_ = 0;
     QStringList missing_columns_;
     // Position (from 1) and text, trimmed, of each cell of the header that is not empty.
     std::vector<std::pair<int, QString>> header_cells_;

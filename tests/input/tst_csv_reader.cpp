@@ -137,6 +137,7 @@ private slots:
     void reads_a_pipe_once();
     void columns_asked_for_by_header_data();
     void columns_asked_for_by_header();
+    void text_columns_leave_the_other_columns_read();
     void survives_hostile_bytes_data();
     void survives_hostile_bytes();
 };
@@ -636,6 +637,24 @@ void tst_csv_reader::columns_asked_for_by_header()
     QCOMPARE(ok ? read : QStringList{reader.failure_reason()}, samples);
     QCOMPARE(reader.column_missing(), !ok);
     QCOMPARE(reader.kept_columns(), kept_headers);
+}
+
+// Once the first row has told the text columns, the rows are split as far as the columns read:
+// a pressure and a 1σ column right of the last text column still reach every analysis.
+void tst_csv_reader::text_columns_leave_the_other_columns_read()
+{
+    QTemporaryDir folder;
+    csv_reader reader(write_file(folder, "Sample,SiO2,FeO,MgO,Site,Note,P_GPa,MgO_1s\n"
+                                         "A1,1.5,2,3,Norilsk,7,1.2,0.1\nA2,3,4,5,Talnakh,8,0.8,0.2\n"));
+    reader.ask_for_columns(QString(), QStringList(), true);
+    reader.set_states_sigmas(true);
+    QVector<oxide_values> analyses;
+    QVERIFY(reader.read_each_analysis([&](const oxide_values &row) { analyses << row; }));
+    QCOMPARE(reader.kept_columns(), QStringList{"Site"});
+    QCOMPARE(analyses.size(), 2);
+    QCOMPARE(analyses[1].side_texts, QStringList{"Talnakh"});
+    QCOMPARE(analyses[1].side.value(stated_sigma_first + MgO), 0.2);
+    QCOMPARE(analyses[1].side.value(pressure_gpa), 0.8);
 }
 
 void tst_csv_reader::survives_hostile_bytes_data()
