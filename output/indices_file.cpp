@@ -23,17 +23,13 @@ void indices_writer::write_cells(const QString &name, const index_cell *cells)
 {
     write_header_once();
     append_indices_line(pending_, name, cells, convention_);
-    if (pending_.size() >= result_block_size) {
-        file_.write(pending_.data(), pending_.size(), true);
-        pending_.clear();
-    }
+    write_full_block(file_, pending_);
 }
 
 void indices_writer::finish()
 {
     write_header_once();
-    file_.write(pending_.data(), pending_.size(), false);
-    pending_.clear();
+    write_last_block(file_, pending_);
 }
 
 void indices_writer::write_header_once()

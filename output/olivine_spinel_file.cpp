@@ -205,17 +205,13 @@ void olivine_spinel_writer::write_sample(const sample &specimen)
     } else {
         append_olivine_spinel_line(pending_, specimen.name, values, convention_);
     }
-    if (pending_.size() >= result_block_size) {
-        file_.write(pending_.data(), pending_.size(), true);
-        pending_.clear();
-    }
+    write_full_block(file_, pending_);
 }
 
 void olivine_spinel_writer::finish()
 {
     write_header_once();
-    file_.write(pending_.data(), pending_.size(), false);
-    pending_.clear();
+    write_last_block(file_, pending_);
 }
 
 void olivine_spinel_writer::write_header_once()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/byte_buffer.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -94,6 +96,22 @@ private:
 // stay in the processor's cache, from which the system copies them faster (1 MB blocks: a run a
 // tenth slower).
 inline constexpr std::size_t result_block_size = std::size_t(1) << 18;
+
+// For a writer that gathers its lines in `pending`: after each line, writes them to `file` once
+// they make a block and starts them on their way to the disk; at the end, writes the rest.
+inline void write_full_block(result_file &file, byte_buffer &pending)
+{
+    if (pending.size() >= result_block_size) {
+        file.write(pending.data(), pending.size(), true);
+        pending.clear();
+    }
+}
+
+inline void write_last_block(result_file &file, byte_buffer &pending)
+{
+    file.write(pending.data(), pending.size(), false);
+    pending.clear();
+}
 
 // Makes the renames in the folder of `path` lasting, so that after a power cut the result
 // names hold the files put in place. Does nothing where the folder cannot be opened.

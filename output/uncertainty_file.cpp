@@ -68,8 +68,7 @@ void uncertainty_writer::add_sample(const sample &specimen)
 void uncertainty_writer::finish()
 {
     write_block();
-    file_.write(pending_.data(), pending_.size(), false);
-    pending_.clear();
+    write_last_block(file_, pending_);
 }
 
 void uncertainty_writer::write_block()
@@ -91,10 +90,7 @@ void uncertainty_writer::write_block()
         uncertainty_cells_of(results_[i], cells_.data());
         append_cells_line(pending_, analyses_[i].name, cells_.data(), uncertainty_cell_count,
                           convention_);
-        if (pending_.size() >= result_block_size) {
-            file_.write(pending_.data(), pending_.size(), true);
-            pending_.clear();
-        }
+        write_full_block(file_, pending_);
     }
     next_index_ += analyses_.size();
     analyses_.clear();
