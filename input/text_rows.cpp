@@ -13,6 +13,46 @@ bool holds_data(const QString &line)
     return false;
 }
 
+// Whether `line` ends inside a quoted cell of cells separated by `separator`: a quote opens a
+// cell only where the cell starts, and "" inside it is one quote.
+bool ends_inside_quotes(QStringView line, QChar separator)
+{
+    const QChar quote = QLatin1Char('"');
+    bool at_cell_start = true;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c != quote)
+                continue;
+            if (i + 1 < line.size() && line[i + 1] == quote)
+                ++i;
+            else
+                quoted = false;
+        } else if (c == separator) {
+            at_cell_start = true;
+            continue;
+        } else if (c == quote && at_cell_start) {
+            quoted = true;
+        }
+        at_cell_start = false;
+    }
+    return quoted;
+}
+
+QChar separator_character(cell_separator separator)
+{
+    switch (separator) {
+    case cell_separator::semicolon:
+        return QLatin1Char(';');
+    case cell_separator::tab:
+        return QLatin1Char('\t');
+    case cell_separator::comma:
+        break;
+    }
+    return QLatin1Char(',');
+}
+
 } // namespace
 
 text_rows::text_rows(QIODevice &device)
@@ -35,8 +75,24 @@ bool text_rows::next(analysis_row &row, int wanted)
     if (!lines_->next(line_))
         return false;
     row.line_number = lines_->line_number();
-    const cell_separator separator =
+    cell_separator separator =
         tab_separated_ ? cell_separator::tab : cell_splitter::separator_of(line_);
+    // A quoted cell may hold line breaks, as a spreadsheet writes a cell of several lines: the
+    // row goes on over the next lines until the cell's closing quote, each break an LF.
+    while (ends_inside_quotes(line_, separator_character(separator))) {
+        if (line_.size() > analysis_lines::max_line_bytes / 2) {
+            too_wide_ = QStringLiteral("line %1 is longer than %2 MiB")
+                            .arg(row.line_number)
+                            .arg(analysis_lines::max_line_bytes / (1024 * 1024));
+            return false;
+        }
+        if (!lines_->next(continued_))
+            break;
+        line_ += QLatin1Char('\n');
+        line_ += continued_;
+        if (!tab_separated_)
+            separator = cell_splitter::separator_of(line_);
+    }
     splitter_.split(line_, separator, wanted, row);
     return within_cell_limit(row);
 }

@@ -11,7 +11,8 @@
 
 // The rows of a text analysis file: its lines (analysis_lines) split into cells at ";" or ","
 // as each line is written (cell_splitter), or every line at TAB once use_other_split() is
-// called.
+// called. A row whose quoted cell holds line breaks runs over several lines; it is numbered by
+// its first.
 class text_rows : public row_source
 {
 public:
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<analysis_lines> lines_;
     cell_splitter splitter_;
     QString line_;
+    // The next line of a row whose quoted cell goes on past a line end.
+    QString continued_;
     bool tab_separated_ = false;
     // Set when a row has more cells than max_row_cells.
     QString too_wide_;

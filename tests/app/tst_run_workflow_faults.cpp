@@ -107,6 +107,9 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
                        format_error +
                            " | line 3: the sample name in column 1 is longer than 32767 characters"}
         << QStringList{} << 0;
+    // Two samples; the name's line break, written in quotes, makes a third line in every file.
+    QTest::newRow("a quoted name over two lines") << "quoted name over two lines"
+                                                  << "" << read_and_written << all_results << 3;
     QTest::newRow("a 60 MB line") << "60 MB line"
                                   << "" << read_and_written << all_results << 2;
     QTest::newRow("a 200 MB line: refused with its number, never held")

@@ -170,6 +170,10 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{format_error +
                        ": line 3: the sample name in column 1 is longer than 32767 characters"}
         << none << none << 0;
+    // Two samples; the name's line break, written in quotes, makes a third line in every file.
+    QTest::newRow("a quoted name over two lines")
+        << "quoted name over two lines"
+        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 3;
     QTest::newRow("a 60 MB line")
         << "60 MB line"
         << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;

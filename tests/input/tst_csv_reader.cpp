@@ -317,6 +317,16 @@ void tst_csv_reader::reads_analysis_files_data()
     QTest::newRow("a quoted decimal comma in a comma row")
         << QByteArray("Sample,SiO2,FeO\nA1,\"1,5\",2\n") << true << false << QStringList{a1}
         << only_warning;
+    QTest::newRow("quoted names over several lines (LF, CR LF, a lone CR) continue their rows")
+        << QByteArray("Sample,SiO2,FeO\n\"Sp\n1\",1.5,2\n\"Sp\r\n\"\"2\"\"\",1.5,2\n\"Sp\r3\n\n"
+                      "end\",1.5,2\nA1,1.5,2\n")
+        << true << false
+        << QStringList{"[Sp\n1] SiO2=1.5 FeO=2 total=3.5", "[Sp\n\"2\"] SiO2=1.5 FeO=2 total=3.5",
+                       "[Sp\n3\n\nend] SiO2=1.5 FeO=2 total=3.5", a1}
+        << only_warning;
+    QTest::newRow("a quoted name over two lines in a semicolon row")
+        << QByteArray("Sample;SiO2;FeO\n\"Sp;\n1\";1,5;2\n") << true << true
+        << QStringList{"[Sp;\n1] SiO2=1.5 FeO=2 total=3.5"} << only_warning;
     QTest::newRow("tab-separated with decimal commas: semicolon convention")
         << QByteArray("Sample\tSiO2\tFeO\nA1\t1,5\t2\n") << true << true << QStringList{a1}
         << only_warning;

@@ -103,6 +103,11 @@ bool write_fault_input(const QString &kind, const QString &path)
     if (kind == "40000-character name")
         return write_all(file, header + "\n" + chromite + "\n" + QByteArray(40000, 'M') +
                                    magnetite.mid(5) + "\n");
+    if (kind == "quoted name over two lines") {
+        QByteArray broken = chromite;
+        broken.replace("Chr-1", "\"Chr\r\n1\"");
+        return write_all(file, header + "\n" + broken + "\n" + magnetite + "\n");
+    }
     if (kind == "60 MB line")
         return write_long_line_file(file, 60);
     if (kind == "100000 columns")

@@ -11,6 +11,8 @@
 //   "200 MB line"        two good rows, the first carrying a 200 MiB note after its oxides
 //   "40000-character name"  two rows, the second named by 40000 characters, more than a cell
 //                        of a spreadsheet holds
+//   "quoted name over two lines"  two rows, the first named "Chr CR LF 1" in quotes, as a
+//                        spreadsheet writes a cell of two lines
 //   "60 MB line"         the same with a 60 MiB note, within the longest line read
 //   "100000 columns"     the oxide columns after 99985 others; three good rows
 //   "invalid UTF-8"      stray bytes in a name, a note and an oxide cell; two rows
