@@ -212,7 +212,8 @@ bool analysis_lines::next(QString &line)
         size -= 3;
     }
     const int raw_size = size;
-    const void *const nul = std::memchr(bytes, '\0', std::size_t(size));
+    // No bytes at the end of the input: `bytes` may be null, which memchr may not be given.
+    const void *const nul = size > 0 ? std::memchr(bytes, '\0', std::size_t(size)) : nullptr;
     if (nul)
         size = int(static_cast<const char *>(nul) - bytes);
 
