@@ -28,8 +28,11 @@
 
 #include <QFile>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -71,6 +74,29 @@ std::string tool_message(const QString &path, const QString &text)
     return (QFile::encodeName(path) + ": " + text.toUtf8()).toStdString();
 }
 
+// A block of `count` doubles, in huge pages where the system gives them (numpy asks the same for
+// its own large arrays): the first write into each fresh page costs a page fault, and one 2 MiB
+// page takes one where 4 KiB pages take 512. Freed with std::free().
+struct block_deleter {
+    void operator()(double *block) const { std::free(block); }
+};
+using value_block = std::unique_ptr<double[], block_deleter>;
+
+value_block allocate_block(std::size_t count)
+{
+    constexpr std::size_t huge_page = std::size_t(2) << 20;
+    const std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(double);
+    void *block = nullptr;
+    if (posix_memalign(&block, huge_page, bytes) != 0)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // Only a hint: without it the block works the same, in small pages.
+    if (bytes >= huge_page)
+        madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+    return value_block(static_cast<double *>(block));
+}
+
 // The oxide values of the analyses read, slot by slot, in one block that becomes the array
 // handed to Python as it is: the values are never copied, so that a read costs the memory of
 // its DataFrame and no more.
@@ -78,9 +104,9 @@ class analysis_values
 {
 public:
     // Room for `rows` analyses; the memory is taken only as the rows fill it.
-    explicit analysis_values(std::size_t rows) : room_(std::max<std::size_t>(rows, 1))
+    explicit analysis_values(std::size_t rows)
+        : room_(std::max<std::size_t>(rows, 1)), values_(allocate_block(room_ * oxide_slot_count))
     {
-        values_.reset(new double[room_ * oxide_slot_count]);
     }
 
     void add(const oxide_values &analysis)
@@ -96,7 +122,7 @@ public:
     py::array_t<double> take_as_array()
     {
         double *values = values_.release();
-        py::capsule owner(values, [](void *block) { delete[] static_cast<double *>(block); });
+        py::capsule owner(values, [](void *block) { std::free(block); });
         const auto item = py::ssize_t(sizeof(double));
         return py::array_t<double>({py::ssize_t(oxide_slot_count), py::ssize_t(rows_)},
                                    {py::ssize_t(room_) * item, item}, values, owner);
@@ -108,7 +134,7 @@ private:
     void grow()
     {
         const std::size_t room = room_ * 2;
-        std::unique_ptr<double[]> values(new double[room * oxide_slot_count]);
+        value_block values = allocate_block(room * oxide_slot_count);
         for (std::size_t slot = 0; slot < oxide_slot_count; ++slot)
             std::copy_n(values_.get() + slot * room_, rows_, values.get() + slot * room);
         values_ = std::move(values);
@@ -117,7 +143,7 @@ private:
 
     std::size_t room_;
     std::size_t rows_ = 0;
-    std::unique_ptr<double[]> values_;
+    value_block values_;
 };
 
 // What the rows of a file state of their oxides' uncertainty beyond the model: for each oxide
