@@ -48,18 +48,23 @@ bool ask_about_empty_cells(qint64 line_number, const QString &column_name, bool 
 }
 
 // The worksheet of a workbook to read: asked for only when there is more than one, the first
-// offered. False when the user cancels.
-bool choose_sheet(const QStringList &sheet_names, QString &chosen)
+// visible one offered (hidden sheets are listed as "NAME (hidden)"). False when the user
+// cancels.
+bool choose_sheet(const QStringList &sheet_labels, QString &chosen)
 {
-    if (sheet_names.size() < 2) {
+    if (sheet_labels.size() < 2) {
         chosen.clear();
         return true;
     }
+    int first_visible = 0;
+    while (first_visible + 1 < sheet_labels.size() &&
+           sheet_labels.at(first_visible).endsWith(QLatin1String(" (hidden)")))
+        ++first_visible;
     bool accepted = false;
     chosen = QInputDialog::getItem(
         nullptr, QStringLiteral("Choose a worksheet"),
-        QStringLiteral("The workbook has %1 worksheets. Read:").arg(sheet_names.size()),
-        sheet_names, 0, false, &accepted);
+        QStringLiteral("The workbook has %1 worksheets. Read:").arg(sheet_labels.size()),
+        sheet_labels, first_visible, false, &accepted);
     return accepted;
 }
 

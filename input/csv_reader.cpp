@@ -80,7 +80,7 @@ QStringList csv_reader::sheet_names()
     take_stream();
     if (!workbook_ || !open_workbook())
         return QStringList();
-    return workbook_reader_->sheet_names();
+    return workbook_reader_->sheet_labels();
 }
 
 void csv_reader::set_sheet(const QString &name_or_number)

@@ -50,8 +50,9 @@ public:
     // its cap).
     bool is_workbook();
 
-    // A workbook's worksheet names in tab order, to choose from; empty for a text file, and
-    // for a workbook that cannot be read, with the reason in failure_reason().
+    // A workbook's worksheet names in tab order, to choose from, a hidden sheet's followed by
+    // " (hidden)" (set_sheet() takes either); empty for a text file, and for a workbook that
+    // cannot be read, with the reason in failure_reason().
     QStringList sheet_names();
 
     // The worksheet of a workbook to read: a sheet of exactly that name, else, when it is a

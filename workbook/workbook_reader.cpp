@@ -35,11 +35,16 @@ QString relationship_id(const QXmlStreamAttributes &attributes)
     return QString();
 }
 
-QString quoted_names(const QStringList &names)
+// "Notes", "Data" (hidden): each name in quotes, a label's " (hidden)" after them.
+QString quoted_names(const QStringList &labels)
 {
+    static const QString hidden = QStringLiteral(" (hidden)");
     QStringList quoted;
-    for (const QString &name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    for (const QString &label : labels) {
+        const bool is_hidden = label.endsWith(hidden);
+        quoted << QLatin1Char('"') + (is_hidden ? label.chopped(hidden.size()) : label) +
+                      QLatin1Char('"') + (is_hidden ? hidden : QString());
+    }
     return quoted.join(QStringLiteral(", "));
 }
 
@@ -143,8 +148,11 @@ bool workbook_reader::read_workbook()
                 return fail(QStringLiteral("%1: sheet \"%2\" points to no part (relationship "
                                            "\"%3\")")
                                 .arg(QString::fromLatin1(workbook_part), name, id));
+            const QStringRef state = attributes.value(QLatin1String("state"));
             if (!part->isEmpty())
-                sheets_.append(sheet_entry{name, *part});
+                sheets_.append(sheet_entry{name, *part,
+                                           state == QLatin1String("hidden") ||
+                                               state == QLatin1String("veryHidden")});
             if (sheets_.size() > workbook_limit::entries)
                 return fail(QStringLiteral("%1: more than %2 sheets")
                                 .arg(QString::fromLatin1(workbook_part))
@@ -164,16 +172,35 @@ QStringList workbook_reader::sheet_names() const
     return names;
 }
 
+QStringList workbook_reader::sheet_labels() const
+{
+    QStringList labels;
+    for (const sheet_entry &sheet : sheets_)
+        labels << (sheet.hidden ? sheet.name + QStringLiteral(" (hidden)") : sheet.name);
+    return labels;
+}
+
 int workbook_reader::find_sheet(const QString &name_or_number)
 {
     if (sheets_.isEmpty()) {
         fail(QStringLiteral("the workbook holds no worksheet"));
         return -1;
     }
-    if (name_or_number.isEmpty())
-        return 0;
+    const QStringList labels = sheet_labels();
+    if (name_or_number.isEmpty()) {
+        for (int index = 0; index < sheets_.size(); ++index) {
+            if (!sheets_.at(index).hidden)
+                return index;
+        }
+        fail(QStringLiteral("every worksheet of the workbook is hidden; choose one with its name "
+                            "or number: %1")
+                 .arg(quoted_names(labels)));
+        return -1;
+    }
     const QStringList names = sheet_names();
-    const int by_name = names.indexOf(name_or_number);
+    int by_name = names.indexOf(name_or_number);
+    if (by_name < 0)
+        by_name = labels.indexOf(name_or_number);
     if (by_name >= 0)
         return by_name;
     bool is_number = false;
@@ -184,10 +211,10 @@ int workbook_reader::find_sheet(const QString &name_or_number)
         fail(QStringLiteral("the workbook has %1 worksheet(s), so no worksheet %2; its "
                             "worksheets are %3")
                  .arg(names.size())
-                 .arg(name_or_number, quoted_names(names)));
+                 .arg(name_or_number, quoted_names(labels)));
     else
         fail(QStringLiteral("the workbook has no worksheet named \"%1\"; its worksheets are %2")
-                 .arg(name_or_number, quoted_names(names)));
+                 .arg(name_or_number, quoted_names(labels)));
     return -1;
 }
 

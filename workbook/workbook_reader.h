@@ -34,9 +34,14 @@ public:
     // The worksheet names in tab order.
     QStringList sheet_names() const;
 
+    // The same, each hidden sheet's (hidden or very hidden, which a spreadsheet program does
+    // not even list) followed by " (hidden)": the names to offer and to list in messages.
+    QStringList sheet_labels() const;
+
     // The index in sheet_names() of the sheet that `name_or_number` names: a sheet of that exact
-    // name, else, when it is a number from 1, the sheet in that place; an empty text names the
-    // first sheet. -1, with the reason in error(), when there is no such sheet.
+    // name or label, else, when it is a number from 1, the sheet in that place; an empty text
+    // names the first visible sheet (a workbook of hidden sheets alone names none, and the
+    // reason lists them). -1, with the reason in error(), when there is no such sheet.
     int find_sheet(const QString &name_or_number);
 
     // Reads the worksheet at `index` of sheet_names() into `rows`. False, with the reason in
@@ -50,6 +55,7 @@ private:
     struct sheet_entry {
         QString name;
         QString part; // "xl/worksheets/sheet1.xml"
+        bool hidden = false;
     };
 
     // Reads the sheet list once the archive is open.

@@ -161,6 +161,12 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{"file dialog", format_error + " | xl/worksheets/sheet1.xml: more than "
                                                      "67108864 characters of text"}
         << QStringList{} << 0;
+    QTest::newRow("a very hidden first sheet: listed as hidden, the visible one offered")
+        << "workbook, a very hidden first sheet"
+        << ""
+        << QStringList{"file dialog", "sheet question: Old (hidden) | Data [Data]",
+                       "options 000001", "results"}
+        << all_results << 2;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << ""
@@ -193,6 +199,8 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     for (const QString &seen : expected_seen.mid(1)) {
         if (seen.startsWith("options"))
             actions << "ok 111111";
+        else if (seen.startsWith("sheet question"))
+            actions << "sheet " + seen.section('[', -1).chopped(1); // the one offered
         else if (seen.endsWith("]"))
             actions << "enter";
         else

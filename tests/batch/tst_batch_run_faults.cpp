@@ -230,6 +230,9 @@ void tst_batch_run_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{format_error +
                        ": xl/worksheets/sheet1.xml: more than 67108864 characters of text"}
         << none << none << 0;
+    QTest::newRow("a very hidden first sheet: the first visible one is read")
+        << "workbook, a very hidden first sheet"
+        << "" << 0 << QStringList{} << all_written << sorted(all_written) << 2;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << "" << 1 << QStringList{format_error + ": no data row after the header row (line 1)"}

@@ -83,6 +83,28 @@ QByteArray workbook_of_one_long_name()
     return zip_archive(parts);
 }
 
+// The two samples on a second sheet "Data", after a first sheet "Old" that is very hidden (no
+// spreadsheet program lists it) and holds other analyses.
+QByteArray workbook_with_a_hidden_first_sheet()
+{
+    QVector<QPair<QByteArray, QByteArray>> parts = minimal_workbook_parts(
+        sheet_of_csv(header + "\nOld-1,9,9,9,9,9,0,9,9,9,0,0,0,0,0\n"),
+        "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/"
+        "spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/"
+        "2006/relationships\"><sheets><sheet name=\"Old\" sheetId=\"1\" state=\"veryHidden\" "
+        "r:id=\"rId1\"/><sheet name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>");
+    for (auto &part : parts) {
+        if (part.first == "xl/_rels/workbook.xml.rels")
+            part.second.replace("</Relationships>",
+                                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats."
+                                "org/officeDocument/2006/relationships/worksheet\" "
+                                "Target=\"worksheets/sheet2.xml\"/></Relationships>");
+    }
+    parts.append({"xl/worksheets/sheet2.xml",
+                  sheet_of_csv(header + "\n" + chromite + "\n" + magnetite + "\n")});
+    return zip_archive(parts);
+}
+
 } // namespace
 
 bool write_fault_input(const QString &kind, const QString &path)
@@ -96,6 +118,8 @@ bool write_fault_input(const QString &kind, const QString &path)
         return write_all(file, workbook_with_a_flipped_byte(false));
     if (kind == "workbook, one long shared name in 3000 rows")
         return write_all(file, workbook_of_one_long_name());
+    if (kind == "workbook, a very hidden first sheet")
+        return write_all(file, workbook_with_a_hidden_first_sheet());
     if (kind == "two samples")
         return write_all(file, header + "\n" + chromite + "\n" + magnetite + "\n");
     if (kind == "200 MB line")

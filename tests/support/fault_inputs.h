@@ -27,6 +27,8 @@
 //   "workbook, a deflated byte flipped"  byte changed after its checksum was taken
 //   "workbook, one long shared name in 3000 rows"  3000 analyses all named by one shared string
 //                        of 30000 characters
+//   "workbook, a very hidden first sheet"  the two samples on a sheet "Data" after a very
+//                        hidden sheet "Old" of other analyses
 //   "100000 samples"     a plain comma-separated file of 100000 good rows, long enough to be
 //                        interrupted while its result files are written
 //   "4000 samples"       the first 4000 of them

@@ -123,32 +123,52 @@ void tst_workbook_reader::reads_example_workbook()
 
 void tst_workbook_reader::finds_sheets_by_name_or_number_data()
 {
+    // The state of each sheet, "Notes", "Microprobe" and "12": "", "hidden" or "veryHidden".
+    QTest::addColumn<QStringList>("states");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no choice: the first") << "" << 0 << "";
-    QTest::newRow("by name") << "Microprobe" << 1 << "";
-    QTest::newRow("by number") << "2" << 1 << "";
-    QTest::newRow("a name that is a number wins") << "12" << 2 << "";
+    const QStringList visible{"", "", ""};
+    QTest::newRow("no choice: the first") << visible << "" << 0 << "";
+    QTest::newRow("by name") << visible << "Microprobe" << 1 << "";
+    QTest::newRow("by number") << visible << "2" << 1 << "";
+    QTest::newRow("a name that is a number wins") << visible << "12" << 2 << "";
     QTest::newRow("no such name")
-        << "Probe" << -1
+        << visible << "Probe" << -1
         << "the workbook has no worksheet named \"Probe\"; its worksheets are \"Notes\", "
            "\"Microprobe\", \"12\"";
     QTest::newRow("no such number")
-        << "4" << -1
+        << visible << "4" << -1
         << "the workbook has 3 worksheet(s), so no worksheet 4; its worksheets are \"Notes\", "
            "\"Microprobe\", \"12\"";
+    QTest::newRow("a very hidden first sheet: no choice is the first visible one")
+        << QStringList{"veryHidden", "", ""} << "" << 1 << "";
+    QTest::newRow("a hidden sheet by its name, by its label and by its number")
+        << QStringList{"hidden", "", ""} << "Notes (hidden)" << 0 << "";
+    QTest::newRow("hidden sheets are listed as such")
+        << QStringList{"veryHidden", "", "hidden"} << "Probe" << -1
+        << "the workbook has no worksheet named \"Probe\"; its worksheets are \"Notes\" "
+           "(hidden), \"Microprobe\", \"12\" (hidden)";
+    QTest::newRow("every sheet hidden: none is taken without a choice")
+        << QStringList{"hidden", "veryHidden", "hidden"} << "" << -1
+        << "every worksheet of the workbook is hidden; choose one with its name or number: "
+           "\"Notes\" (hidden), \"Microprobe\" (hidden), \"12\" (hidden)";
 }
 
 void tst_workbook_reader::finds_sheets_by_name_or_number()
 {
+    QFETCH(QStringList, states);
     QFETCH(QString, asked);
     QFETCH(int, index);
     QFETCH(QString, error);
+    const auto state = [&](int sheet) {
+        return states[sheet].isEmpty() ? QByteArray()
+                                       : " state=\"" + states[sheet].toLatin1() + "\"";
+    };
     QByteArray workbook_xml =
-        "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"Notes\" r:id=\"rId1\"/>"
-        "<sheet name=\"Chart\" r:id=\"rId9\"/><sheet name=\"Microprobe\" r:id=\"rId1\"/>"
-        "<sheet name=\"12\" r:id=\"rId1\"/></sheets></workbook>";
+        "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"Notes\" r:id=\"rId1\"" + state(0) +
+        "/><sheet name=\"Chart\" r:id=\"rId9\"/><sheet name=\"Microprobe\" r:id=\"rId1\"" +
+        state(1) + "/><sheet name=\"12\" r:id=\"rId1\"" + state(2) + "/></sheets></workbook>";
     auto parts = minimal_workbook_parts(sheet_of(""), workbook_xml);
     // A chart sheet is not listed.
     parts[1].second.replace("</Relationships>",
@@ -160,6 +180,10 @@ void tst_workbook_reader::finds_sheets_by_name_or_number()
     QCOMPARE(reader.find_sheet(asked), index);
     if (index < 0)
         QCOMPARE(reader.error(), error);
+    if (asked == "Notes (hidden)") {
+        QCOMPARE(reader.find_sheet("Notes"), 0);
+        QCOMPARE(reader.find_sheet("1"), 0);
+    }
 }
 
 void tst_workbook_reader::reads_cells_data()
