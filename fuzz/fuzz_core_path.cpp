@@ -5,7 +5,7 @@
 // Besides surviving, the run must keep its promises:
 //   - it writes the result files, or refuses the file as not readable, nothing else;
 //   - every result file holds one header line and one line per sample (at least one), nothing
-//     else;
+//     else (a name of several lines, quoted, is one line);
 //   - every line of a result file has as many fields as its header line (a name that holds the
 //     separator or a quote is written quoted);
 //   - the result files are valid UTF-8 whenever the input was;
@@ -87,6 +87,26 @@ int field_count(const QByteArray &line, char separator)
     return fields;
 }
 
+// The lines of a result file as a CSV reader reads them: a line end inside a quoted field (a
+// name of several lines) does not end the line. The file's last line end ends the last line.
+QList<QByteArray> csv_lines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    bool quoted = false;
+    int start = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '"') {
+            quoted = !quoted;
+        } else if (bytes[i] == '\n' && !quoted) {
+            lines << bytes.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size())
+        lines << bytes.mid(start);
+    return lines;
+}
+
 struct scratch {
     QTemporaryDir folder;
     QString input_path() const { return folder.path() + "/analyses.csv"; }
@@ -129,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    : items_asked ? run_mode::read_whole_then_choose_items
                                  : run_mode::read_whole_items_known;
     request.keep_analyses = !streamed;
+    // As the app reads: the texts of the text columns kept with each analysis.
+    request.text_columns = !streamed;
     run_steps steps;
     if (items_asked) {
         steps.choose_items = [&every_item](output_options &items) {
@@ -162,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("result file is not valid UTF-8");
         if (!bytes.endsWith('\n'))
             fail("result file does not end with a line end");
-        const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
+        const QList<QByteArray> lines = csv_lines(bytes);
         if (sample_count < 0)
             sample_count = lines.size() - 1;
         if (sample_count < 1 || lines.size() != sample_count + 1)
