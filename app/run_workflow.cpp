@@ -129,6 +129,10 @@ void MainWindow::run_on_file(const QString &input_path)
     request.mode = run_mode::read_whole_then_choose_items;
     request.keep_analyses = true;
     request.text_columns = true;
+    // Each analysis keeps what its row says of its oxides' 1σ (a 1σ column, a column missing,
+    // an empty cell read as 0), so that the Diagrams window's "Uncertainty" draws it as
+    // tolvane-batch --uncertainty does.
+    request.stated_sigmas = true;
     run_steps steps;
     steps.on_message = show_message;
     steps.choose_sheet = choose_sheet;
@@ -198,7 +202,6 @@ void MainWindow::run_on_file(const QString &input_path)
         if (!diagrams)
             diagrams = new Diagrams_Window(outcome.analyses, outcome.semicolon_separated,
                                            outcome.base_path, outcome.kept_columns, &results);
-        diagrams->set_oxide_columns(outcome.oxide_columns);
         diagrams->show();
         diagrams->raise();
         diagrams->activateWindow();

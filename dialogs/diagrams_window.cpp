@@ -53,7 +53,6 @@ Diagrams_Window::Diagrams_Window(const QVector<oxide_values> &analyses, bool sem
       base_name_(QFileInfo(base_path).fileName()), result_folder_(output_folder_for(base_path)),
       analyses_(analyses)
 {
-    oxide_columns_.fill(true);
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The title names the analysis file the window shows.
@@ -157,11 +156,6 @@ Diagrams_Window::~Diagrams_Window()
     delete ui;
 }
 
-void Diagrams_Window::set_oxide_columns(const std::array<bool, oxide_slot_count> &columns)
-{
-    oxide_columns_ = columns;
-}
-
 void Diagrams_Window::on_uncertainty_button_clicked()
 {
     if (job_)
@@ -170,13 +164,8 @@ void Diagrams_Window::on_uncertainty_button_clicked()
     uncertainty_job &job = *job_;
     const sigma_model model;
     for (const oxide_values &analysis : analyses_) {
-        stated_sigmas stated = stated_sigmas_of(analysis.side);
-        for (int slot = 0; slot < oxide_slot_count; ++slot) {
-            if (!oxide_columns_[std::size_t(slot)])
-                stated.source[std::size_t(slot)] = sigma_source::not_analysed;
-        }
         job.analyses.push_back(analysis);
-        job.sigmas.push_back(sigmas_of(analysis, stated, model));
+        job.sigmas.push_back(sigmas_of(analysis, model));
     }
     job.results.resize(job.analyses.size());
     const int count = int(job.analyses.size());

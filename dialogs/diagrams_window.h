@@ -55,10 +55,6 @@ public:
     // Ctrl+C in the indices table copies its selection with the header as tab-separated text.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Which oxides the analysis file gives a column for; the others were not analysed and are
-    // not drawn by "Uncertainty". Every oxide has one unless set.
-    void set_oxide_columns(const std::array<bool, oxide_slot_count> &columns);
-
     // Whether "Uncertainty" has been computed for every sample (then "Save…" writes the
     // uncertainty file too).
     bool has_uncertainty() const { return !uncertainty_.empty(); }
@@ -74,8 +70,8 @@ protected:
 
 private slots:
     // Computes the Monte Carlo uncertainty of every sample (uncertainty/monte_carlo.h, the
-    // batch tool's defaults) on every core, away from this thread, with a progress dialog
-    // whose Cancel drops what was computed.
+    // batch tool's defaults; each oxide's 1σ as its row states it, else the model) on every
+    // core, away from this thread, with a progress dialog whose Cancel drops what was computed.
     void on_uncertainty_button_clicked();
 
     // Asks how to draw the diagrams, then for the folder, the result folder first, and saves
@@ -126,7 +122,6 @@ private:
     QSortFilterProxyModel *sorted_model_;
     bool fitted_with_frame_ = false;
     QVector<oxide_values> analyses_;
-    std::array<bool, oxide_slot_count> oxide_columns_;
     // The computation under way, if any, and its results once complete, one per sample.
     std::unique_ptr<uncertainty_job> job_;
     std::vector<analysis_uncertainty> uncertainty_;

@@ -192,8 +192,7 @@ void olivine_spinel_writer::write_sample(const sample &specimen)
         ++rows_without_pressure_;
     if (uncertainty_ && !file_.failed()) {
         const oxide_values &spinel = specimen;
-        const oxide_sigmas spinel_sigmas =
-            sigmas_of(spinel, stated_sigmas_of(spinel.side), uncertainty_options_.model);
+        const oxide_sigmas spinel_sigmas = sigmas_of(spinel, uncertainty_options_.model);
         const olivine_oxides olivine = olivine_of(specimen.side);
         const olivine_oxides olivine_sigmas =
             olivine_sigmas_of(olivine, specimen.side, uncertainty_options_.model);

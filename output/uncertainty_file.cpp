@@ -60,7 +60,7 @@ void uncertainty_writer::add_sample(const sample &specimen)
 {
     const oxide_values &analysis = specimen;
     analyses_.push_back(analysis);
-    sigmas_.push_back(sigmas_of(analysis, stated_sigmas_of(analysis.side), options_.model));
+    sigmas_.push_back(sigmas_of(analysis, options_.model));
     if (analyses_.size() == block_samples)
         write_block();
 }

@@ -379,8 +379,6 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
                     [&](convention_pass &again) { again.add_all(analyses); });
     }
     outcome.kept_columns = reader.kept_columns();
-    for (int slot = 0; slot < oxide_slot_count; ++slot)
-        outcome.oxide_columns[std::size_t(slot)] = reader.oxide_column(slot) > 0;
     return put_results_in_place(pass, request, steps, outcome, analyses);
 }
 
@@ -391,7 +389,6 @@ run_outcome write_analyses_read(const run_outcome &read, const QString &base_pat
     outcome.items = read.items;
     outcome.base_path = base_path;
     outcome.kept_columns = read.kept_columns;
-    outcome.oxide_columns = read.oxide_columns;
     if (steps.may_write && !steps.may_write(base_path))
         return ended(outcome, run_status::refused);
     QVector<oxide_values> analyses = read.analyses;

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -130,8 +129,6 @@ struct run_outcome {
     QVector<oxide_values> analyses;
     // The headers of the columns whose texts the analyses keep, in their order.
     QStringList kept_columns;
-    // Which oxides the header gives a column for, in oxide order: the others were not analysed.
-    std::array<bool, oxide_slot_count> oxide_columns{};
 };
 
 run_outcome run_analysis_file(const run_request &request, const run_steps &steps);

@@ -85,3 +85,8 @@ oxide_sigmas sigmas_of(const oxide_values &analysis, const stated_sigmas &stated
         sigmas[Fe2O3] = 0.0;
     return sigmas;
 }
+
+oxide_sigmas sigmas_of(const oxide_values &analysis, const sigma_model &model)
+{
+    return sigmas_of(analysis, stated_sigmas_of(analysis.side), model);
+}

@@ -55,3 +55,7 @@ using oxide_sigmas = std::array<double, oxide_slot_count>;
 // is never drawn (σ 0): a draw above 0 would turn the estimate off for that draw alone.
 oxide_sigmas sigmas_of(const oxide_values &analysis, const stated_sigmas &stated,
                        const sigma_model &model);
+
+// The same with what the analysis's own side values state (stated_sigmas_of(analysis.side)):
+// the 1σ every front end draws an analysis with, so that the app and tolvane-batch draw alike.
+oxide_sigmas sigmas_of(const oxide_values &analysis, const sigma_model &model);

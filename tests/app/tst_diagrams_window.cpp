@@ -13,6 +13,7 @@
 #include "input/csv_reader.h"
 #include "user_script.h"
 
+#include "tests/batch/tool_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_windows.h"
 
@@ -105,6 +106,7 @@ private slots:
     void save_adds_the_olivine_spinel_file();
     void uncertainty_shown_and_saved();
     void uncertainty_cancelled();
+    void uncertainty_follows_the_file_as_the_batch_tool();
 
 private:
     const QString fixtures = QFINDTESTDATA("../fixtures");
@@ -520,6 +522,45 @@ void tst_diagrams_window::uncertainty_cancelled()
     QVERIFY(!diagrams.has_uncertainty());
     auto *table = diagrams.findChild<QTableView *>("indices_table");
     QCOMPARE(table->model()->index(0, 6).data().toString(), QString("0.149"));
+}
+
+// A file that states 1σ (absolute and relative columns, one cell left empty for the model) and
+// leaves an FeOt cell empty, read as 0: the app, from the open button through "Uncertainty" and
+// "Save…", writes the uncertainty file tolvane-batch --uncertainty writes, byte for byte, and not
+// the file of the model for every oxide with a column.
+void tst_diagrams_window::uncertainty_follows_the_file_as_the_batch_tool()
+{
+    QTemporaryDir work;
+    const QString name = "uncertainty_columns.csv";
+    QVERIFY(QFile::copy(QFINDTESTDATA("../batch/data/" + name), work.filePath(name)));
+    QVERIFY(QDir(work.path()).mkdir("saved"));
+    const tool_run batch =
+        run_tool({"--items", "fe2o3", "--empty-cells", "zero", "--uncertainty", name}, work.path());
+    QCOMPARE(batch.exit_code, 0);
+    const QByteArray expected = file_bytes(work.filePath("uncertainty_columns_Uncertainty.csv"));
+
+    MainWindow window;
+    window.show();
+    user_script script(work.filePath(name),
+                       {"choose", "ok", "ok", "ok", "button Read as 0", "ok", "ok 010000",
+                        "diagrams", "ok"});
+    bool saved = false;
+    script.with_diagram_window = [&] {
+        Diagrams_Window *diagrams = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<Diagrams_Window *>(top); found && found->isVisible())
+                diagrams = found;
+        }
+        QVERIFY(diagrams);
+        diagrams->findChild<QPushButton *>("uncertainty_button")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(diagrams->has_uncertainty(), 60000);
+        handle_next_modal_window<QMessageBox>(diagrams, [](QMessageBox &box) { box.accept(); });
+        diagrams->save_into(work.filePath("saved"));
+        saved = true;
+    };
+    const QStringList seen = script.play_from_open_button(window);
+    QVERIFY2(saved, qPrintable(seen.join('\n')));
+    QCOMPARE(file_bytes(work.filePath("saved/uncertainty_columns_Uncertainty.csv")), expected);
 }
 
 QTEST_MAIN(tst_diagrams_window)
