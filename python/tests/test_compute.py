@@ -1,5 +1,8 @@
 """tolvane.compute() on DataFrames as users have them, result_meta() and fields()."""
 
+import ast
+import inspect
+import pathlib
 import re
 import warnings
 
@@ -142,3 +145,13 @@ def test_fields_tile_their_diagrams():
 def test_version_is_the_project_s():
     cmake = (SOURCE_DIR / "CMakeLists.txt").read_text(encoding="utf-8")
     assert tolvane.__version__ == re.search(r"project\(Tolvane VERSION (\S+)", cmake).group(1)
+
+
+def test_type_stub_names_every_function_with_its_parameters():
+    stub = ast.parse((pathlib.Path(tolvane.__file__).parent / "__init__.pyi").read_text())
+    stubbed = {node.name: [argument.arg for argument in node.args.args]
+               for node in stub.body if isinstance(node, ast.FunctionDef)}
+    for name in tolvane.__all__:
+        function = getattr(tolvane, name)
+        if inspect.isfunction(function):
+            assert stubbed.get(name) == list(inspect.signature(function).parameters), name
