@@ -72,6 +72,12 @@ QString legend_line(const diagram_look &look, const diagram_data &data, int grou
            QStringLiteral(" (%1)").arg(data.group_sample_count(group));
 }
 
+// The legend's last line when it has no room for every group.
+QString more_groups_line(int left_out)
+{
+    return QStringLiteral("and %1 more").arg(left_out);
+}
+
 page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
                       const diagram_look &look)
 {
@@ -97,6 +103,8 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
         double widest = 0.0;
         for (int group = 0; group < look.group_names.size(); ++group)
             widest = std::max(widest, metrics.horizontalAdvance(legend_line(look, data, group)));
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(more_groups_line(look.group_names.size())));
         legend_width = std::min(std::max(page.em(2.2) + widest, page.em(5.0)), 0.35 * width);
     }
     // Room for the tick labels, the corner names and the axis titles around the plot.
@@ -338,10 +346,21 @@ void draw_legend(QPainter &painter, const page_layout &page, const diagram_data 
     const double radius = page.em(marker_radius);
     const double text_left = page.legend_area.left() + page.em(1.4);
     const double text_width = page.legend_area.right() - text_left;
-    for (int group = 0; group < look.group_names.size(); ++group) {
+    // The lines down to the count line; when the groups need more, the last says how many are
+    // left out rather than leaving them out in silence.
+    const int room = std::max(
+        1, int(std::floor((page.footer_band.top() - page.legend_area.top()) / line_height + 0.5)));
+    const int groups = look.group_names.size();
+    const int listed = groups <= room ? groups : room - 1;
+    if (listed < groups) {
+        painter.setPen(ink);
+        draw_text_at(painter,
+                     QPointF(text_left, page.legend_area.top() + (listed + 0.5) * line_height),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     more_groups_line(groups - listed));
+    }
+    for (int group = 0; group < listed; ++group) {
         const double y = page.legend_area.top() + (group + 0.5) * line_height;
-        if (y > page.footer_band.top())
-            break;
         const marker_style style = group_marker_style(group);
         set_marker_pen_and_brush(painter, style, radius);
         draw_marker_shape(painter, style.shape, QPointF(page.legend_area.left() + page.em(0.6), y),

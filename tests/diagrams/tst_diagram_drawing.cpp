@@ -25,6 +25,7 @@ private slots:
     void svg_holds_one_marker_per_sample_with_a_point_data();
     void svg_holds_one_marker_per_sample_with_a_point();
     void groups_have_their_colours_and_a_legend();
+    void a_legend_without_room_says_how_many_it_leaves_out();
     void files_have_the_physical_size_asked_for_data();
     void files_have_the_physical_size_asked_for();
     void png_has_its_pixels_and_dpi();
@@ -224,6 +225,25 @@ void tst_diagram_drawing::groups_have_their_colours_and_a_legend()
     // Without group names there is no legend.
     const QString ungrouped = QString::fromUtf8(file_bytes(data, figure_of(diagram_format::svg)));
     QVERIFY(!ungrouped.contains("Hess Deep"));
+}
+
+// Forty groups at a single column's width: the legend lists what fits and says how many more
+// there are, so that no group goes unmentioned.
+void tst_diagram_drawing::a_legend_without_room_says_how_many_it_leaves_out()
+{
+    QVector<spinel_indices> samples;
+    QVector<int> groups;
+    figure_export figure = figure_of(diagram_format::svg, 84.0);
+    for (int group = 0; group < 40; ++group) {
+        samples << (group % 2 ? spinel : chromite);
+        groups << group;
+        figure.look.group_names << QStringLiteral("Site %1").arg(group);
+    }
+    const QString svg =
+        QString::fromUtf8(file_bytes(data_of(diagram_kind::cr_al_fe3, samples, groups), figure));
+    const int listed = svg.count(QRegularExpression(">Site \\d+ \\(1\\)<"));
+    QVERIFY2(listed > 3 && listed < 40, qPrintable(QString::number(listed)));
+    QVERIFY(svg.contains(QStringLiteral(">and %1 more<").arg(40 - listed)));
 }
 
 void tst_diagram_drawing::files_have_the_physical_size_asked_for_data()
