@@ -46,4 +46,7 @@ private:
     bool write_results_workbook() const;
 
     Ui::MainWindow *ui;
+    // A run is reading or writing on its thread (its questions and dialogs come and go); a
+    // second one waits for it to end.
+    bool run_under_way_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/background_run.h"
 #include "app/input_folder.h"
 #include "dialogs/diagrams_window.h"
 #include "dialogs/results.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace
@@ -104,6 +106,17 @@ QString choose_name_column(const QStringList &columns)
 
 void MainWindow::run_on_file(const QString &input_path)
 {
+    // The run's dialogs keep the window from starting another, but a drop or a queued run may
+    // still arrive while it is under way.
+    if (run_under_way_) {
+        QMessageBox message_box;
+        message_box.setText(QStringLiteral("Error, a run is under way: wait for it to end, or "
+                                           "cancel it, before starting another."));
+        message_box.exec();
+        return;
+    }
+    run_under_way_ = true;
+    const auto run_ended = qScopeGuard([this] { run_under_way_ = false; });
     remember_input_folder(input_path);
 
     // One parentless box carries every message of the run, the reader's warnings included;
@@ -150,7 +163,11 @@ void MainWindow::run_on_file(const QString &input_path)
         }
     };
 
-    run_outcome outcome = run_analysis_file(request, steps);
+    // Read, computed and written on a thread of its own, the questions asked here.
+    const QString reading = QStringLiteral("Reading %1").arg(QFileInfo(input_path).fileName());
+    run_outcome outcome = run_in_background(this, reading, steps, [&](const run_steps &on_thread) {
+        return run_analysis_file(request, on_thread);
+    });
     // A folder that takes no results (read-only, full, gone): the same results, as read and
     // chosen, into a folder the user picks, until one takes them or the user stops.
     while (outcome.status == run_status::write_error && !outcome.analyses.isEmpty()) {
@@ -158,7 +175,13 @@ void MainWindow::run_on_file(const QString &input_path)
         if (folder.isEmpty())
             return;
         const QString base_path = QDir(folder).filePath(QFileInfo(outcome.base_path).fileName());
-        outcome = write_analyses_read(outcome, base_path, request, steps);
+        const run_outcome read = std::move(outcome);
+        outcome = run_in_background(
+            this, reading, steps,
+            [&](const run_steps &on_thread) {
+                return write_analyses_read(read, base_path, request, on_thread);
+            },
+            read.analyses.size());
     }
     switch (outcome.status) {
     case run_status::written:
@@ -172,8 +195,14 @@ void MainWindow::run_on_file(const QString &input_path)
                                                      outcome.reason);
         return;
     case run_status::stream_without_folder:
+        // A pipe, socket or device, refused before it is opened (a pipe would wait for a
+        // writer).
         return show_failure(run_texts::cannot_open,
-                            QString::fromLatin1(run_texts::no_folder_for_results));
+                            outcome.failed_path + QStringLiteral(": ") +
+                                QString::fromLatin1(run_texts::no_folder_for_results));
+    case run_status::cancelled:
+        return show_failure(run_texts::aborted_by_user,
+                            QString::fromLatin1(run_texts::cancelled_before_writing));
     case run_status::sheet_cancelled:
     case run_status::items_cancelled:
     case run_status::refused:

@@ -71,6 +71,7 @@ QString failure_message(const run_outcome &outcome)
     case run_status::refused:
     case run_status::sheet_cancelled:
     case run_status::items_cancelled:
+    case run_status::cancelled:
         // Said by the checks themselves; nothing is asked here.
         break;
     }

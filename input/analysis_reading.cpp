@@ -168,6 +168,7 @@ void analysis_reading::clear()
     header_notes_.clear();
     failure_reason_.clear();
     column_missing_ = false;
+    stopped_ = false;
 }
 
 QStringList analysis_reading::header_messages(const analysis_columns &columns, bool with_name)
@@ -220,7 +221,16 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     QString stop_reason;
     qint64 rows_with_data_left = 0;
     // As far as the columns read; the first accepted row may narrow them (the text columns).
+    // Asked once a block, so that a stop costs nothing noticeable per row and still comes
+    // within a few milliseconds.
+    constexpr qint64 rows_between_stop_questions = 1024;
+    qint64 rows_taken = 0;
     while (rows.next(row, columns_.last_mapped_column())) {
+        if (stop_ && ++rows_taken % rows_between_stop_questions == 0 && stop_()) {
+            stopped_ = true;
+            failure_reason_ = QStringLiteral("stopped at line %1").arg(row.line_number);
+            return false;
+        }
         tab_separated = row.separator == cell_separator::tab;
         oxide_values record;
         const analysis_columns::row_outcome outcome = columns_.read_row(row, mode, record);

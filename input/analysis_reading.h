@@ -41,6 +41,9 @@ public:
     // for none. Asked once per reading: the answer holds for every later pass.
     using name_column_question = std::function<QString(const QStringList &columns)>;
 
+    // Asked between blocks of rows: true ends the pass where it is, as stopped().
+    using stop_question = std::function<bool()>;
+
     explicit analysis_reading(message_callback on_message = {});
 
     // empty_cells::stop unless set.
@@ -53,6 +56,10 @@ public:
         columns_.set_states_sigmas(state);
     }
     void set_name_column_question(name_column_question ask) { ask_name_ = std::move(ask); }
+    void set_stop_question(stop_question stop) { stop_ = std::move(stop); }
+    // Whether the last pass was ended by the stop question; it then accepted nothing more and
+    // failed.
+    bool stopped() const { return stopped_; }
 
     // The columns asked for by their header (see analysis_columns::ask_for_columns()). A pass
     // fails when the header lacks one of them; then column_missing() is true and
@@ -101,6 +108,8 @@ private:
     message_callback on_message_;
     empty_cell_question ask_;
     name_column_question ask_name_;
+    stop_question stop_;
+    bool stopped_ = false;
     bool name_column_asked_ = false;
     QString name_column_;
     QStringList kept_columns_;

@@ -89,6 +89,14 @@ public:
     // analysis_reading::name_column_question).
     void set_name_column_question(analysis_reading::name_column_question ask);
 
+    // Asked between blocks of rows while reading (see analysis_reading::stop_question); a read
+    // it stops fails, with stopped() true.
+    void set_stop_question(analysis_reading::stop_question stop)
+    {
+        reading_.set_stop_question(std::move(stop));
+    }
+    bool stopped() const { return reading_.stopped(); }
+
     // Reads and parses the whole file and builds samples(). Returns true exactly when at least
     // one sample was built; false at once when the file is not open. A loop over read_each().
     bool read();

@@ -12,8 +12,10 @@
 #include "output/result_file_list.h"
 #include "workbook/workbook_writer.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdint>
 
 #include <limits>
@@ -47,9 +49,9 @@ public:
     // Only the CSV files: no workbook and no front-end files, which take samples one by one.
     bool lines_only() const { return !workbook_ && !more_; }
 
-    void add_lines_on_two_threads(const QVector<oxide_values> &analyses)
+    void add_lines_on_two_threads(const QVector<oxide_values> &analyses, int begin, int end)
     {
-        write_lines_on_two_threads(analyses, files_, items_, semicolon_separated_);
+        write_lines_on_two_threads(analyses, begin, end, files_, items_, semicolon_separated_);
     }
 
     void add_sample(const sample &specimen)
@@ -127,16 +129,17 @@ public:
 
     void add(const oxide_values &analysis) { pipeline_.add(analysis); }
 
-    // Adds every analysis held in memory; where only the CSV files are written, on two threads
-    // that each compute and format (the pipeline's thread has nothing to do then).
-    void add_all(const QVector<oxide_values> &analyses)
+    // Adds analyses [begin, end) of those held in memory; where only the CSV files are
+    // written, on two threads that each compute and format (the pipeline's thread has nothing
+    // to do then).
+    void add_range(const QVector<oxide_values> &analyses, int begin, int end)
     {
         if (writers_.lines_only()) {
-            writers_.add_lines_on_two_threads(analyses);
+            writers_.add_lines_on_two_threads(analyses, begin, end);
             return;
         }
-        for (const oxide_values &analysis : analyses)
-            pipeline_.add(analysis);
+        for (int i = begin; i < end; ++i)
+            pipeline_.add(analyses.at(i));
     }
 
     // Waits for the last sample to be written.
@@ -192,13 +195,25 @@ public:
         pass_->add(analysis);
         count_rows(rows_ + 1);
     }
+    // In blocks, between which the run may be cancelled.
     void add_all(const QVector<oxide_values> &analyses)
     {
-        pass_->add_all(analyses);
-        count_rows(analyses.size());
+        constexpr int analyses_between_questions = 1 << 16;
+        for (int begin = 0; begin < analyses.size(); begin += analyses_between_questions) {
+            if (steps_.cancelled && steps_.cancelled()) {
+                cancelled_ = true;
+                return;
+            }
+            const int end = std::min(begin + analyses_between_questions, analyses.size());
+            pass_->add_range(analyses, begin, end);
+            count_rows(end);
+        }
     }
 
     qint64 rows_written() const { return rows_; }
+
+    // Whether add_all() stopped short, the run cancelled.
+    bool cancelled() const { return cancelled_; }
 
     // Waits for the last sample to be written.
     result_writers &finish() { return pass_->finish(); }
@@ -222,6 +237,7 @@ private:
     run_outcome &outcome_;
     std::unique_ptr<writing_pass> pass_;
     qint64 rows_ = 0;
+    bool cancelled_ = false;
 };
 
 // Makes the system provide the memory of [start, start + size) at once, for a vector about to
@@ -249,6 +265,16 @@ run_outcome ended(run_outcome outcome, run_status status)
     return outcome;
 }
 
+// A read that built no analysis: stopped by a cancel, or refused with the reason.
+run_outcome ended_reading(const csv_reader &reader, run_outcome &outcome)
+{
+    if (reader.stopped())
+        return ended(outcome, run_status::cancelled);
+    outcome.reason = reader.failure_reason();
+    return ended(outcome,
+                 reader.column_missing() ? run_status::column_not_found : run_status::format_error);
+}
+
 // Ends the pass: every file written, then all of them put in place. The analyses held in
 // memory go back with the outcome when the request keeps them, also when a file failed, so
 // that they can be written elsewhere.
@@ -260,11 +286,19 @@ run_outcome put_results_in_place(convention_pass &pass, const run_request &reque
         if (request.keep_analyses)
             outcome.analyses = std::move(analyses);
     };
+    const auto cancelled = [&] {
+        return pass.cancelled() || (steps.cancelled && steps.cancelled());
+    };
+    if (cancelled())
+        return ended(outcome, run_status::cancelled);
     result_writers &writers = pass.finish();
     if (!writers.finish_writing(outcome)) {
         keep_analyses();
         return ended(outcome, run_status::write_error);
     }
+    // The last moment a cancel can take effect: from here on the files are put in place.
+    if (cancelled())
+        return ended(outcome, run_status::cancelled);
 
     if (steps.placing_begins)
         steps.placing_begins();
@@ -286,6 +320,15 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     run_outcome outcome;
     outcome.items = request.items;
 
+    // A named pipe, socket or device is not even opened without a folder for its results:
+    // opening a pipe that no program writes to would wait for one for ever.
+    const QFileInfo input(request.input_path);
+    if (request.output_dir.isEmpty() && input.exists() && !input.isDir() &&
+        !is_regular_input_file(request.input_path)) {
+        outcome.failed_path = request.input_path;
+        return ended(outcome, run_status::stream_without_folder);
+    }
+
     csv_reader reader(request.input_path, steps.on_message);
     if (!reader.is_open()) {
         outcome.failed_path = request.input_path;
@@ -294,8 +337,10 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
     }
     // Refused before it is read: a stream without a folder for its results.
     const bool regular = is_regular_input_file(request.input_path);
-    if (!regular && request.output_dir.isEmpty())
+    if (!regular && request.output_dir.isEmpty()) {
+        outcome.failed_path = request.input_path;
         return ended(outcome, run_status::stream_without_folder);
+    }
     // A workbook is told by its content, not its name. A workbook that cannot be read lists no
     // sheet and fails below with the reason.
     const bool workbook = reader.is_workbook();
@@ -308,6 +353,8 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         steps.on_message(QString::fromLatin1(run_texts::sheet_of_a_text_file));
     }
     reader.set_empty_cells(request.empty_cell_rule);
+    if (steps.cancelled)
+        reader.set_stop_question(steps.cancelled);
     reader.set_states_sigmas(request.stated_sigmas);
     if (steps.ask_about_empty_cells)
         reader.set_empty_cell_question(steps.ask_about_empty_cells);
@@ -334,11 +381,8 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
         const bool read_ok = reader.read_each_analysis([&](const oxide_values &analysis) {
             pass.add_as_read(analysis, reader.semicolon_separated());
         });
-        if (!read_ok) {
-            outcome.reason = reader.failure_reason();
-            return ended(outcome, reader.column_missing() ? run_status::column_not_found
-                                                          : run_status::format_error);
-        }
+        if (!read_ok)
+            return ended_reading(reader, outcome);
         const qint64 first_pass_rows = pass.rows_written();
         bool changed = false;
         pass.follow(reader.semicolon_separated(), [&](convention_pass &again) {
@@ -348,11 +392,15 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
             // still exporting to it: the results would not match any one state of the file.
             changed = reader.semicolon_separated() != outcome.semicolon_separated;
         });
+        if (reader.stopped())
+            return ended(outcome, run_status::cancelled);
         if (changed || pass.rows_written() != first_pass_rows)
             return ended(outcome, run_status::changed_while_read);
         reader.close();
     } else {
         const qint64 room = reader.row_count_hint();
+        if (steps.rows_in_file)
+            steps.rows_in_file(room);
         if (room > 0 && room < std::numeric_limits<int>::max()) {
             analyses.reserve(int(room));
             provide_memory_now(analyses.constData(),
@@ -368,11 +416,8 @@ run_outcome run_analysis_file(const run_request &request, const run_steps &steps
                 steps.rows_read(analyses.size());
         });
         reader.close();
-        if (!read_ok) {
-            outcome.reason = reader.failure_reason();
-            return ended(outcome, reader.column_missing() ? run_status::column_not_found
-                                                          : run_status::format_error);
-        }
+        if (!read_ok)
+            return ended_reading(reader, outcome);
         if (items_chosen_once_read && !steps.choose_items(outcome.items))
             return ended(outcome, run_status::items_cancelled);
         pass.follow(reader.semicolon_separated(),

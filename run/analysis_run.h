@@ -81,9 +81,15 @@ struct run_steps {
     // More result files of the run, made once the output convention is known.
     std::function<std::unique_ptr<result_group>(const QString &base_path, bool semicolon_separated)>
         more_result_files;
-    // Progress counts.
+    // Progress counts. rows_in_file is told, before the rows are read whole, about how many
+    // rows the file holds (at most one too many; 0 when unknown).
+    std::function<void(qint64 rows)> rows_in_file;
     std::function<void(qint64 rows)> rows_read;
     std::function<void(qint64 rows)> rows_written;
+    // Asked between blocks of rows while the file is read and while the results are written,
+    // and once more before they are put in place: true ends the run with run_status::cancelled
+    // and no result file (the temporary ones go). Called on the run's own thread.
+    std::function<bool()> cancelled;
     // Called before the result files are renamed onto their names, and after they are renamed
     // and on_placed has listed them (or a rename failed): a front end that must not be cut
     // short in between holds its signals there.
@@ -101,7 +107,8 @@ struct run_steps {
 enum class run_status {
     written,               // every result file in place
     cannot_open,           // the input does not open for reading
-    stream_without_folder, // a stream, and no output folder was given
+    stream_without_folder, // a stream, and no output folder was given; not opened when it is a
+                           // named pipe, socket or device (failed_path names it)
     sheet_cancelled,       // the user cancelled the choice of a worksheet
     format_error,          // no sample could be read; see reason
     column_not_found,      // a column asked for by its header is not there; see reason
@@ -109,6 +116,7 @@ enum class run_status {
     refused,               // may_write said no
     changed_while_read,    // a file streamed twice (its rows change convention) changed in between
     write_error,           // a result file failed; see failed_path and reason
+    cancelled,             // run_steps::cancelled said so; no result file was written
 };
 
 struct run_outcome {

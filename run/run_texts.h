@@ -26,6 +26,9 @@ inline constexpr char not_a_regular_file[] =
 inline constexpr char no_folder_for_results[] =
     "not a regular file: its results have no folder to go to";
 
+// Under the app's aborted_by_user when the user cancels a run while it reads or writes.
+inline constexpr char cancelled_before_writing[] = "cancelled; no result file was written";
+
 // The file was rewritten between the two passes of a streaming run over a file whose rows
 // change convention.
 inline constexpr char changed_while_read[] =

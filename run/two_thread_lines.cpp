@@ -19,10 +19,11 @@ constexpr int block_analyses = 512;
 
 } // namespace
 
-void write_lines_on_two_threads(const QVector<oxide_values> &analyses, output_file_set &files,
-                                const output_options &items, bool semicolon_separated)
+void write_lines_on_two_threads(const QVector<oxide_values> &analyses, int range_begin,
+                                int range_end, output_file_set &files, const output_options &items,
+                                bool semicolon_separated)
 {
-    const int block_count = (analyses.size() + block_analyses - 1) / block_analyses;
+    const int block_count = (range_end - range_begin + block_analyses - 1) / block_analyses;
     const line_convention convention = data_line_convention(semicolon_separated);
     std::mutex mutex;
     std::condition_variable turn_changed;
@@ -32,8 +33,8 @@ void write_lines_on_two_threads(const QVector<oxide_values> &analyses, output_fi
         std::vector<std::optional<computed_results>> results(block_analyses);
         std::array<byte_buffer, 6> lines;
         for (int block = first_block; block < block_count; block += 2) {
-            const int begin = block * block_analyses;
-            const int end = std::min(begin + block_analyses, analyses.size());
+            const int begin = range_begin + block * block_analyses;
+            const int end = std::min(begin + block_analyses, range_end);
             for (int i = begin; i < end; ++i) {
                 // Made afresh in place, as the calculation requires.
                 computed_results &held = results[std::size_t(i - begin)].emplace();

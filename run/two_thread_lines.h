@@ -14,5 +14,7 @@
 // With every analysis at hand, neither thread waits for the other to read: the two cores share
 // the computing, the formatting and the kernel's copying evenly, where a thread that only
 // computes would leave the formatting thread to set the pace.
-void write_lines_on_two_threads(const QVector<oxide_values> &analyses, output_file_set &files,
-                                const output_options &items, bool semicolon_separated);
+// Writes analyses [begin, end); a call for the next range goes on where this one ended.
+void write_lines_on_two_threads(const QVector<oxide_values> &analyses, int begin, int end,
+                                output_file_set &files, const output_options &items,
+                                bool semicolon_separated);

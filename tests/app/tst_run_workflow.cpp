@@ -61,6 +61,7 @@ private slots:
     void notes_on_columns_and_values();
     void result_names_drop_the_last_four_characters();
     void second_run_starts_from_the_default_ticks();
+    void a_long_read_leaves_the_window_live_and_cancel_writes_nothing();
 };
 
 void tst_run_workflow::whole_run_writes_the_expected_files_data()
@@ -313,4 +314,36 @@ void tst_run_workflow::second_run_starts_from_the_default_ticks()
 }
 
 QTEST_MAIN(tst_run_workflow)
+// A file that takes a while to read is read on the run's own thread: the event loop goes on (a
+// timer started before the run ticks while it reads), the progress dialog says what is read,
+// and its Cancel ends the run with a message and no result file, not even a temporary one.
+void tst_run_workflow::a_long_read_leaves_the_window_live_and_cancel_writes_nothing()
+{
+    QTemporaryDir temporary;
+    const QString input = temporary.filePath("a.csv");
+    QByteArray rows = full_header;
+    const QByteArray row = "Chr-1,0.05,0.31,14.2,52.1,0.2,0,22.6,0.3,9.8,0,0.1,0.1,0,0\n";
+    rows.reserve(rows.size() + row.size() * 1000000);
+    for (int i = 0; i < 1000000; ++i)
+        rows += row;
+    QVERIFY(write_file_bytes(input, rows));
+
+    MainWindow window;
+    window.show();
+    int ticks = 0;
+    QTimer ticking;
+    connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(1);
+    user_script script(input, {"choose", "cancel run", "ok"});
+    int ticks_while_reading = 0;
+    script.while_running = [&] { ticks_while_reading = ticks; };
+    QCOMPARE(script.play_from_open_button(window),
+             (QStringList{"file dialog", "progress: Reading a.csv",
+                          aborted + " | cancelled; no result file was written"}));
+    QVERIFY(ticks_while_reading > 0);
+    QCOMPARE(folder_entries(temporary.path()), QStringList{"a.csv"});
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Hidden | QDir::System | QDir::Files),
+             QStringList{"a.csv"});
+}
+
 #include "tst_run_workflow.moc"

@@ -167,6 +167,12 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
         << QStringList{"file dialog", "sheet question: Old (hidden) | Data [Data]",
                        "options 000001", "results"}
         << all_results << 2;
+    QTest::newRow("a named pipe no program writes to: refused at once, never opened")
+        << "named pipe"
+        << ""
+        << QStringList{"file dialog",
+                       open_error + "not a regular file: its results have no folder to go to"}
+        << QStringList{} << 0;
     QTest::newRow("header only: refused with the reason")
         << "header only"
         << ""
@@ -190,7 +196,9 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     QVERIFY(QDir().mkdir(folder));
     const QString input = folder + "/a.csv";
     QVERIFY(write_fault_input(input_kind, input));
-    const QByteArray input_checksum = file_checksum(input);
+    // A pipe is never read, here neither.
+    const bool regular_input = QFileInfo(input).isFile();
+    const QByteArray input_checksum = regular_input ? file_checksum(input) : QByteArray();
     expected_seen.replaceInStrings("FOLDER", folder);
 
     // The user's answers: choose the file, OK the message boxes, Enter on a question, tick
@@ -247,7 +255,7 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing()
     }
     if (fault == "input made unreadable once chosen")
         QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
-    if (fault.isEmpty() || fault.contains("unreadable"))
+    if (regular_input && (fault.isEmpty() || fault.contains("unreadable")))
         QCOMPARE(file_checksum(input), input_checksum);
 }
 

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -72,6 +73,17 @@ void user_script::handle_modal_window()
     // The Results dialog waits while with_diagram_window() plays in the window it opened.
     if (in_diagram_window_ && qobject_cast<Results *>(window))
         return;
+    // The progress of a run is no question: it waits for a "cancel run".
+    if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
+        if (actions_.value(0) != "cancel run")
+            return;
+        actions_.removeFirst();
+        seen_ << "progress: " + progress->labelText().section(QChar(0x2026), 0, 0);
+        if (while_running)
+            while_running();
+        progress->findChild<QPushButton *>()->click();
+        return;
+    }
     const QString action = actions_.isEmpty() ? QString("(none left)") : actions_.takeFirst();
 
     if (auto *file_dialog = qobject_cast<QFileDialog *>(window)) {

@@ -19,6 +19,8 @@
 //   "enter"         message box: its default button, as Enter presses it; Results dialog: the
 //                   Return key on the widget that has the focus
 //   "button TEXT"   message box: the button labelled TEXT
+//   "cancel run"    the run's progress dialog: Cancel; until this action is next, the dialog
+//                   is left alone (it is no question) and not seen
 //   "diagrams"      Results dialog: "Diagrams…", focused and clicked as the pointer does, then
 //                   with_diagram_window() once the window is up; the dialog stays open for the
 //                   next action
@@ -29,7 +31,8 @@
 // "cancel", and are seen as "figure choices".
 //
 // Lines of seen(): "file dialog", "sheet question: A | B [A]" (the sheets offered and the one
-// chosen when it appeared), "options TTTTTT" (the ticks as shown), "message: <text>"
+// chosen when it appeared), "options TTTTTT" (the ticks as shown), "progress: <text up to its
+// ellipsis>" (for "cancel run"), "message: <text>"
 // (followed by " | <informative text>" when there is one, and " [<button> | <button>]" when
 // there are several buttons), "results". A window the script has no action for is recorded and
 // closed, so a wrong run fails its comparison instead of hanging.
@@ -68,6 +71,10 @@ public:
     // Called from the event loop, with the Results dialog up, after "Diagrams…" opened its
     // window; the script goes on handling the modal windows the call opens.
     std::function<void()> with_diagram_window;
+
+    // Called from the event loop, the run's progress dialog up, just before "cancel run"
+    // clicks its Cancel.
+    std::function<void()> while_running;
 
     // The folder a folder dialog chooses.
     QString save_folder;

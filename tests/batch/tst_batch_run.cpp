@@ -405,7 +405,7 @@ void tst_batch_run::input_never_written_over()
     QVERIFY(!QFile::exists(work.filePath("a_TLV_CompilationData.csv")));
 }
 
-// A pipe has no folder to write beside: it is refused without --output-dir, before it is read.
+// A pipe has no folder to write beside: it is refused without --output-dir, before it is opened.
 // With it, the pipe is read once, its analyses held in memory, and gives the same result files.
 void tst_batch_run::analysis_from_a_pipe()
 {
@@ -414,11 +414,7 @@ void tst_batch_run::analysis_from_a_pipe()
     QProcess refused;
     refused.setWorkingDirectory(work.path());
     refused.start(QStringLiteral(TOLVANE_BATCH_PATH), {"spinels.csv"});
-    QVERIFY(refused.waitForStarted());
-    {
-        QFile pipe(work.filePath("spinels.csv"));
-        QVERIFY(pipe.open(QIODevice::WriteOnly));
-    }
+    // Refused without being opened: no program need write to the pipe.
     QVERIFY(refused.waitForFinished(60000));
     QCOMPARE(refused.exitCode(), 1);
     QCOMPARE(refused.readAllStandardError(),

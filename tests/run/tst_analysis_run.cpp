@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(run_mode)
 
 namespace
@@ -39,6 +41,9 @@ QByteArray many_analyses(int rows, bool last_row_semicolons = false)
     }
     return file;
 }
+
+// Stands for an input that is a named pipe, made at test time.
+const char named_pipe[] = "<named pipe>";
 
 QStringList files_in(const QString &folder)
 {
@@ -168,6 +173,14 @@ void tst_analysis_run::ends_without_writing_data()
         << "run1.csv" << good << "refuse" << int(run_status::refused);
     QTest::newRow("a device without an output folder")
         << "/dev/null" << QByteArray() << "none" << int(run_status::stream_without_folder);
+    // No program writes to it: opening it would wait for ever.
+    QTest::newRow("a named pipe without an output folder")
+        << "run1.csv" << QByteArray(named_pipe) << "none" << int(run_status::stream_without_folder);
+    // Enough rows for the questions between blocks.
+    const QByteArray long_file = many_analyses(5000);
+    for (const char *ending : {"cancel while reading whole", "cancel while streaming",
+                               "cancel once the items are chosen"})
+        QTest::newRow(ending) << "run1.csv" << long_file << ending << int(run_status::cancelled);
 }
 
 void tst_analysis_run::ends_without_writing()
@@ -178,7 +191,9 @@ void tst_analysis_run::ends_without_writing()
     QFETCH(int, status);
     QTemporaryDir work;
     const QString input_path = input_name.startsWith('/') ? input_name : work.filePath(input_name);
-    if (!input.isEmpty())
+    if (input == named_pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(input_path).constData(), 0600), 0);
+    else if (!input.isEmpty())
         QVERIFY(write_file_bytes(input_path, input));
     // An earlier result file keeps its bytes.
     QVERIFY(write_file_bytes(work.filePath("run1_TLV_CompilationData.csv"), "earlier results\n"));
@@ -187,9 +202,25 @@ void tst_analysis_run::ends_without_writing()
     request.input_path = input_path;
     request.items = everything;
     run_steps steps;
+    bool items_chosen = false;
+    int cancels_said = 0;
+    qint64 rows_handled = 0;
+    steps.rows_written = [&](qint64 rows) { rows_handled = rows; };
+    steps.rows_read = [&](qint64 rows) { rows_handled = rows; };
     if (ending == "cancel items") {
         request.mode = run_mode::read_whole_then_choose_items;
         steps.choose_items = [](output_options &) { return false; };
+    } else if (ending.startsWith("cancel ")) {
+        request.mode = ending == "cancel while streaming" ? run_mode::streamed
+                       : ending == "cancel while reading whole"
+                           ? run_mode::read_whole_items_known
+                           : run_mode::read_whole_then_choose_items;
+        steps.choose_items = [&](output_options &) { return items_chosen = true; };
+        steps.cancelled = [&] {
+            const bool cancel = ending != "cancel once the items are chosen" || items_chosen;
+            cancels_said += cancel ? 1 : 0;
+            return cancel;
+        };
     } else if (ending == "refuse")
         steps.may_write = [](const QString &) { return false; };
     else
@@ -198,6 +229,16 @@ void tst_analysis_run::ends_without_writing()
 
     QCOMPARE(int(outcome.status), status);
     QVERIFY(outcome.written_paths.isEmpty());
+    // The run ends at the first question answered with a cancel, not at the end of the file
+    // or of the writing.
+    if (ending.startsWith("cancel ") && ending != "cancel items")
+        QCOMPARE(cancels_said, 1);
+    // Read, or read and written, as far as the block where the cancel came.
+    if (ending == "cancel while reading whole" || ending == "cancel while streaming")
+        QVERIFY2(rows_handled > 0 && rows_handled < 5000,
+                 qPrintable(QString::number(rows_handled)));
+    if (ending == "cancel once the items are chosen")
+        QCOMPARE(rows_handled, qint64(5000));
     if (outcome.status == run_status::format_error)
         QVERIFY(!outcome.reason.isEmpty());
     QCOMPARE(file_bytes(work.filePath("run1_TLV_CompilationData.csv")),

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -109,6 +111,8 @@ QByteArray workbook_with_a_hidden_first_sheet()
 
 bool write_fault_input(const QString &kind, const QString &path)
 {
+    if (kind == "named pipe")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -32,6 +32,8 @@
 //   "100000 samples"     a plain comma-separated file of 100000 good rows, long enough to be
 //                        interrupted while its result files are written
 //   "4000 samples"       the first 4000 of them
+//   "named pipe"         a FIFO that no program writes to: opening it for reading would wait
+//                        for ever
 //
 // Returns false if `kind` is unknown or the file could not be written.
 bool write_fault_input(const QString &kind, const QString &path);
