@@ -144,6 +144,12 @@ private:
             whole = read;
             dialog_.setLabelText(QStringLiteral("Writing the results\u2026 (%1 of %2 rows)")
                                      .arg(locale.toString(written), locale.toString(read)));
+        } else if (read == 0) {
+            // The rows are being counted, or the header looked for.
+            dialog_.setLabelText(what_ + QStringLiteral("\u2026"));
+        } else if (whole > 0) {
+            dialog_.setLabelText(QStringLiteral("%1\u2026 (%2 of about %3 rows)")
+                                     .arg(what_, locale.toString(read), locale.toString(whole)));
         } else {
             dialog_.setLabelText(
                 QStringLiteral("%1\u2026 (%2 rows)").arg(what_, locale.toString(read)));
