@@ -62,6 +62,7 @@ private slots:
     void result_names_drop_the_last_four_characters();
     void second_run_starts_from_the_default_ticks();
     void a_long_read_leaves_the_window_live_and_cancel_writes_nothing();
+    void names_from_a_column_chosen_in_the_question();
 };
 
 void tst_run_workflow::whole_run_writes_the_expected_files_data()
@@ -313,7 +314,39 @@ void tst_run_workflow::second_run_starts_from_the_default_ticks()
              (QStringList{"file dialog", "options 000001", aborted}));
 }
 
-QTEST_MAIN(tst_run_workflow)
+// A file without a sample column: the question offers its other columns, "None (line numbers)"
+// first; the column chosen names the samples in the result files, and None leaves them empty.
+void tst_run_workflow::names_from_a_column_chosen_in_the_question()
+{
+    const QString fixture = QFINDTESTDATA("../batch/data/grouped_without_names.csv");
+    for (const QString &choice : {QString("Section"), QString("None (line numbers)")}) {
+        QTemporaryDir folder;
+        const QString input = folder.filePath("morb.csv");
+        QVERIFY(QFile::copy(fixture, input));
+        MainWindow window;
+        window.show();
+        const bool named = choice == "Section";
+        QStringList actions{"choose", "name " + choice, "ok"};
+        if (named)
+            actions << "ok"; // the note on Section read as the sample column
+        actions << "ok 100000" << "ok";
+        user_script script(input, actions);
+        const QStringList seen = script.play_from_open_button(window);
+        QCOMPARE(seen.mid(0, 2),
+                 (QStringList{"file dialog", "name question: None (line numbers) | Section | "
+                                             "Location [None (line numbers)]"}));
+        QCOMPARE(seen.last(), QString("results"));
+        QCOMPARE(seen.contains("message: Note: columns read under other names: Section as "
+                               "sample."),
+                 named);
+        const QList<QByteArray> rows =
+            file_bytes(folder.filePath("morb_TLV_CompilationData.csv")).split('\n');
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[1].split(',').first(), named ? QByteArray("A25-D20-8a") : QByteArray());
+        QCOMPARE(rows[4].split(',').first(), named ? QByteArray("DSDP88 581C-3-1") : QByteArray());
+    }
+}
+
 // A file that takes a while to read is read on the run's own thread: the event loop goes on (a
 // timer started before the run ticks while it reads), the progress dialog says what is read,
 // and its Cancel ends the run with a message and no result file, not even a temporary one.
@@ -346,4 +379,5 @@ void tst_run_workflow::a_long_read_leaves_the_window_live_and_cancel_writes_noth
              QStringList{"a.csv"});
 }
 
+QTEST_MAIN(tst_run_workflow)
 #include "tst_run_workflow.moc"

@@ -150,10 +150,13 @@ void user_script::handle_modal_window()
             choices->reject();
         }
     } else if (auto *question = qobject_cast<QInputDialog *>(window)) {
-        seen_ << "sheet question: " + question->comboBoxItems().join(" | ") + " [" +
-                     question->textValue() + "]";
-        if (action.startsWith("sheet ")) {
-            question->setTextValue(action.mid(6));
+        // Two questions choose from a list: the worksheet of a workbook, and the column that
+        // names the samples of a file without a sample column.
+        const bool names = question->labelText().contains("sample column");
+        seen_ << QString(names ? "name question: " : "sheet question: ") +
+                     question->comboBoxItems().join(" | ") + " [" + question->textValue() + "]";
+        if (action.startsWith("sheet ") || action.startsWith("name ")) {
+            question->setTextValue(action.mid(action.indexOf(' ') + 1));
             question->accept();
         } else if (action == "cancel") {
             question->reject();
