@@ -75,13 +75,50 @@ classified_run::classified_run(const QVector<oxide_values> &analyses, bool semic
 
 void classified_run::group_by(int column)
 {
-    const grouping *chosen =
-        column >= 0 && column < int(groupings_.size()) ? &groupings_[std::size_t(column)] : nullptr;
+    grouped_by_ = column >= 0 && column < int(groupings_.size()) ? column : -1;
+    fill_diagrams();
+}
+
+void classified_run::set_uncertainty(const std::vector<analysis_uncertainty> &uncertainty)
+{
+    const bool given = int(uncertainty.size()) == indices_.size();
+    for (std::size_t d = 0; d < diagrams_.size(); ++d) {
+        QVector<QPointF> &sigmas = one_sigmas_[d];
+        sigmas.clear();
+        if (!given)
+            continue;
+        // Along x, then y, as plot_position() places the sample.
+        const auto sd_of = [](const quantity_uncertainty &quantity) { return quantity.draws.sd; };
+        for (const analysis_uncertainty &sample : uncertainty) {
+            switch (diagrams_[d].kind()) {
+            case diagram_kind::cr_al_fe3:
+                sigmas << diagram_data::no_error_bar();
+                break;
+            case diagram_kind::fe_bivariate:
+                sigmas << QPointF(sd_of(sample.axes[axis_fe2_over_mg_fe2]),
+                                  sd_of(sample.axes[axis_fe3_over_al_fe3]));
+                break;
+            case diagram_kind::cr_mg:
+                sigmas << QPointF(sd_of(sample.quantities[quantity_mg_number]),
+                                  sd_of(sample.quantities[quantity_cr_number]));
+                break;
+            }
+        }
+    }
+    fill_diagrams();
+}
+
+void classified_run::fill_diagrams()
+{
+    const grouping *chosen = grouped_by_ >= 0 ? &groupings_[std::size_t(grouped_by_)] : nullptr;
     group_names_ = chosen ? chosen->names : QStringList();
-    for (diagram_data &diagram : diagrams_) {
+    for (std::size_t d = 0; d < diagrams_.size(); ++d) {
+        diagram_data &diagram = diagrams_[d];
+        const QVector<QPointF> &sigmas = one_sigmas_[d];
         diagram = diagram_data(diagram.kind());
         for (int sample = 0; sample < indices_.size(); ++sample)
-            diagram.add_sample(indices_[sample], chosen ? chosen->group_of_sample[sample] : 0);
+            diagram.add_sample(indices_[sample], chosen ? chosen->group_of_sample[sample] : 0,
+                               sigmas.isEmpty() ? diagram_data::no_error_bar() : sigmas[sample]);
     }
 }
 

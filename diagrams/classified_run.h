@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <vector>
 
 // What a run's diagram window shows: each sample's name and indices, the olivine–spinel values
@@ -40,6 +41,10 @@ public:
     // The names of the groups of the current grouping in the order of their numbers, as
     // diagram_look::group_names takes them; empty when ungrouped.
     const QStringList &group_names() const { return group_names_; }
+    // Gives the samples of the two bivariate diagrams ±1σ error bars, the sd of the draws of
+    // each axis in `uncertainty` (one per sample, in their order; the triangle gets none), or
+    // takes them away for an empty one. The diagrams stay where they are, with their groups.
+    void set_uncertainty(const std::vector<analysis_uncertainty> &uncertainty);
     const QVector<spinel_indices> &indices() const { return indices_; }
     // The cell of index column `column` (output/index_table.h) of sample `sample`.
     const index_cell &cell(int sample, int column) const;
@@ -82,13 +87,20 @@ private:
         QVector<int> group_of_sample;
     };
 
+    // Adds every sample to the diagrams again, in the current groups, with its error bars.
+    void fill_diagrams();
+
     QStringList names_;
     QStringList group_columns_;
+    int grouped_by_ = -1;
     std::vector<grouping> groupings_; // in group_columns_ order
     QStringList group_names_;
     QVector<spinel_indices> indices_;
     QVector<index_cell> cells_; // index_column_count per sample
     QVector<olivine_spinel_values> olivine_spinel_; // empty without olivine
     std::vector<diagram_data> diagrams_; // in all_diagram_kinds order
+    // The 1σ of each sample along the axes of each diagram (in all_diagram_kinds order), in
+    // plot coordinates; empty without uncertainty.
+    std::array<QVector<QPointF>, all_diagram_kinds.size()> one_sigmas_;
     bool semicolon_separated_;
 };

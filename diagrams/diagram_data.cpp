@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -109,7 +110,13 @@ bool plot_position(diagram_kind kind, const spinel_indices &indices, QPointF &po
     return true;
 }
 
-void diagram_data::add_sample(const spinel_indices &indices, int group)
+QPointF diagram_data::no_error_bar()
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    return QPointF(none, none);
+}
+
+void diagram_data::add_sample(const spinel_indices &indices, int group, const QPointF &one_sigma)
 {
     group = std::max(group, 0);
     QPointF position;
@@ -117,6 +124,7 @@ void diagram_data::add_sample(const spinel_indices &indices, int group)
         positions_.append(position);
         samples_.append(sample_count_);
         groups_.append(group);
+        one_sigmas_.append(one_sigma);
     }
     if (group >= group_counts_.size())
         group_counts_.resize(group + 1);

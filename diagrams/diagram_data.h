@@ -50,9 +50,14 @@ class diagram_data
 public:
     explicit diagram_data(diagram_kind kind) : kind_(kind) {}
 
-    // Counts the sample in its group and keeps its position when it has one. A negative group
-    // counts as group 0.
-    void add_sample(const spinel_indices &indices, int group = 0);
+    // Counts the sample in its group and keeps its position when it has one, with its ±1σ
+    // error bar: `one_sigma` holds the 1σ along x and along y in plot coordinates (NaN, 0 or
+    // less: no bar along that axis). A negative group counts as group 0.
+    void add_sample(const spinel_indices &indices, int group = 0,
+                    const QPointF &one_sigma = no_error_bar());
+
+    // No error bar along either axis.
+    static QPointF no_error_bar();
 
     diagram_kind kind() const { return kind_; }
     int sample_count() const { return sample_count_; }
@@ -64,6 +69,8 @@ public:
     const QVector<int> &samples() const { return samples_; }
     // The group of the sample at each position.
     const QVector<int> &groups() const { return groups_; }
+    // The 1σ of the sample at each position along x and y, as added.
+    const QVector<QPointF> &one_sigmas() const { return one_sigmas_; }
     // The number of samples of `group`, with a point or without; 0 for a group never added.
     int group_sample_count(int group) const;
 
@@ -73,5 +80,6 @@ private:
     QVector<QPointF> positions_;
     QVector<int> samples_;
     QVector<int> groups_;
+    QVector<QPointF> one_sigmas_;
     QVector<int> group_counts_;
 };

@@ -34,6 +34,7 @@ const QColor grid_line(215, 215, 215);
 const QColor field_line(90, 90, 90);
 const QColor field_label(20, 20, 20);
 const QColor selected_line(214, 39, 40);
+const QColor error_bar_line(120, 120, 120);
 
 // Where everything goes on one canvas. Lengths are in canvas units; `point` converts points.
 struct page_layout {
@@ -272,6 +273,31 @@ QImage marker_image(const marker_style &style, double radius, double scale)
 marker_style style_of_group(const diagram_look &look, int group)
 {
     return look.group_names.isEmpty() ? ungrouped_marker_style() : group_marker_style(group);
+}
+
+// Each sample's ±1σ along each axis that has one, as a thin line through its marker's centre,
+// under the markers: one call for all of them, fast on any device.
+void draw_error_bars(QPainter &painter, const page_layout &page, const diagram_data &data)
+{
+    const QVector<QPointF> &positions = data.positions();
+    const QVector<QPointF> &one_sigmas = data.one_sigmas();
+    QVector<QLineF> bars;
+    for (int i = 0; i < positions.size(); ++i) {
+        const QPointF &centre = positions[i];
+        const QPointF &sigma = one_sigmas[i];
+        // NaN fails both comparisons: no bar.
+        if (sigma.x() > 0.0 && std::isfinite(sigma.x()))
+            bars << QLineF(page.plot.map(centre - QPointF(sigma.x(), 0.0)),
+                           page.plot.map(centre + QPointF(sigma.x(), 0.0)));
+        if (sigma.y() > 0.0 && std::isfinite(sigma.y()))
+            bars << QLineF(page.plot.map(centre - QPointF(0.0, sigma.y())),
+                           page.plot.map(centre + QPointF(0.0, sigma.y())));
+    }
+    if (bars.isEmpty())
+        return;
+    painter.setPen(QPen(error_bar_line, page.pt(0.6), Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(bars);
 }
 
 // The markers group by group, each in one pass in the order of its samples, then the selected
@@ -535,6 +561,7 @@ void draw_page(QPainter &painter, const diagram_canvas &canvas, const diagram_da
         draw_frame(page);
     painter.save();
     painter.setClipRect(shown_area);
+    draw_error_bars(painter, page, data);
     draw_markers(painter, page, data, look, selected_sample);
     if (fields)
         draw_field_names(painter, page, *fields, shown_area);

@@ -21,11 +21,11 @@ struct diagram_canvas {
 
 // Each function paints the whole diagram over a white background, filling `canvas`: the title,
 // the frame and axes with their ticks, titles and units (the triangle with a light grid every
-// 10 %), the field boundaries, one marker per sample that has a point (group by group, each
-// group in its own colour and shape), the field names with a light halo over the markers, the
-// legend of the groups with their counts, and under the plot the line
-// "N samples; M without a point (undefined ratios)". `look` says which of these to leave out and
-// which part of the plot to show. `selected_sample`, when it is the number of a sample with a
+// 10 %), the field boundaries, the samples' ±1σ error bars where the data gives them, one
+// marker per sample that has a point (group by group, each group in its own colour and shape),
+// the field names with a light halo over the markers, the legend of the groups with their
+// counts, and under the plot the line "N samples; M without a point (undefined ratios)". `look`
+// says which of these to leave out and which part of the plot to show. `selected_sample`, when it is the number of a sample with a
 // point, is circled on top of the others; -1 marks none. The painter's state is left as it was.
 //
 // The type sizes follow the canvas's size: axis labels of 8 pt at 84 mm wide, growing slowly

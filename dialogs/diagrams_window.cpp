@@ -202,6 +202,11 @@ void Diagrams_Window::on_uncertainty_button_clicked()
         if (job_->complete && !job_->progress.cancelled) {
             uncertainty_ = std::move(job_->results);
             model_->set_uncertainty(&uncertainty_);
+            // The bivariate diagrams' error bars, the zoom kept.
+            run_.set_uncertainty(uncertainty_);
+            const diagram_look look = current_look();
+            for (diagram_view *view : views())
+                view->set_look(look);
         }
         job_.reset();
         poll->stop();

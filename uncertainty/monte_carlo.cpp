@@ -12,7 +12,10 @@ namespace
 
 constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 
-// The quantities of one recalculation, into q[0 .. uncertainty_quantity_count).
+// The quantities of one recalculation, then the axis quantities, into
+// q[0 .. summed_quantity_count).
+constexpr int summed_quantity_count = uncertainty_quantity_count + axis_quantity_count;
+
 void quantities_of(const cation_values &cations, const oxide_values &recalculated, double *q)
 {
     const spinel_indices ratios = ratios_of(cations);
@@ -22,13 +25,23 @@ void quantities_of(const cation_values &cations, const oxide_values &recalculate
     q[quantity_cr_number] = ratios.cr_number;
     q[quantity_mg_number] = ratios.mg_number;
     q[quantity_fe3_over_cr_al_fe3] = ratios.fe3_over_cr_al_fe3;
+    q[uncertainty_quantity_count + axis_fe2_over_mg_fe2] = ratios.fe2_over_mg_fe2;
+    q[uncertainty_quantity_count + axis_fe3_over_al_fe3] = ratios.fe3_over_al_fe3;
+}
+
+// Quantity q of `result`, the axis quantities after the others.
+quantity_uncertainty &summed_quantity(analysis_uncertainty &result, int q)
+{
+    return q < uncertainty_quantity_count
+               ? result.quantities[std::size_t(q)]
+               : result.axes[std::size_t(q - uncertainty_quantity_count)];
 }
 
 } // namespace
 
 monte_carlo::monte_carlo(const monte_carlo_settings &settings)
     : settings_(settings),
-      quantities_(std::size_t(std::max(settings.draws, 1)) * uncertainty_quantity_count)
+      quantities_(std::size_t(std::max(settings.draws, 1)) * summed_quantity_count)
 {
     settings_.draws = std::max(settings_.draws, 1);
 }
@@ -59,10 +72,10 @@ analysis_uncertainty monte_carlo::analyse(const oxide_values &analysis, const ox
         cation_values cations;
         oxide_values recalculated;
         recalculate_cations(table_, analysis, cations, recalculated);
-        double values[uncertainty_quantity_count];
+        double values[summed_quantity_count];
         quantities_of(cations, recalculated, values);
-        for (int q = 0; q < uncertainty_quantity_count; ++q)
-            result.quantities[std::size_t(q)].value = values[q];
+        for (int q = 0; q < summed_quantity_count; ++q)
+            summed_quantity(result, q).value = values[q];
         result.recalculated_total = recalculated.total();
         result.flags = analysis_flags(analysis, cations, recalculated);
     }
@@ -77,9 +90,9 @@ analysis_uncertainty monte_carlo::analyse(const oxide_values &analysis, const ox
         cation_values cations;
         oxide_values recalculated;
         recalculate_cations(table_, drawn, cations, recalculated);
-        double values[uncertainty_quantity_count];
+        double values[summed_quantity_count];
         quantities_of(cations, recalculated, values);
-        for (int q = 0; q < uncertainty_quantity_count; ++q)
+        for (int q = 0; q < summed_quantity_count; ++q)
             quantities_[std::size_t(q) * draw_count + d] = values[q];
         const double ferric_share = values[quantity_fe3_over_total_fe];
         if (ferric_share == ferric_share) {
@@ -88,8 +101,8 @@ analysis_uncertainty monte_carlo::analyse(const oxide_values &analysis, const ox
             all_ferric += ferric_share == 1.0;
         }
     }
-    for (int q = 0; q < uncertainty_quantity_count; ++q)
-        result.quantities[std::size_t(q)].draws =
+    for (int q = 0; q < summed_quantity_count; ++q)
+        summed_quantity(result, q).draws =
             statistics_of_draws(quantities_.data() + std::size_t(q) * draw_count, draw_count);
 
     if (iron_defined == 0) {

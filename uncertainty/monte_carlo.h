@@ -37,6 +37,15 @@ enum uncertainty_quantity : int {
 inline constexpr const char *uncertainty_quantity_label[uncertainty_quantity_count] = {
     "Fe3/(Fe3+Fe2)", "Fe3 (p.f.u.)", "Fe2O3 (wt.%)", "Cr#", "Mg#", "Fe3/(Cr+Al+Fe3)"};
 
+// The two axes of the Fe-bivariate diagram, whose draws are summed up beside the quantities
+// above (the Cr#–Mg# diagram's axes are among those): they are no columns of the uncertainty
+// file, only the diagrams' error bars.
+enum axis_quantity : int {
+    axis_fe2_over_mg_fe2, // Fe2/(Mg + Fe2)
+    axis_fe3_over_al_fe3, // Fe3/(Al + Fe3)
+    axis_quantity_count
+};
+
 // One quantity of one analysis: its value, from the analysis itself (NaN when undefined), and
 // the statistics of its draws.
 struct quantity_uncertainty {
@@ -46,6 +55,7 @@ struct quantity_uncertainty {
 
 struct analysis_uncertainty {
     std::array<quantity_uncertainty, uncertainty_quantity_count> quantities;
+    std::array<quantity_uncertainty, axis_quantity_count> axes; // in axis_quantity order
     // Shares of the draws whose Fe3/(Fe3 + Fe2) is defined that put it at 0 (no ferric iron)
     // and at 1 (all iron ferric); NaN when no draw has it defined.
     double no_ferric_share;

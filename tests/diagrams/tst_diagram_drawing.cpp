@@ -2,9 +2,11 @@
 #include "chemistry/slots.h"
 #include "chemistry/spinel_indices.h"
 #include "diagrams/axis_ticks.h"
+#include "diagrams/classified_run.h"
 #include "diagrams/diagram_drawing.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/marker_styles.h"
+#include "uncertainty/monte_carlo.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -36,6 +38,8 @@ private slots:
     void reversed_mg_grows_to_the_left();
     void hover_finds_the_samples_under_the_pointer_data();
     void hover_finds_the_samples_under_the_pointer();
+    void error_bars_span_one_sigma_each_way_data();
+    void error_bars_span_one_sigma_each_way();
 };
 
 namespace
@@ -106,6 +110,36 @@ QPointF marker_centre(const QImage &image, const QPointF &around, int reach)
         }
     }
     return weight > 0 ? sum / weight : QPointF(-1000, -1000);
+}
+
+oxide_values analysis_of(std::initializer_list<std::pair<int, double>> contents)
+{
+    oxide_values analysis;
+    for (int i = 0; i < oxide_values::slot_count; ++i)
+        analysis.set_value(i, 0.0);
+    for (const auto &content : contents)
+        analysis.set_value(content.first, content.second);
+    return analysis;
+}
+
+// The error bars of an SVG: the lines of the element groups stroked in their colour, each as
+// its two ends.
+QVector<QLineF> error_bars_of(const QString &svg)
+{
+    QVector<QLineF> bars;
+    const QRegularExpression block(R"(<g [^>]*stroke="#787878"[^>]*>(.*?)</g>)",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression line(
+        R"(<polyline[^>]*points="([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+) ?")");
+    for (auto group = block.globalMatch(svg); group.hasNext();) {
+        const QString inside = group.next().captured(1);
+        for (auto found = line.globalMatch(inside); found.hasNext();) {
+            const QRegularExpressionMatch ends = found.next();
+            bars << QLineF(ends.captured(1).toDouble(), ends.captured(2).toDouble(),
+                           ends.captured(3).toDouble(), ends.captured(4).toDouble());
+        }
+    }
+    return bars;
 }
 
 QPointF plotted(diagram_kind kind, const spinel_indices &indices)
@@ -446,6 +480,86 @@ void tst_diagram_drawing::hover_finds_the_samples_under_the_pointer()
     QCOMPARE(samples_at(data, on, look, at(spinel)), (QVector<int>{4, 3}));
     QCOMPARE(sample_at(data, on, look, at(worked_example) + QPointF(60, 60)), -1);
     QCOMPARE(sample_at(diagram_data(diagram_kind::cr_mg), on, look, at(spinel)), -1);
+}
+
+
+void tst_diagram_drawing::error_bars_span_one_sigma_each_way_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("x_axis"); // the 1σ of x and y: an axis_quantity or, past
+    QTest::addColumn<int>("y_axis"); // axis_quantity_count, that uncertainty_quantity after it
+    const int after = axis_quantity_count;
+    QTest::newRow("Fe-bivariate") << int(diagram_kind::fe_bivariate) << int(axis_fe2_over_mg_fe2)
+                                  << int(axis_fe3_over_al_fe3);
+    QTest::newRow("Cr# vs Mg#") << int(diagram_kind::cr_mg) << after + quantity_mg_number
+                                << after + quantity_cr_number;
+}
+
+// After the Monte Carlo of a run, each sample with a point has a bar along each axis, ±1σ of
+// the draws of that axis in the axis's units about its marker; before it, and in the triangle,
+// none.
+void tst_diagram_drawing::error_bars_span_one_sigma_each_way()
+{
+    QFETCH(int, kind);
+    QFETCH(int, x_axis);
+    QFETCH(int, y_axis);
+
+    // A MORB Cr-spinel and an Al-spinel with ferric iron; a magnesiochromite (no Fe3/(Al+Fe3):
+    // no point, so no bar, in the Fe-bivariate diagram) and an ulvöspinel (no Cr#: none in the
+    // Cr#–Mg# diagram).
+    const QVector<oxide_values> analyses = {
+        analysis_of({{SiO2, 0.05}, {TiO2, 0.3}, {Al2O3, 22.0}, {Cr2O3, 42.0}, {FeO, 20.0},
+                     {MnO, 0.3}, {MgO, 14.5}}),
+        analysis_of({{Al2O3, 61.99}, {FeO, 24.68}, {MnO, 0.11}, {MgO, 13.7}}),
+        analysis_of({{MgO, 20.96}, {Cr2O3, 79.04}}),
+        analysis_of({{FeO, 64.27}, {TiO2, 35.73}})};
+    std::vector<oxide_sigmas> sigmas;
+    for (const oxide_values &analysis : analyses)
+        sigmas.push_back(sigmas_of(analysis, sigma_model()));
+    std::vector<analysis_uncertainty> results(std::size_t(analyses.size()));
+    monte_carlo_settings settings;
+    settings.draws = 400;
+    QVERIFY(analyse_all(analyses.data(), sigmas.data(), results.size(), 0, settings, 1,
+                        results.data()));
+    const auto sd_of = [&](int sample, int axis) {
+        const analysis_uncertainty &result = results[std::size_t(sample)];
+        return axis < axis_quantity_count
+                   ? result.axes[std::size_t(axis)].draws.sd
+                   : result.quantities[std::size_t(axis - axis_quantity_count)].draws.sd;
+    };
+
+    classified_run run(analyses, false);
+    const figure_export figure = figure_of(diagram_format::svg);
+    const diagram_kind shown = diagram_kind(kind);
+    QVERIFY(error_bars_of(QString::fromUtf8(file_bytes(run.diagram(shown), figure))).isEmpty());
+    run.set_uncertainty(results);
+    QVERIFY(error_bars_of(QString::fromUtf8(file_bytes(run.diagram(diagram_kind::cr_al_fe3),
+                                                       figure)))
+                .isEmpty());
+    const diagram_data &data = run.diagram(shown);
+    const QVector<QLineF> bars = error_bars_of(QString::fromUtf8(file_bytes(data, figure)));
+    QCOMPARE(data.positions().size(), 3);
+    QCOMPARE(bars.size(), 2 * 3);
+
+    // The SVG's units are tenths of a millimetre, 254 to the inch.
+    const diagram_canvas canvas{QSizeF(1740, 1305), 254.0 / 72.0};
+    const QTransform plot = plot_to_canvas(data, canvas, figure.look);
+    for (int sample = 0; sample < 2; ++sample) {
+        const QPointF centre = plot.map(data.positions()[sample]);
+        const QLineF &along_x = bars[2 * sample];
+        const QLineF &along_y = bars[2 * sample + 1];
+        const double x_sigma = sd_of(sample, x_axis);
+        const double y_sigma = sd_of(sample, y_axis);
+        QVERIFY(x_sigma > 0.0 && y_sigma > 0.0 && x_sigma != y_sigma);
+        // The SVG keeps coordinates to about 0.01 units; a sigma is tens of units long.
+        QVERIFY(std::abs(along_x.dy()) < 0.05 && std::abs(along_y.dx()) < 0.05);
+        QVERIFY(std::abs(along_x.center().x() - centre.x()) < 0.05);
+        QVERIFY(std::abs(along_y.center().y() - centre.y()) < 0.05);
+        QVERIFY2(std::abs(std::abs(along_x.dx()) - 2 * x_sigma * std::abs(plot.m11())) < 0.05,
+                 qPrintable(QString::number(along_x.dx())));
+        QVERIFY2(std::abs(std::abs(along_y.dy()) - 2 * y_sigma * std::abs(plot.m22())) < 0.05,
+                 qPrintable(QString::number(along_y.dy())));
+    }
 }
 
 QTEST_MAIN(tst_diagram_drawing)
