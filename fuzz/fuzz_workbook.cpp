@@ -75,9 +75,8 @@ qint64 analyses_read(workbook_rows &rows, bool tell_user, bool read_empty_as_zer
     return count;
 }
 
-void check_analyses(QVector<workbook_row> rows)
+void check_analyses(workbook_rows &source)
 {
-    workbook_rows source(std::move(rows));
     const qint64 silent = analyses_read(source, false, false);
     const qint64 told = analyses_read(source, true, false);
     if (silent != told)
@@ -109,7 +108,11 @@ void check_sheet(workbook_reader &reader, int index)
     }
     if (cells > workbook_limit::cells)
         fail("more cells than the cap");
-    check_analyses(std::move(rows));
+    // The same sheet read as its rows are taken, as a run reads it.
+    const std::unique_ptr<workbook_rows> source = reader.sheet_rows(index);
+    if (!source)
+        fail("a sheet that reads whole gives no rows to stream");
+    check_analyses(*source);
 }
 
 } // namespace

@@ -112,12 +112,12 @@ bool csv_reader::load_sheet()
     if (!sheet_error_.isEmpty() || !open_workbook())
         return false;
     const int index = workbook_reader_->find_sheet(sheet_);
-    QVector<workbook_row> rows;
-    if (index < 0 || !workbook_reader_->read_sheet(index, rows)) {
+    if (index >= 0)
+        sheet_rows_ = workbook_reader_->sheet_rows(index);
+    if (!sheet_rows_) {
         sheet_error_ = workbook_reader_->error();
         return false;
     }
-    sheet_rows_ = std::make_unique<workbook_rows>(std::move(rows));
     return true;
 }
 
@@ -184,7 +184,8 @@ bool csv_reader::read_each_analysis(const analysis_callback &on_analysis, bool t
 qint64 csv_reader::row_count_hint()
 {
     take_stream();
-    return workbook_ ? (load_sheet() ? sheet_rows_->row_count() : 0) : count_lines();
+    // A workbook's sheet is read only as its rows are: its length is known at its end.
+    return workbook_ ? 0 : count_lines();
 }
 
 bool csv_reader::close()

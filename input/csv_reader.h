@@ -113,8 +113,8 @@ public:
     bool read_each_analysis(const analysis_callback &on_analysis, bool tell_user = true);
 
     // The number of rows of the file, at most one too many: room to reserve before a read that
-    // keeps its rows. Counted on the bytes (a workbook's sheet is loaded), far faster than
-    // parsing; 0 when unknown.
+    // keeps its rows. Counted on the bytes, far faster than parsing; 0 when unknown (a stream,
+    // a workbook).
     qint64 row_count_hint();
 
     QVector<sample> samples() const { return samples_; }
@@ -148,8 +148,8 @@ private:
     bool open_workbook();
     // A stream (a pipe, /dev/stdin) is read whole, once, before it is first looked at.
     void take_stream();
-    // Reads the chosen sheet into sheet_rows_ once; false, with workbook_error_ or sheet_error_
-    // set, when the workbook or the sheet cannot be read.
+    // Makes sheet_rows_ for the chosen sheet once (its rows are read as they are taken); false,
+    // with workbook_error_ or sheet_error_ set, when the workbook or the sheet cannot be read.
     bool load_sheet();
 
     QFile file_;

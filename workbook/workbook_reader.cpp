@@ -1,6 +1,7 @@
 #include "workbook/workbook_reader.h"
 
 #include "workbook/workbook_limits.h"
+#include "workbook/workbook_rows.h"
 #include "workbook/workbook_shared_strings.h"
 #include "workbook/workbook_sheet.h"
 #include "workbook/workbook_styles.h"
@@ -218,22 +219,47 @@ int workbook_reader::find_sheet(const QString &name_or_number)
     return -1;
 }
 
+bool workbook_reader::read_tables(workbook_styles &styles, workbook_shared_strings &shared_strings,
+                                  workbook_budget &budget)
+{
+    QString reason;
+    if (!styles_part_.isEmpty() && !styles.read(archive_, styles_part_, reason))
+        return fail(reason);
+    if (!shared_strings_part_.isEmpty() &&
+        !shared_strings.read(archive_, shared_strings_part_, budget, reason))
+        return fail(reason);
+    return true;
+}
+
 bool workbook_reader::read_sheet(int index, QVector<workbook_row> &rows)
 {
     rows.clear();
     if (index < 0 || index >= sheets_.size())
         return fail(QStringLiteral("the workbook has no worksheet %1").arg(index + 1));
-    QString reason;
     workbook_budget budget;
     workbook_styles styles;
-    if (!styles_part_.isEmpty() && !styles.read(archive_, styles_part_, reason))
-        return fail(reason);
     workbook_shared_strings shared_strings;
-    if (!shared_strings_part_.isEmpty() &&
-        !shared_strings.read(archive_, shared_strings_part_, budget, reason))
-        return fail(reason);
+    if (!read_tables(styles, shared_strings, budget))
+        return false;
     const workbook_sheet_context context{shared_strings, styles, date1904_};
+    QString reason;
     if (!read_workbook_sheet(archive_, sheets_.at(index).part, context, budget, rows, reason))
         return fail(reason);
     return true;
+}
+
+std::unique_ptr<workbook_rows> workbook_reader::sheet_rows(int index)
+{
+    if (index < 0 || index >= sheets_.size()) {
+        fail(QStringLiteral("the workbook has no worksheet %1").arg(index + 1));
+        return nullptr;
+    }
+    workbook_budget budget;
+    workbook_styles styles;
+    workbook_shared_strings shared_strings;
+    if (!read_tables(styles, shared_strings, budget))
+        return nullptr;
+    return std::make_unique<workbook_rows>(archive_, sheets_.at(index).part,
+                                           std::move(shared_strings), std::move(styles),
+                                           date1904_, budget);
 }

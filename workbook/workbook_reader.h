@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class workbook_rows;
+class workbook_shared_strings;
+class workbook_styles;
+struct workbook_budget;
+
 // Reads the worksheets of an Excel workbook (.xlsx): a ZIP archive of XML parts holding
 // xl/workbook.xml. Lists the worksheets in their tab order and reads one of them into rows of
 // cells (workbook_row). Charts and other sheets without cells are not listed.
@@ -44,9 +51,15 @@ public:
     // reason lists them). -1, with the reason in error(), when there is no such sheet.
     int find_sheet(const QString &name_or_number);
 
-    // Reads the worksheet at `index` of sheet_names() into `rows`. False, with the reason in
-    // error() and `rows` empty, when it cannot be read whole.
+    // Reads the worksheet at `index` of sheet_names() into `rows`, whole. False, with the reason
+    // in error() and `rows` empty, when it cannot be read whole.
     bool read_sheet(int index, QVector<workbook_row> &rows);
+
+    // The rows of the worksheet at `index` of sheet_names(), read from the sheet as they are
+    // asked for, for the reading rules; this reader must outlive them. Null, with the reason in
+    // error(), when there is no such sheet or the tables its cells refer to (the shared strings,
+    // the styles) cannot be read; a damaged sheet ends its rows with their failure().
+    std::unique_ptr<workbook_rows> sheet_rows(int index);
 
     // Why the last call failed, for the user: "xl/worksheets/sheet1.xml: row 3 has ...".
     QString error() const { return error_; }
@@ -64,6 +77,9 @@ private:
     // and finds the shared strings and styles parts.
     bool read_relationships(QHash<QString, QString> &worksheet_parts);
     bool fail(const QString &reason);
+    // Reads the tables a sheet's cells refer to, spending from `budget`.
+    bool read_tables(workbook_styles &styles, workbook_shared_strings &shared_strings,
+                     workbook_budget &budget);
 
     workbook_archive archive_;
     QVector<sheet_entry> sheets_;

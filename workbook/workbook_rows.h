@@ -1,12 +1,20 @@
 #pragma once
 
 #include "input/row_source.h"
+#include "workbook/workbook_limits.h"
 #include "workbook/workbook_row.h"
+#include "workbook/workbook_shared_strings.h"
+#include "workbook/workbook_sheet.h"
+#include "workbook/workbook_styles.h"
 
-#include <QVector>
+#include <memory>
 
-// The rows of a workbook's worksheet (as workbook_reader reads them, whole, within its caps) for
-// the reading rules: row N of the sheet is line N, a cell is one cell whatever it holds.
+class workbook_archive;
+
+// The rows of a workbook's worksheet for the reading rules: row N of the sheet is line N, a cell
+// is one cell whatever it holds. The rows are read from the sheet's part as they are asked for
+// (workbook_sheet_stream), each pass from its start, so memory does not grow with the sheet; a
+// damaged part ends the rows with failure(), and the source is refused.
 //
 // A workbook cell is never split, so a "," in one can only be a decimal comma, as inside a
 // quoted cell of a comma-separated line: every cell counts as quoted. Numbers are the texts the
@@ -16,7 +24,13 @@
 class workbook_rows : public row_source
 {
 public:
-    explicit workbook_rows(QVector<workbook_row> rows);
+    // The sheet in `part` of `archive`, which must outlive the rows, with the tables its cells
+    // refer to; each pass spends its cells and text from a copy of `budget`, what is left of
+    // it once the tables were read.
+    workbook_rows(workbook_archive &archive, const QString &part,
+                  workbook_shared_strings shared_strings, workbook_styles styles, bool date1904,
+                  const workbook_budget &budget);
+    ~workbook_rows() override;
 
     bool rewind() override;
     bool next(analysis_row &row, int wanted) override;
@@ -25,13 +39,23 @@ public:
     bool split_otherwise(analysis_row &) override { return false; }
     void use_other_split() override {}
     qint64 ended_early_at() const override { return 0; }
-    QString failure() const override { return QString(); }
+    QString failure() const override { return failure_; }
     qint64 count_rows_with_data() override;
 
-    int row_count() const { return rows_.size(); }
-
 private:
-    QVector<workbook_row> rows_;
-    // The row next() hands out next; the row last taken is the one before it.
-    int next_index_ = 0;
+    // The next row of the sheet into last_row_; false at its end or on failure.
+    bool take_row();
+
+    workbook_archive &archive_;
+    QString part_;
+    workbook_shared_strings shared_strings_;
+    workbook_styles styles_;
+    workbook_sheet_context context_;
+    workbook_budget budget_at_start_;
+    workbook_budget budget_;
+    std::unique_ptr<workbook_sheet_stream> stream_;
+    // The row last taken; its cells stay valid until the next one is taken.
+    workbook_row last_row_;
+    bool has_last_row_ = false;
+    QString failure_;
 };

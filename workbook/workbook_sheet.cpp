@@ -24,16 +24,19 @@ struct raw_cell {
 // Where the characters being read belong.
 enum class text_target { none, value, formula, inline_text };
 
-class sheet_parser
+} // namespace
+
+class workbook_sheet_stream::parser
 {
 public:
-    sheet_parser(workbook_xml_part &part, const workbook_sheet_context &context,
-                 workbook_budget &budget, QVector<workbook_row> &rows)
-        : part_(part), context_(context), budget_(budget), rows_(rows)
+    parser(workbook_xml_part &part, const workbook_sheet_context &context,
+           workbook_budget &budget)
+        : part_(part), context_(context), budget_(budget)
     {
     }
 
-    bool parse();
+    // The next row of the sheet into `row`; false at its end and after a failure.
+    bool next_row(workbook_row &row);
 
 private:
     void start_element();
@@ -52,10 +55,13 @@ private:
     workbook_xml_part &part_;
     const workbook_sheet_context &context_;
     workbook_budget &budget_;
-    QVector<workbook_row> &rows_;
 
+    workbook_row row_; // the row being read
+    bool row_complete_ = false; // at its </row>, not yet handed on
+    int rows_handed_ = 0; // the number of the last row handed on
     bool in_sheet_data_ = false;
     bool sheet_data_done_ = false;
+    bool read_to_end_ = false;
     bool in_row_ = false;
     bool in_cell_ = false;
     bool in_inline_string_ = false;
@@ -66,9 +72,33 @@ private:
     raw_cell cell_;
 };
 
-bool sheet_parser::parse()
+bool workbook_sheet_stream::parser::next_row(workbook_row &row)
 {
-    while (!part_.failed() && !sheet_data_done_) {
+    for (;;) {
+        // The rows the sheet leaves out are empty rows, so that a blank row of the sheet stays
+        // one; they come before the row that follows them.
+        if (rows_handed_ + 1 < row_number_) {
+            row.row_number = ++rows_handed_;
+            row.cells.clear();
+            return true;
+        }
+        if (row_complete_) {
+            row_complete_ = false;
+            rows_handed_ = row_number_;
+            // Swapped, so that both keep their room for the rows that follow.
+            std::swap(row, row_);
+            return true;
+        }
+        if (part_.failed())
+            return false;
+        if (sheet_data_done_) {
+            // What follows the cells is read too, unparsed, for the checksum.
+            if (!read_to_end_) {
+                read_to_end_ = true;
+                part_.read_to_end();
+            }
+            return false;
+        }
         switch (part_.next()) {
         case QXmlStreamReader::StartElement:
             start_element();
@@ -86,17 +116,16 @@ bool sheet_parser::parse()
             break;
         }
     }
-    return !part_.failed();
 }
 
-QString sheet_parser::where() const
+QString workbook_sheet_stream::parser::where() const
 {
     if (in_cell_ && cell_.column > 0)
         return QStringLiteral("cell %1%2").arg(column_letters(cell_.column)).arg(row_number_);
     return QStringLiteral("row %1").arg(row_number_);
 }
 
-void sheet_parser::start_element()
+void workbook_sheet_stream::parser::start_element()
 {
     const QXmlStreamReader &xml = part_.xml();
     const QStringRef name = xml.name();
@@ -125,7 +154,7 @@ void sheet_parser::start_element()
     }
 }
 
-void sheet_parser::end_element()
+void workbook_sheet_stream::parser::end_element()
 {
     if (!in_sheet_data_)
         return;
@@ -135,6 +164,7 @@ void sheet_parser::end_element()
         sheet_data_done_ = true;
     } else if (name == QLatin1String("row")) {
         in_row_ = false;
+        row_complete_ = !part_.failed();
     } else if (name == QLatin1String("c")) {
         end_cell();
     } else if (name == QLatin1String("is")) {
@@ -146,7 +176,7 @@ void sheet_parser::end_element()
     }
 }
 
-bool sheet_parser::spend_text(qint64 characters)
+bool workbook_sheet_stream::parser::spend_text(qint64 characters)
 {
     budget_.text_characters -= characters;
     if (budget_.text_characters >= 0)
@@ -156,7 +186,7 @@ bool sheet_parser::spend_text(qint64 characters)
     return false;
 }
 
-void sheet_parser::characters()
+void workbook_sheet_stream::parser::characters()
 {
     if (target_ == text_target::none)
         return;
@@ -178,7 +208,7 @@ void sheet_parser::characters()
     }
 }
 
-void sheet_parser::start_row()
+void workbook_sheet_stream::parser::start_row()
 {
     const QStringRef number = part_.xml().attributes().value(QLatin1String("r"));
     int row_number = row_number_ + 1;
@@ -198,20 +228,23 @@ void sheet_parser::start_row()
                        .arg(workbook_limit::rows));
         return;
     }
+    if (in_row_) {
+        // Its cells could belong to either row.
+        part_.fail(QStringLiteral("row %1 stands inside row %2").arg(row_number).arg(row_number_));
+        return;
+    }
     if (row_number <= row_number_) {
         part_.fail(QStringLiteral("row %1 comes after row %2").arg(row_number).arg(row_number_));
         return;
     }
-    // The rows the sheet leaves out are empty rows, so that a blank row of the sheet stays one.
-    while (row_number_ + 1 < row_number)
-        rows_.append(workbook_row{++row_number_, {}});
     row_number_ = row_number;
-    rows_.append(workbook_row{row_number_, {}});
+    row_.row_number = row_number;
+    row_.cells.clear();
     in_row_ = true;
     last_column_ = 0;
 }
 
-void sheet_parser::start_cell()
+void workbook_sheet_stream::parser::start_cell()
 {
     const QXmlStreamAttributes attributes = part_.xml().attributes();
     cell_ = raw_cell();
@@ -252,7 +285,7 @@ void sheet_parser::start_cell()
     cell_.style = attributes.value(QLatin1String("s")).toInt();
 }
 
-void sheet_parser::end_cell()
+void workbook_sheet_stream::parser::end_cell()
 {
     target_ = text_target::none;
     in_inline_string_ = false;
@@ -263,7 +296,7 @@ void sheet_parser::end_cell()
     in_cell_ = false;
 }
 
-bool sheet_parser::finish_cell(workbook_cell &cell)
+bool workbook_sheet_stream::parser::finish_cell(workbook_cell &cell)
 {
     const QString &type = cell_.type;
     if (!cell_.has_value && type != QLatin1String("inlineStr")) {
@@ -329,9 +362,9 @@ bool sheet_parser::finish_cell(workbook_cell &cell)
     return true;
 }
 
-void sheet_parser::put_cell(int column, workbook_cell cell)
+void workbook_sheet_stream::parser::put_cell(int column, workbook_cell cell)
 {
-    QVector<workbook_cell> &cells = rows_.last().cells;
+    QVector<workbook_cell> &cells = row_.cells;
     const qint64 added = column - cells.size();
     budget_.cells -= added;
     if (budget_.cells < 0) {
@@ -341,8 +374,6 @@ void sheet_parser::put_cell(int column, workbook_cell cell)
     cells.resize(column - 1);
     cells.append(std::move(cell));
 }
-
-} // namespace
 
 bool parse_cell_reference(const QString &reference, int &column, int &row)
 {
@@ -380,17 +411,38 @@ QString column_letters(int column)
     return letters;
 }
 
+workbook_sheet_stream::workbook_sheet_stream(workbook_archive &archive, const QString &part,
+                                             const workbook_sheet_context &context,
+                                             workbook_budget &budget)
+    : part_(std::make_unique<workbook_xml_part>(archive, part)),
+      parser_(std::make_unique<parser>(*part_, context, budget))
+{
+}
+
+workbook_sheet_stream::~workbook_sheet_stream() = default;
+
+bool workbook_sheet_stream::next(workbook_row &row)
+{
+    return parser_->next_row(row);
+}
+
+QString workbook_sheet_stream::error() const
+{
+    return part_->error();
+}
+
 bool read_workbook_sheet(workbook_archive &archive, const QString &part,
                          const workbook_sheet_context &context, workbook_budget &budget,
                          QVector<workbook_row> &rows, QString &error)
 {
     rows.clear();
-    workbook_xml_part sheet(archive, part);
-    sheet_parser parser(sheet, context, budget, rows);
-    // What follows the cells is read too, unparsed, for the checksum.
-    if (parser.parse() && sheet.read_to_end())
-        return true;
+    workbook_sheet_stream sheet(archive, part, context, budget);
+    workbook_row row;
+    while (sheet.next(row))
+        rows.append(row);
     error = sheet.error();
+    if (error.isEmpty())
+        return true;
     rows.clear();
     return false;
 }

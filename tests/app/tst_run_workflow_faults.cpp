@@ -155,11 +155,18 @@ void tst_run_workflow_faults::faults_end_with_a_message_and_lose_nothing_data()
                                            format_error + " | the workbook is damaged (checksum "
                                                           "of xl/worksheets/sheet1.xml)"}
                             << QStringList{} << 0;
+    // The rows are read as they come: the header's warning is said before the row that runs
+    // over the budget.
     QTest::newRow("one shared string naming 3000 rows: each reference charged, refused")
         << "workbook, one long shared name in 3000 rows"
         << ""
-        << QStringList{"file dialog", format_error + " | xl/worksheets/sheet1.xml: more than "
-                                                     "67108864 characters of text"}
+        << QStringList{"file dialog",
+                       "message: " "Warning: Incomplete data. \nNo values for the following elements have been found in "
+                        "the input file.\n  SiO2 TiO2 Al2O3 Cr2O3 V2O3 Fe2O3 MnO CaO ZnO NiO Na2O "
+                        "K2O\nIf you included values for these elements, please check for "
+                        "spelling errors.",
+                       format_error + " | xl/worksheets/sheet1.xml: more than "
+                                      "67108864 characters of text"}
         << QStringList{} << 0;
     QTest::newRow("a very hidden first sheet: listed as hidden, the visible one offered")
         << "workbook, a very hidden first sheet"
