@@ -403,8 +403,8 @@ void tst_diagrams_window::olivine_spinel_columns()
 
 // "Group by" offers the file's text columns, Location before the Section column that comes
 // first in the file; a column gives each group its colour, with a legend to the right of the
-// plot; "No groups" takes it away. The samples of a file without a sample column are named by
-// their lines.
+// plot, and in what Save… writes; "No groups" takes it away. The samples of a file without a
+// sample column are named by their lines.
 void tst_diagrams_window::group_by_draws_a_legend()
 {
     csv_reader reader(QFINDTESTDATA("../batch/data/grouped_without_names.csv"));
@@ -447,6 +447,22 @@ void tst_diagrams_window::group_by_draws_a_legend()
     QCOMPARE(legend_pixels(), 0);
     group_by->setCurrentIndex(1);
     QVERIFY(legend_pixels() > 10);
+
+    // Save… draws the groups too: Hess Deep's vermillion in the saved Cr#–Mg# diagram.
+    QTemporaryDir work;
+    handle_next_modal_window<QMessageBox>(&diagrams, [](QMessageBox &box) { box.accept(); });
+    diagrams.save_into(work.path());
+    const QImage saved(work.filePath("morb_CrMg.png"));
+    QVERIFY(!saved.isNull());
+    int vermillion = 0;
+    for (int y = 0; y < saved.height(); y += 2) {
+        for (int x = 0; x < saved.width(); x += 2) {
+            const QColor pixel = saved.pixelColor(x, y);
+            vermillion += pixel.red() > 190 && pixel.green() < 150 && pixel.blue() < 90;
+        }
+    }
+    QVERIFY(vermillion > 10);
+
     group_by->setCurrentIndex(0);
     QCOMPARE(legend_pixels(), 0);
 }
