@@ -221,12 +221,10 @@ bool analysis_reading::read_rows(row_source &rows, const row_callback &on_row, b
     QString stop_reason;
     qint64 rows_with_data_left = 0;
     // As far as the columns read; the first accepted row may narrow them (the text columns).
-    // Asked once a block, so that a stop costs nothing noticeable per row and still comes
-    // within a few milliseconds.
-    constexpr qint64 rows_between_stop_questions = 1024;
-    qint64 rows_taken = 0;
     while (rows.next(row, columns_.last_mapped_column())) {
-        if (stop_ && ++rows_taken % rows_between_stop_questions == 0 && stop_()) {
+        // Asked at every row: a row can be 64 MiB long, and a question costs far less than a
+        // row's parsing.
+        if (stop_ && stop_()) {
             stopped_ = true;
             failure_reason_ = QStringLiteral("stopped at line %1").arg(row.line_number);
             return false;

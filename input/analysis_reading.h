@@ -41,7 +41,7 @@ public:
     // for none. Asked once per reading: the answer holds for every later pass.
     using name_column_question = std::function<QString(const QStringList &columns)>;
 
-    // Asked between blocks of rows: true ends the pass where it is, as stopped().
+    // Asked before each data row: true ends the pass there, as stopped().
     using stop_question = std::function<bool()>;
 
     explicit analysis_reading(message_callback on_message = {});

@@ -164,6 +164,8 @@ qint64 csv_reader::count_lines()
     QByteArray chunk(256 * 1024, Qt::Uninitialized);
     qint64 read = 0;
     while ((read = file_.read(chunk.data(), chunk.size())) > 0) {
+        if (stop_ && stop_())
+            return 0;
         line_feeds += std::count(chunk.constData(), chunk.constData() + read, '\n');
         carriage_returns += std::count(chunk.constData(), chunk.constData() + read, '\r');
     }

@@ -89,11 +89,13 @@ public:
     // analysis_reading::name_column_question).
     void set_name_column_question(analysis_reading::name_column_question ask);
 
-    // Asked between blocks of rows while reading (see analysis_reading::stop_question); a read
-    // it stops fails, with stopped() true.
-    void set_stop_question(analysis_reading::stop_question stop)
+    // Asked before each data row while reading (see analysis_reading::stop_question); a read it
+    // stops fails, with stopped() true.
+    // row_count_hint() asks it too, between blocks of bytes.
+    void set_stop_question(const analysis_reading::stop_question &stop)
     {
-        reading_.set_stop_question(std::move(stop));
+        stop_ = stop;
+        reading_.set_stop_question(stop);
     }
     bool stopped() const { return reading_.stopped(); }
 
@@ -141,7 +143,8 @@ private:
     bool read_rows(const analysis_reading::row_callback &on_row, bool tell_user);
 
     // The number of lines of the file, at most one too many; 0 when the file cannot be read
-    // again from its start. Leaves the file at its end.
+    // again from its start, or when the stop question stops the count. Leaves the file at its
+    // end.
     qint64 count_lines();
 
     // Opens the workbook once; false, with workbook_error_ set, when it cannot be read.
@@ -160,6 +163,7 @@ private:
     // A pipe cannot be read twice: its bytes are kept here on the first pass.
     std::unique_ptr<QBuffer> piped_bytes_;
     analysis_reading reading_;
+    analysis_reading::stop_question stop_;
     QVector<sample> samples_;
 
     bool workbook_ = false;

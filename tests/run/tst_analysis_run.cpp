@@ -216,8 +216,10 @@ void tst_analysis_run::ends_without_writing()
                            ? run_mode::read_whole_items_known
                            : run_mode::read_whole_then_choose_items;
         steps.choose_items = [&](output_options &) { return items_chosen = true; };
+        // Cancelled once 1000 rows are read, or once the items are chosen.
         steps.cancelled = [&] {
-            const bool cancel = ending != "cancel once the items are chosen" || items_chosen;
+            const bool cancel =
+                ending == "cancel once the items are chosen" ? items_chosen : rows_handled >= 1000;
             cancels_said += cancel ? 1 : 0;
             return cancel;
         };
@@ -233,10 +235,9 @@ void tst_analysis_run::ends_without_writing()
     // or of the writing.
     if (ending.startsWith("cancel ") && ending != "cancel items")
         QCOMPARE(cancels_said, 1);
-    // Read, or read and written, as far as the block where the cancel came.
+    // Read no further than the row where the cancel came.
     if (ending == "cancel while reading whole" || ending == "cancel while streaming")
-        QVERIFY2(rows_handled > 0 && rows_handled < 5000,
-                 qPrintable(QString::number(rows_handled)));
+        QCOMPARE(rows_handled, qint64(1000));
     if (ending == "cancel once the items are chosen")
         QCOMPARE(rows_handled, qint64(5000));
     if (outcome.status == run_status::format_error)
