@@ -87,8 +87,9 @@ batch_run::batch_run(const batch_options &options, bool show_progress,
 int batch_run::run_all()
 {
     bool all_succeeded = true;
-    for (const QString &input_path : options_.input_paths) {
-        if (!run_file(input_path))
+    for (int i = 0; i < options_.input_paths.size(); ++i) {
+        last_file_ = i + 1 == options_.input_paths.size();
+        if (!run_file(options_.input_paths.at(i)))
             all_succeeded = false;
     }
     // A column named on the command line that a file lacks is a mistake on the command line.
@@ -185,13 +186,20 @@ bool batch_run::run_file(const QString &input_path)
     steps.rows_written = [&progress](qint64 rows) { progress.rows_written(rows); };
     // From the first rename an interrupt waits: the files are put in place and listed, or
     // neither. One that came during the renames takes them back, so that its message ("no
-    // result file was replaced") is true; one that comes after the last rename finds the run
-    // done.
+    // result file was replaced") is true. One that comes after the last rename finds the file
+    // done: after the last input file there is nothing left to cut short, and the run ends as
+    // it would have without it; otherwise it ends the tool between two files.
     std::unique_ptr<interrupts_held> hold;
+    bool placed = false;
     steps.placing_begins = [&hold] { hold = std::make_unique<interrupts_held>(); };
     steps.interrupted_while_placing = [] { return interrupt_pending(); };
-    steps.placing_ends = [&hold] { hold.reset(); };
+    steps.placing_ends = [&] {
+        if (placed && last_file_)
+            take_pending_interrupt();
+        hold.reset();
+    };
     steps.on_placed = [&](const QStringList &written_paths) {
+        placed = true;
         progress.clear();
         for (const QString &path : written_paths)
             print_line(stdout, QFile::encodeName(path));

@@ -52,6 +52,8 @@ private:
     // The current file's progress line, erased before a message is printed.
     progress_line *progress_ = nullptr;
     bool column_not_found_ = false;
+    // Whether the file being run is the last on the command line (run_file() alone: true).
+    bool last_file_ = true;
     // Absolute base path of every result set written successfully so far -> absolute path of
     // its input.
     QHash<QString, QString> input_for_base_path_;

@@ -86,6 +86,14 @@ bool interrupt_pending()
     return sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
 }
 
+void take_pending_interrupt()
+{
+    const sigset_t signal_set = interrupt_signals();
+    const timespec no_wait{0, 0};
+    while (interrupt_pending() && sigtimedwait(&signal_set, nullptr, &no_wait) > 0) {
+    }
+}
+
 interrupts_held::interrupts_held()
 {
     const sigset_t signal_set = interrupt_signals();

@@ -18,6 +18,9 @@ void set_file_in_progress(const QString &input_path);
 // renamed onto their names, which are then taken back, so that the message stays true.
 bool interrupt_pending();
 
+// Takes a waiting interrupt (see interrupt_pending()) without acting on it.
+void take_pending_interrupt();
+
 // While one exists, an interrupt waits: around the renames that put a run's result files in
 // place and the listing of them, so that a run is either not replaced at all or replaced and
 // listed.
