@@ -136,9 +136,18 @@ void workbook_xml_part::fail(const QString &reason)
 
 bool workbook_xml_part::inflate_more()
 {
-    if (!file_ || inflated_all_)
+    QByteArray block;
+    if (!next_block(block))
         return false;
-    QByteArray block(block_bytes, Qt::Uninitialized);
+    xml_.addData(block);
+    return true;
+}
+
+bool workbook_xml_part::next_block(QByteArray &block)
+{
+    if (!file_ || inflated_all_ || failed())
+        return false;
+    block.resize(block_bytes);
     const zip_int64_t count = zip_fread(file_, block.data(), zip_uint64_t(block.size()));
     if (count < 0) {
         zip_error_t *const error = zip_file_get_error(file_);
@@ -167,7 +176,6 @@ bool workbook_xml_part::inflate_more()
         return false;
     }
     block.truncate(int(count));
-    xml_.addData(block);
     return true;
 }
 

@@ -71,6 +71,10 @@ public:
     // at the end of the document.
     bool read_to_end();
 
+    // The part's next inflated block into `block`, within the caps, for a reader of the part's
+    // bytes of its own (never mixed with next()); false at the end of the part and on failure.
+    bool next_block(QByteArray &block);
+
     bool failed() const { return !error_.isEmpty(); }
 
     // "xl/worksheets/sheet1.xml: reason"; empty while nothing failed.

@@ -5,21 +5,68 @@
 #include "workbook/workbook_limits.h"
 #include "workbook/workbook_shared_strings.h"
 #include "workbook/workbook_styles.h"
+#include "workbook/workbook_xml_scanner.h"
 
 namespace
 {
 
-// One <c> element while it is read.
+// One <c> element while it is read, its texts as UTF-8; cleared for each cell, so that their
+// room serves every cell.
 struct raw_cell {
     int column = 0;
-    QString type;  // the t attribute: "s", "inlineStr", "str", "b", "e", "d", "n" or empty
-    int style = 0; // the s attribute
-    QString value; // <v>
+    QByteArray type; // the t attribute: "s", "inlineStr", "str", "b", "e", "d", "n" or empty
+    int style = 0;   // the s attribute
+    QByteArray value; // <v>
     bool has_value = false;
-    QString formula; // <f>
+    QByteArray formula; // <f>
     bool has_formula = false;
-    QString inline_text; // the <t> texts of <is>, phonetic readings left out
+    QByteArray inline_text; // the <t> texts of <is>, phonetic readings left out
+
+    // Empty, keeping the room of its texts (QByteArray::clear() would free it).
+    void clear()
+    {
+        column = 0;
+        type.truncate(0);
+        style = 0;
+        value.truncate(0);
+        has_value = false;
+        formula.truncate(0);
+        has_formula = false;
+        inline_text.truncate(0);
+    }
 };
+
+// parse_cell_reference() on a text of QChar or of bytes.
+template <typename Text>
+bool parse_reference(const Text &reference, int &column, int &row)
+{
+    int i = 0;
+    qint64 column_number = 0;
+    while (i < reference.size() && QChar(reference.at(i)).isUpper() &&
+           QChar(reference.at(i)).unicode() < 128) {
+        column_number = column_number * 26 + (QChar(reference.at(i)).unicode() - 'A' + 1);
+        if (column_number > workbook_limit::columns)
+            return false;
+        ++i;
+    }
+    if (column_number == 0 || i == reference.size())
+        return false;
+    qint64 row_number = 0;
+    for (; i < reference.size(); ++i) {
+        const QChar c(reference.at(i));
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        row_number = row_number * 10 + (c.unicode() - '0');
+        if (row_number > workbook_limit::rows)
+            return false;
+    }
+    if (row_number == 0)
+        return false;
+    column = int(column_number);
+    row = int(row_number);
+    return true;
+}
+
 
 // Where the characters being read belong.
 enum class text_target { none, value, formula, inline_text };
@@ -31,7 +78,7 @@ class workbook_sheet_stream::parser
 public:
     parser(workbook_xml_part &part, const workbook_sheet_context &context,
            workbook_budget &budget)
-        : part_(part), context_(context), budget_(budget)
+        : part_(part), xml_(part), context_(context), budget_(budget)
     {
     }
 
@@ -53,6 +100,8 @@ private:
     QString where() const;
 
     workbook_xml_part &part_;
+    workbook_xml_scanner xml_;
+    QByteArray attribute_; // the value of the attribute last looked at
     const workbook_sheet_context &context_;
     workbook_budget &budget_;
 
@@ -99,20 +148,20 @@ bool workbook_sheet_stream::parser::next_row(workbook_row &row)
             }
             return false;
         }
-        switch (part_.next()) {
-        case QXmlStreamReader::StartElement:
+        switch (xml_.next()) {
+        case workbook_xml_scanner::token::start_element:
             start_element();
             break;
-        case QXmlStreamReader::EndElement:
+        case workbook_xml_scanner::token::end_element:
             end_element();
             break;
-        case QXmlStreamReader::Characters:
+        case workbook_xml_scanner::token::text:
             characters();
             break;
-        case QXmlStreamReader::EndDocument:
+        case workbook_xml_scanner::token::end_of_document:
             sheet_data_done_ = true;
             break;
-        default:
+        case workbook_xml_scanner::token::invalid:
             break;
         }
     }
@@ -127,28 +176,27 @@ QString workbook_sheet_stream::parser::where() const
 
 void workbook_sheet_stream::parser::start_element()
 {
-    const QXmlStreamReader &xml = part_.xml();
-    const QStringRef name = xml.name();
     if (!in_sheet_data_) {
-        in_sheet_data_ = name == QLatin1String("sheetData");
+        in_sheet_data_ = xml_.name_is("sheetData");
         return;
     }
-    if (name == QLatin1String("row")) {
+    if (xml_.name_is("c")) {
+        if (in_row_)
+            start_cell();
+    } else if (xml_.name_is("row")) {
         start_row();
-    } else if (name == QLatin1String("c") && in_row_) {
-        start_cell();
     } else if (in_cell_) {
-        if (name == QLatin1String("v")) {
+        if (xml_.name_is("v")) {
             target_ = text_target::value;
             cell_.has_value = true;
-        } else if (name == QLatin1String("f")) {
+        } else if (xml_.name_is("f")) {
             target_ = text_target::formula;
             cell_.has_formula = true;
-        } else if (name == QLatin1String("is")) {
+        } else if (xml_.name_is("is")) {
             in_inline_string_ = true;
-        } else if (name == QLatin1String("rPh")) {
+        } else if (xml_.name_is("rPh")) {
             ++phonetic_depth_;
-        } else if (name == QLatin1String("t") && in_inline_string_ && phonetic_depth_ == 0) {
+        } else if (xml_.name_is("t") && in_inline_string_ && phonetic_depth_ == 0) {
             target_ = text_target::inline_text;
         }
     }
@@ -158,18 +206,17 @@ void workbook_sheet_stream::parser::end_element()
 {
     if (!in_sheet_data_)
         return;
-    const QStringRef name = part_.xml().name();
-    if (name == QLatin1String("sheetData")) {
-        // What follows (merged cells, page setup) holds no cell values.
-        sheet_data_done_ = true;
-    } else if (name == QLatin1String("row")) {
+    if (xml_.name_is("c")) {
+        end_cell();
+    } else if (xml_.name_is("row")) {
         in_row_ = false;
         row_complete_ = !part_.failed();
-    } else if (name == QLatin1String("c")) {
-        end_cell();
-    } else if (name == QLatin1String("is")) {
+    } else if (xml_.name_is("sheetData")) {
+        // What follows (merged cells, page setup) holds no cell values.
+        sheet_data_done_ = true;
+    } else if (xml_.name_is("is")) {
         in_inline_string_ = false;
-    } else if (name == QLatin1String("rPh")) {
+    } else if (xml_.name_is("rPh")) {
         --phonetic_depth_;
     } else {
         target_ = text_target::none;
@@ -190,35 +237,24 @@ void workbook_sheet_stream::parser::characters()
 {
     if (target_ == text_target::none)
         return;
-    const QStringRef text = part_.xml().text();
-    if (!spend_text(text.size()))
-        return;
-    switch (target_) {
-    case text_target::value:
-        cell_.value += text;
-        break;
-    case text_target::formula:
-        cell_.formula += text;
-        break;
-    case text_target::inline_text:
-        cell_.inline_text += text;
-        break;
-    case text_target::none:
-        break;
-    }
+    QByteArray &text = target_ == text_target::value     ? cell_.value
+                       : target_ == text_target::formula ? cell_.formula
+                                                         : cell_.inline_text;
+    spend_text(xml_.append_text(text));
 }
 
 void workbook_sheet_stream::parser::start_row()
 {
-    const QStringRef number = part_.xml().attributes().value(QLatin1String("r"));
+    xml_.attribute("r", attribute_);
+    const QByteArray &number = attribute_;
     int row_number = row_number_ + 1;
     if (!number.isEmpty()) {
         bool converts = false;
-        row_number = number.toInt(&converts);
+        row_number = number.trimmed().toInt(&converts);
         if (!converts || row_number < 1) {
             part_.fail(QStringLiteral("row %1 has no valid row number (\"%2\")")
                            .arg(row_number_ + 1)
-                           .arg(number));
+                           .arg(QString::fromUtf8(number)));
             return;
         }
     }
@@ -246,24 +282,26 @@ void workbook_sheet_stream::parser::start_row()
 
 void workbook_sheet_stream::parser::start_cell()
 {
-    const QXmlStreamAttributes attributes = part_.xml().attributes();
-    cell_ = raw_cell();
+    cell_.clear();
     in_cell_ = true;
-    const QString reference = attributes.value(QLatin1String("r")).toString();
+    xml_.attribute("r", attribute_);
+    const QByteArray &reference = attribute_;
     int column = last_column_ + 1;
     if (!reference.isEmpty()) {
         int row = 0;
-        if (!parse_cell_reference(reference, column, row)) {
+        if (!parse_reference(QLatin1String(reference), column, row)) {
             part_.fail(QStringLiteral("row %1 has a cell outside the sheet's %2 columns and %3 "
                                       "rows, or no valid reference (\"%4\")")
                            .arg(row_number_)
                            .arg(workbook_limit::columns)
                            .arg(workbook_limit::rows)
-                           .arg(reference));
+                           .arg(QString::fromUtf8(reference)));
             return;
         }
         if (row != row_number_) {
-            part_.fail(QStringLiteral("cell %1 stands in row %2").arg(reference).arg(row_number_));
+            part_.fail(QStringLiteral("cell %1 stands in row %2")
+                           .arg(QString::fromUtf8(reference))
+                           .arg(row_number_));
             return;
         }
     } else if (column > workbook_limit::columns) {
@@ -281,8 +319,9 @@ void workbook_sheet_stream::parser::start_cell()
     }
     last_column_ = column;
     cell_.column = column;
-    cell_.type = attributes.value(QLatin1String("t")).toString();
-    cell_.style = attributes.value(QLatin1String("s")).toInt();
+    xml_.attribute("t", cell_.type);
+    if (xml_.attribute("s", attribute_))
+        cell_.style = attribute_.trimmed().toInt();
 }
 
 void workbook_sheet_stream::parser::end_cell()
@@ -298,32 +337,33 @@ void workbook_sheet_stream::parser::end_cell()
 
 bool workbook_sheet_stream::parser::finish_cell(workbook_cell &cell)
 {
-    const QString &type = cell_.type;
-    if (!cell_.has_value && type != QLatin1String("inlineStr")) {
+    const QByteArray &type = cell_.type;
+    const QString value = QString::fromUtf8(cell_.value);
+    if (!cell_.has_value && type != "inlineStr") {
         // A formula saved without its value (by a program that does not calculate): never
         // empty, and never a number.
         if (cell_.has_formula) {
             cell.kind = workbook_cell_kind::uncalculated_formula;
-            cell.text = QLatin1Char('=') + cell_.formula;
+            cell.text = QLatin1Char('=') + QString::fromUtf8(cell_.formula);
         }
         return true;
     }
-    if (type.isEmpty() || type == QLatin1String("n")) {
+    if (type.isEmpty() || type == "n") {
         if (context_.styles.is_date_style(cell_.style)) {
             cell.kind = workbook_cell_kind::date;
-            cell.text = workbook_date_text(cell_.value, context_.date1904);
+            cell.text = workbook_date_text(value, context_.date1904);
         } else {
             // The stored value as written; a reader converts it as it converts a CSV cell.
             cell.kind = workbook_cell_kind::number;
-            cell.text = cell_.value;
+            cell.text = value;
         }
-    } else if (type == QLatin1String("s")) {
+    } else if (type == "s") {
         bool converts = false;
         const int index = cell_.value.toInt(&converts);
         if (!converts || index < 0 || index >= context_.shared_strings.size()) {
             part_.fail(QStringLiteral("%1 refers to shared string \"%2\", but the workbook has "
                                       "%3")
-                           .arg(where(), cell_.value)
+                           .arg(where(), value)
                            .arg(context_.shared_strings.size()));
             return false;
         }
@@ -334,25 +374,25 @@ bool workbook_sheet_stream::parser::finish_cell(workbook_cell &cell)
         // gigabytes.
         if (!spend_text(cell.text.size()))
             return false;
-    } else if (type == QLatin1String("inlineStr")) {
+    } else if (type == "inlineStr") {
         cell.kind = workbook_cell_kind::text;
-        cell.text = decode_workbook_escapes(cell_.inline_text);
-    } else if (type == QLatin1String("str")) {
+        cell.text = decode_workbook_escapes(QString::fromUtf8(cell_.inline_text));
+    } else if (type == "str") {
         cell.kind = workbook_cell_kind::text;
-        cell.text = decode_workbook_escapes(cell_.value);
-    } else if (type == QLatin1String("b")) {
+        cell.text = decode_workbook_escapes(value);
+    } else if (type == "b") {
         cell.kind = workbook_cell_kind::boolean;
-        cell.text = cell_.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE")
+        cell.text = value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE")
                                                                 : QStringLiteral("TRUE");
-    } else if (type == QLatin1String("e")) {
+    } else if (type == "e") {
         cell.kind = workbook_cell_kind::error;
-        cell.text = cell_.value;
-    } else if (type == QLatin1String("d")) {
+        cell.text = value;
+    } else if (type == "d") {
         // A date written as text (ISO 8601), as some programs do.
         cell.kind = workbook_cell_kind::date;
-        cell.text = cell_.value;
+        cell.text = value;
     } else {
-        part_.fail(QStringLiteral("%1 has the unknown type \"%2\"").arg(where(), type));
+        part_.fail(QStringLiteral("%1 has the unknown type \"%2\"").arg(where(), QString::fromUtf8(type)));
         return false;
     }
     // An empty string or an empty stored value holds nothing: an empty cell.
@@ -377,30 +417,7 @@ void workbook_sheet_stream::parser::put_cell(int column, workbook_cell cell)
 
 bool parse_cell_reference(const QString &reference, int &column, int &row)
 {
-    int i = 0;
-    qint64 column_number = 0;
-    while (i < reference.size() && reference.at(i).isUpper() && reference.at(i).unicode() < 128) {
-        column_number = column_number * 26 + (reference.at(i).unicode() - 'A' + 1);
-        if (column_number > workbook_limit::columns)
-            return false;
-        ++i;
-    }
-    if (column_number == 0 || i == reference.size())
-        return false;
-    qint64 row_number = 0;
-    for (; i < reference.size(); ++i) {
-        const QChar c = reference.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        row_number = row_number * 10 + (c.unicode() - '0');
-        if (row_number > workbook_limit::rows)
-            return false;
-    }
-    if (row_number == 0)
-        return false;
-    column = int(column_number);
-    row = int(row_number);
-    return true;
+    return parse_reference(reference, column, row);
 }
 
 QString column_letters(int column)

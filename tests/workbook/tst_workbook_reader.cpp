@@ -7,6 +7,7 @@
 #include "workbook/workbook_styles.h"
 #include "tests/support/workbook_files.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -82,6 +83,7 @@ private slots:
     void reads_cells();
     void refuses_damaged_and_hostile_workbooks_data();
     void refuses_damaged_and_hostile_workbooks();
+    void reads_sheets_in_other_encodings();
     void tells_zip_archives_by_content();
     void date_formats_data();
     void date_formats();
@@ -214,6 +216,20 @@ void tst_workbook_reader::reads_cells_data()
         << QByteArray("<row r=\"1\"><c><v>1.5E-3</v></c><c><v></v></c><c s=\"0\"/>"
                       "<c><v>61.990000000000002</v></c><c t=\"b\"><v>0</v></c></row>")
         << QStringList{"1: 1.5E-3|||61.990000000000002|FALSE (boolean)"};
+    QTest::newRow("entities, character references, CDATA, comments and instructions")
+        << QByteArray("<row r=\"1\"><!-- a <c> in a comment --><c t=\"inlineStr\"><is><t>a&lt;b"
+                      "&amp;&#x41;&#66;&#xE9;<![CDATA[<c>&amp;]]></t></is></c><?pi <c>?>"
+                      "<c t=\"str\"><v>&quot;&apos;&gt;</v></c></row>")
+        << QStringList{QString::fromUtf8("1: a<b&AB\xC3\xA9<c>&amp;|\"'>")};
+    QTest::newRow("line ends in text and CDATA are LF")
+        << QByteArray("<row r=\"1\"><c t=\"inlineStr\"><is><t>a\r\nb\rc\nd</t></is></c>"
+                      "<c r=\"C1\" t=\"\ns\"/><c t=\"inlineStr\"><is><t><![CDATA[e\r\nf]]></t>"
+                      "</is></c></row>")
+        << QStringList{"1: a\nb\nc\nd|||e\nf"};
+    QTest::newRow("prefixed names, single quotes and blanks inside tags")
+        << QByteArray("<x:row xmlns:x='urn:x' r = '2' ><x:c r='B2' ><x:v >3</x:v ></x:c>"
+                      "</x:row >")
+        << QStringList{"1: ", "2: |3"};
     QTest::newRow("a row of empty cells keeps no cells")
         << QByteArray("<row r=\"1\"><c r=\"A1\"/><c r=\"XFD1\"/></row>") << QStringList{"1: "};
 }
@@ -297,6 +313,37 @@ void tst_workbook_reader::refuses_damaged_and_hostile_workbooks_data()
                                                        "</v></c></row>")))
         << "xl/worksheets/sheet1.xml: cell A1 refers to shared string \"3\", but the workbook "
            "has 0";
+    const auto at_column = [](int column, const char *reason) {
+        return QStringLiteral("xl/worksheets/sheet1.xml: not well-formed XML at line 1, column %1 "
+                              "(%2)")
+            .arg(sheet_start.size() + column)
+            .arg(QLatin1String(reason));
+    };
+    const struct {
+        const char *name;
+        QByteArray rows;
+        QString error;
+    } malformed[] = {
+        {"tags that do not nest", "<row r=\"1\"><c></row></c>",
+         at_column(14, "Opening and ending tag mismatch.")},
+        {"an unquoted attribute", "<row r=1/>", at_column(7, "Expected a quoted attribute value.")},
+        {"an & that begins no entity", "<row r=\"1\"><c><v>1 & 2</v></c></row>",
+         at_column(19, "an & that begins no entity")},
+        {"an undeclared entity",
+         "<row r=\"1\"><c t=\"inlineStr\"><is><t>&bogus;</t></is></c></row>",
+         "xl/worksheets/sheet1.xml: refers to an undeclared entity &bogus;"},
+        {"a character reference to no character", "<row r=\"1\"><c><v>&#0;</v></c></row>",
+         at_column(17, "Invalid character reference.")},
+        {"a row inside a row", "<row r=\"1\"><c><v>1</v></c><row r=\"2\"/></row>",
+         "xl/worksheets/sheet1.xml: row 2 stands inside row 1"},
+    };
+    for (const auto &row : malformed)
+        QTest::newRow(row.name) << zip_archive(minimal_workbook_parts(sheet_of(row.rows)))
+                                << row.error;
+    QTest::newRow("an encoding no one knows")
+        << zip_archive(minimal_workbook_parts("<?xml version=\"1.0\" encoding=\"x-Martian\"?>"
+                                              "<worksheet><sheetData/></worksheet>"))
+        << "xl/worksheets/sheet1.xml: is written in the unknown encoding \"x-Martian\"";
     QTest::newRow("a sheet cut short")
         << zip_archive(minimal_workbook_parts(sheet_start + "<row r=\"1\"><c><v>1</v>"))
         << "xl/worksheets/sheet1.xml: not well-formed XML at line 1, column 131 (Premature end "
@@ -318,6 +365,37 @@ void tst_workbook_reader::refuses_damaged_and_hostile_workbooks()
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     // The test's own inputs take some tens of MiB; what the reader keeps must not add much.
     QVERIFY2(peak_memory_mib() < 400, qPrintable(QString::number(peak_memory_mib())));
+}
+
+void tst_workbook_reader::reads_sheets_in_other_encodings()
+{
+    const QString rows = QString::fromUtf8("<row r=\"1\"><c t=\"inlineStr\"><is><t>Spinelle "
+                                           "\xC3\xA9\xE2\x82\xAC</t></is></c><c><v>1.5</v></c>"
+                                           "</row>");
+    const QString expected = QString::fromUtf8("1: Spinelle \xC3\xA9\xE2\x82\xAC|1.5");
+    const struct {
+        const char *encoding;
+        const char *declared; // in the XML declaration; none for UTF-16 told by its first bytes
+    } encodings[] = {{"UTF-16LE", nullptr}, {"UTF-16BE", nullptr}, {"UTF-16", "UTF-16"},
+                     {"windows-1252", "windows-1252"}};
+    for (const auto &encoding : encodings) {
+        QString text = QString::fromUtf8(sheet_of(rows.toUtf8()));
+        if (encoding.declared)
+            text.replace(QLatin1String("<?xml version=\"1.0\"?>"),
+                         QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>")
+                             .arg(QLatin1String(encoding.declared)));
+        QTextCodec *const codec = QTextCodec::codecForName(encoding.encoding);
+        QVERIFY(codec);
+        // A byte-order mark only where the name leaves the order open.
+        QTextEncoder encoder(codec, encoding.declared ? QTextCodec::DefaultConversion
+                                                      : QTextCodec::IgnoreHeader);
+        workbook_reader reader;
+        QVERIFY2(reader.open_bytes(zip_archive(minimal_workbook_parts(encoder.fromUnicode(text)))),
+                 qPrintable(reader.error()));
+        QVector<workbook_row> read;
+        QVERIFY2(reader.read_sheet(0, read), qPrintable(encoding.encoding + reader.error()));
+        QCOMPARE(describe(read), QStringList{expected});
+    }
 }
 
 void tst_workbook_reader::tells_zip_archives_by_content()
