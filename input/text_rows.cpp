@@ -13,31 +13,36 @@ bool holds_data(const QString &line)
     return false;
 }
 
-// Whether `line` ends inside a quoted cell of cells separated by `separator`: a quote opens a
-// cell only where the cell starts, and "" inside it is one quote.
-bool ends_inside_quotes(QStringView line, QChar separator)
-{
-    const QChar quote = QLatin1Char('"');
+// Where a scan of a row's text stands: whether the next character starts a cell, and whether it
+// is inside a quoted cell.
+struct quote_state {
     bool at_cell_start = true;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
+};
+
+// Moves `state` over `text`, cells separated by `separator`: a quote opens a cell only where the
+// cell starts, and "" inside it is one quote. A quote at the end of `text` closes its cell: what
+// follows it is a line break.
+void scan_quotes(QStringView text, QChar separator, quote_state &state)
+{
+    const QChar quote = QLatin1Char('"');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (state.quoted) {
             if (c != quote)
                 continue;
-            if (i + 1 < line.size() && line[i + 1] == quote)
+            if (i + 1 < text.size() && text[i + 1] == quote)
                 ++i;
             else
-                quoted = false;
+                state.quoted = false;
         } else if (c == separator) {
-            at_cell_start = true;
+            state.at_cell_start = true;
             continue;
-        } else if (c == quote && at_cell_start) {
-            quoted = true;
+        } else if (c == quote && state.at_cell_start) {
+            state.quoted = true;
         }
-        at_cell_start = false;
+        state.at_cell_start = false;
     }
-    return quoted;
 }
 
 QChar separator_character(cell_separator separator)
@@ -78,8 +83,13 @@ bool text_rows::next(analysis_row &row, int wanted)
     cell_separator separator =
         tab_separated_ ? cell_separator::tab : cell_splitter::separator_of(line_);
     // A quoted cell may hold line breaks, as a spreadsheet writes a cell of several lines: the
-    // row goes on over the next lines until the cell's closing quote, each break an LF.
-    while (ends_inside_quotes(line_, separator_character(separator))) {
+    // row goes on over the next lines until the cell's closing quote, each break an LF. Each
+    // line is scanned once, with the separator of the first; the whole row's decides the split.
+    const QChar scan_separator = separator_character(separator);
+    quote_state state;
+    scan_quotes(line_, scan_separator, state);
+    bool continued = false;
+    while (state.quoted) {
         if (line_.size() > analysis_lines::max_line_bytes / 2) {
             too_wide_ = QStringLiteral("line %1 is longer than %2 MiB")
                             .arg(row.line_number)
@@ -88,11 +98,14 @@ bool text_rows::next(analysis_row &row, int wanted)
         }
         if (!lines_->next(continued_))
             break;
+        const qsizetype from = line_.size();
         line_ += QLatin1Char('\n');
         line_ += continued_;
-        if (!tab_separated_)
-            separator = cell_splitter::separator_of(line_);
+        scan_quotes(QStringView(line_).mid(from), scan_separator, state);
+        continued = true;
     }
+    if (continued && !tab_separated_)
+        separator = cell_splitter::separator_of(line_);
     splitter_.split(line_, separator, wanted, row);
     return within_cell_limit(row);
 }
