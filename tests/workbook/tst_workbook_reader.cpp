@@ -344,6 +344,24 @@ void tst_workbook_reader::refuses_damaged_and_hostile_workbooks_data()
         << zip_archive(minimal_workbook_parts("<?xml version=\"1.0\" encoding=\"x-Martian\"?>"
                                               "<worksheet><sheetData/></worksheet>"))
         << "xl/worksheets/sheet1.xml: is written in the unknown encoding \"x-Martian\"";
+    {
+        // One shared string of 10^6 characters in 300 rows: 600 MB of text if each copy were
+        // free. Every reference is charged, so the cap ends it within bounded memory.
+        QByteArray rows;
+        for (int row = 1; row <= 300; ++row)
+            rows += "<row r=\"" + QByteArray::number(row) + "\"><c t=\"s\"><v>0</v></c></row>";
+        auto parts = minimal_workbook_parts(sheet_of(rows));
+        parts[1].second.replace("</Relationships>",
+                                "<Relationship Id=\"rId2\" Type=\"urn:x/sharedStrings\" "
+                                "Target=\"sharedStrings.xml\"/></Relationships>");
+        QByteArray strings = "<sst><si>";
+        for (int run = 0; run < 10; ++run) // in runs, each within the XML item cap
+            strings += "<t>" + QByteArray(100000, 'n') + "</t>";
+        parts.append({"xl/sharedStrings.xml", strings + "</si></sst>"});
+        QTest::newRow("one long shared string in every row")
+            << zip_archive(parts)
+            << "xl/worksheets/sheet1.xml: more than 67108864 characters of text";
+    }
     QTest::newRow("a sheet cut short")
         << zip_archive(minimal_workbook_parts(sheet_start + "<row r=\"1\"><c><v>1</v>"))
         << "xl/worksheets/sheet1.xml: not well-formed XML at line 1, column 131 (Premature end "
