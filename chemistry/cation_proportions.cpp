@@ -14,45 +14,39 @@ constexpr double formula_units_per_cell_inverse = 0.125;
 // oxides are written with their last digits and must not move.
 constexpr double ferric_per_ferrous_oxide_mass = 1.1113;
 
-// Cations per unit cell: the charge of every cation is scaled so that it balances 32 oxygens.
-// Returns S, the cation sum on that basis; fills `cations_per_cell` (c).
-double cations_per_32_oxygens(const oxide_table &table, const oxide_values &analysis,
-                              oxide_values &cations_per_cell, double &charge_total)
-{
-    oxide_values atomic_proportions; // a: mol of cation per 100 g
-    oxide_values charges;            // q: mol of charge per 100 g
-    for (int i = 0; i < oxide_values::slot_count; ++i) {
-        const oxide_record &record = table.record(i);
-        const double atoms = (analysis.value(i) * record.cations) / record.oxide_mass;
-        atomic_proportions.set_value(i, atoms);
-        charges.set_value(i, atoms * record.charge);
-    }
-    charge_total = charges.total();
-    const double oxygen_factor = unit_cell_charge / charge_total;
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        cations_per_cell.set_value(i, atomic_proportions.value(i) * oxygen_factor);
-    return cations_per_cell.total();
-}
-
 } // namespace
 
-unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxide_values &analysis,
-                                            cation_values &cations, oxide_values &oxides)
+void recalculate_cation_arrays(const oxide_table &table, const double *analysis,
+                               cation_arrays &result)
 {
-    unit_cell_recalculation working;
-    oxide_values cations_per_cell; // c
-    working.cation_sum =
-        cations_per_32_oxygens(table, analysis, cations_per_cell, working.charge_total);
-    const double cation_sum = working.cation_sum;
+    // Cations per unit cell (c): the charge of every cation is scaled so that it balances 32
+    // oxygens. The sums run in oxide order from 0, as the containers' running totals did.
+    double atomic_proportions[oxide_slot_count]; // a: mol of cation per 100 g
+    double charge_total = 0.0;                   // of q: mol of charge per 100 g
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        const oxide_record &record = table.record(i);
+        const double atoms = (analysis[i] * record.cations) / record.oxide_mass;
+        atomic_proportions[i] = atoms;
+        charge_total += atoms * record.charge;
+    }
+    result.charge_total = charge_total;
+    const double oxygen_factor = unit_cell_charge / charge_total;
+    double cations_per_cell[oxide_slot_count]; // c
+    double cation_sum = 0.0;
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        cations_per_cell[i] = atomic_proportions[i] * oxygen_factor;
+        cation_sum += cations_per_cell[i];
+    }
+    result.cation_sum = cation_sum;
     const int cation_basis = table.cation_basis();
 
-    oxide_values normalised; // d: cations per unit cell, 24 in all
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        normalised.set_value(i, (cations_per_cell.value(i) * cation_basis) / cation_sum);
+    double *const normalised = result.normalised; // d
+    for (int i = 0; i < oxide_slot_count; ++i)
+        normalised[i] = (cations_per_cell[i] * cation_basis) / cation_sum;
 
-    oxide_values &adjusted = working.unit_cell_cations; // e
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        adjusted.set_value(i, normalised.value(i));
+    double *const adjusted = result.unit_cell; // e
+    for (int i = 0; i < oxide_slot_count; ++i)
+        adjusted[i] = normalised[i];
 
     // More than 24 cations per 32 oxygens means too little positive charge was assumed: the
     // excess is ferric iron, F = 2X(1 - T/S) with X = 32 oxygens and T = 24 cations. It is
@@ -60,38 +54,70 @@ unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxid
     // above it makes all of the iron ferric, so the formula never gains iron that the analysis
     // does not hold. A NaN S fails the comparison, so no estimate is made for it. With a given
     // Fe2O3 value the FeO column already is the ferrous iron alone: both stay as given.
-    const double given_ferric_oxide = analysis.value(Fe2O3);
-    if (cation_sum > cation_basis && given_ferric_oxide == 0.0) {
+    const double given_ferric_oxide = analysis[Fe2O3];
+    result.ferric_estimated = cation_sum > cation_basis && given_ferric_oxide == 0.0;
+    if (result.ferric_estimated) {
         const double estimate = (1.0 - cation_basis / cation_sum) * unit_cell_charge;
-        const double ferrous_before = normalised.value(FeO);
+        const double ferrous_before = normalised[FeO];
         const double ferric = estimate > ferrous_before ? ferrous_before : estimate;
-        adjusted.set_value(Fe2O3, ferric);
-        adjusted.set_value(FeO, ferrous_before - ferric);
+        adjusted[Fe2O3] = ferric;
+        adjusted[FeO] = ferrous_before - ferric;
     }
-    const double ferric_cations = adjusted.value(Fe2O3);
+    const double ferric_cations = adjusted[Fe2O3];
 
-    for (int i = 0; i < oxide_values::slot_count; ++i)
-        cations.set_value(i, adjusted.value(i) * formula_units_per_cell_inverse);
+    for (int i = 0; i < oxide_slot_count; ++i)
+        result.cations[i] = adjusted[i] * formula_units_per_cell_inverse;
 
-    for (int i = 0; i < oxide_values::slot_count; ++i) {
-        if (i != Fe2O3 && i != FeO)
-            oxides.set_value(i, analysis.value(i));
-    }
-    const double given_ferrous_oxide = analysis.value(FeO);
+    double *const oxides = result.oxides;
+    for (int i = 0; i < oxide_slot_count; ++i)
+        oxides[i] = analysis[i];
+    const double given_ferrous_oxide = analysis[FeO];
     if (given_ferric_oxide == 0.0) {
-        const double ferrous_cations = adjusted.value(FeO);
+        const double ferrous_cations = adjusted[FeO];
         const double iron_cations = ferric_cations + ferrous_cations;
         if (iron_cations == 0.0) {
-            oxides.set_value(Fe2O3, 0.0);
-            oxides.set_value(FeO, 0.0);
+            oxides[Fe2O3] = 0.0;
+            oxides[FeO] = 0.0;
         } else {
-            oxides.set_value(Fe2O3, (given_ferrous_oxide * ferric_per_ferrous_oxide_mass) *
-                                        (ferric_cations / iron_cations));
-            oxides.set_value(FeO, given_ferrous_oxide * (ferrous_cations / iron_cations));
+            oxides[Fe2O3] = (given_ferrous_oxide * ferric_per_ferrous_oxide_mass) *
+                            (ferric_cations / iron_cations);
+            oxides[FeO] = given_ferrous_oxide * (ferrous_cations / iron_cations);
         }
+    }
+}
+
+unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxide_values &analysis,
+                                            cation_values &cations, oxide_values &oxides)
+{
+    double values[oxide_slot_count];
+    for (int i = 0; i < oxide_slot_count; ++i)
+        values[i] = analysis.value(i);
+    cation_arrays arrays;
+    recalculate_cation_arrays(table, values, arrays);
+
+    // The containers are filled in the order that gives their running totals: each in oxide
+    // order, the recalculated irons last.
+    unit_cell_recalculation working;
+    working.charge_total = arrays.charge_total;
+    working.cation_sum = arrays.cation_sum;
+    for (int i = 0; i < oxide_slot_count; ++i)
+        working.unit_cell_cations.set_value(i, arrays.normalised[i]);
+    if (arrays.ferric_estimated) {
+        working.unit_cell_cations.set_value(Fe2O3, arrays.unit_cell[Fe2O3]);
+        working.unit_cell_cations.set_value(FeO, arrays.unit_cell[FeO]);
+    }
+    for (int i = 0; i < oxide_slot_count; ++i)
+        cations.set_value(i, arrays.cations[i]);
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        if (i != Fe2O3 && i != FeO)
+            oxides.set_value(i, arrays.oxides[i]);
+    }
+    if (values[Fe2O3] == 0.0) {
+        oxides.set_value(Fe2O3, arrays.oxides[Fe2O3]);
+        oxides.set_value(FeO, arrays.oxides[FeO]);
     } else {
-        oxides.set_value(FeO, given_ferrous_oxide);
-        oxides.set_value(Fe2O3, given_ferric_oxide);
+        oxides.set_value(FeO, arrays.oxides[FeO]);
+        oxides.set_value(Fe2O3, arrays.oxides[Fe2O3]);
     }
     return working;
 }

@@ -23,3 +23,22 @@ struct unit_cell_recalculation {
 // guarded: a zero charge total (an all-zero analysis) makes every cation NaN.
 unit_cell_recalculation recalculate_cations(const oxide_table &table, const oxide_values &analysis,
                                             cation_values &cations, oxide_values &oxides);
+
+// The same recalculation on plain arrays of the 14 values in oxide order, for a caller that
+// recalculates very many analyses (the Monte Carlo's draws) and needs no containers, names or
+// running totals: recalculate_cations() is this function with its containers filled from the
+// arrays, so that both give the same bits.
+struct cation_arrays {
+    double charge_total; // Q
+    double cation_sum;   // S
+    double normalised[oxide_slot_count]; // d: cations per unit cell, 24 in all
+    // Whether the ferric iron was estimated: then the unit cell's Fe2O3 and FeO differ from d.
+    bool ferric_estimated;
+    double unit_cell[oxide_slot_count]; // e: after the ferric/ferrous split
+    double cations[oxide_slot_count];   // per formula unit
+    double oxides[oxide_slot_count];    // recalculated, wt.%
+};
+
+// `analysis`: 14 values, wt.%, only read.
+void recalculate_cation_arrays(const oxide_table &table, const double *analysis,
+                               cation_arrays &result);

@@ -14,13 +14,6 @@ namespace
 
 constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 
-double ratio(double numerator, double denominator)
-{
-    if (denominator == 0.0 || std::isnan(denominator))
-        return undefined;
-    return numerator / denominator;
-}
-
 // The charge of each cation slot, read once from the oxide table.
 const std::array<double, cation_values::slot_count> &cation_charges()
 {
@@ -39,22 +32,23 @@ const std::array<double, cation_values::slot_count> &cation_charges()
 spinel_indices ratios_of(const cation_values &cations)
 {
     // The cation slots are named after their oxides.
-    const double al = cations.value(Al2O3);
-    const double cr = cations.value(Cr2O3);
-    const double fe3 = cations.value(Fe2O3);
-    const double fe2 = cations.value(FeO);
-    const double mg = cations.value(MgO);
-    const double trivalent = (cr + al) + fe3;
+    double values[cation_values::slot_count];
+    for (int i = 0; i < cation_values::slot_count; ++i)
+        values[i] = cations.value(i);
+    const iron_ratios iron = iron_ratios_of(values);
+    const double al = values[Al2O3];
+    const double cr = values[Cr2O3];
+    const double trivalent = (cr + al) + values[Fe2O3];
 
     spinel_indices indices;
-    indices.cr_number = ratio(cr, cr + al);
-    indices.mg_number = ratio(mg, mg + fe2);
-    indices.fe2_over_mg_fe2 = ratio(fe2, mg + fe2);
-    indices.fe3_over_al_fe3 = ratio(fe3, al + fe3);
-    indices.fe3_over_cr_al_fe3 = ratio(fe3, trivalent);
-    indices.fe3_over_total_fe = ratio(fe3, fe3 + fe2);
-    indices.cr_over_cr_al_fe3 = ratio(cr, trivalent);
-    indices.al_over_cr_al_fe3 = ratio(al, trivalent);
+    indices.cr_number = iron.cr_number;
+    indices.mg_number = iron.mg_number;
+    indices.fe2_over_mg_fe2 = iron.fe2_over_mg_fe2;
+    indices.fe3_over_al_fe3 = iron.fe3_over_al_fe3;
+    indices.fe3_over_cr_al_fe3 = iron.fe3_over_cr_al_fe3;
+    indices.fe3_over_total_fe = iron.fe3_over_total_fe;
+    indices.cr_over_cr_al_fe3 = ratio_of(cr, trivalent);
+    indices.al_over_cr_al_fe3 = ratio_of(al, trivalent);
     indices.oxide_total = undefined;
     indices.cation_sum = undefined;
     indices.cation_charge = undefined;

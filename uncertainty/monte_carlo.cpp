@@ -16,17 +16,29 @@ constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 // q[0 .. summed_quantity_count).
 constexpr int summed_quantity_count = uncertainty_quantity_count + axis_quantity_count;
 
-void quantities_of(const cation_values &cations, const oxide_values &recalculated, double *q)
+void quantities_of(const double *cations, const double *recalculated, double *q)
 {
-    const spinel_indices ratios = ratios_of(cations);
+    const iron_ratios ratios = iron_ratios_of(cations);
     q[quantity_fe3_over_total_fe] = ratios.fe3_over_total_fe;
-    q[quantity_fe3_per_formula_unit] = cations.value(Fe2O3);
-    q[quantity_fe2o3_weight_percent] = recalculated.value(Fe2O3);
+    q[quantity_fe3_per_formula_unit] = cations[Fe2O3];
+    q[quantity_fe2o3_weight_percent] = recalculated[Fe2O3];
     q[quantity_cr_number] = ratios.cr_number;
     q[quantity_mg_number] = ratios.mg_number;
     q[quantity_fe3_over_cr_al_fe3] = ratios.fe3_over_cr_al_fe3;
     q[uncertainty_quantity_count + axis_fe2_over_mg_fe2] = ratios.fe2_over_mg_fe2;
     q[uncertainty_quantity_count + axis_fe3_over_al_fe3] = ratios.fe3_over_al_fe3;
+}
+
+// Oxide `slot` of draw `draw` (its numbers from 14 draw on), `value` with its 1σ `sigma`.
+double drawn_value(const normal_draws &draws, double value, double sigma, int slot,
+                   std::uint64_t draw)
+{
+    if (sigma > 0.0) {
+        value += sigma * draws.standard_normal(draw * oxide_slot_count + std::uint64_t(slot));
+        if (value < 0.0)
+            value = 0.0;
+    }
+    return value;
 }
 
 // Quantity q of `result`, the axis quantities after the others.
@@ -50,17 +62,9 @@ oxide_values monte_carlo::drawn_analysis(const normal_draws &draws, const oxide_
                                          const oxide_sigmas &sigmas, int draw)
 {
     oxide_values drawn;
-    const std::uint64_t first = std::uint64_t(draw) * oxide_slot_count;
-    for (int i = 0; i < oxide_slot_count; ++i) {
-        double value = analysis.value(i);
-        const double sigma = sigmas[std::size_t(i)];
-        if (sigma > 0.0) {
-            value += sigma * draws.standard_normal(first + std::uint64_t(i));
-            if (value < 0.0)
-                value = 0.0;
-        }
-        drawn.set_value(i, value);
-    }
+    for (int i = 0; i < oxide_slot_count; ++i)
+        drawn.set_value(i, drawn_value(draws, analysis.value(i), sigmas[std::size_t(i)], i,
+                                       std::uint64_t(draw)));
     return drawn;
 }
 
@@ -68,17 +72,32 @@ analysis_uncertainty monte_carlo::analyse(const oxide_values &analysis, const ox
                                           std::uint64_t analysis_index)
 {
     analysis_uncertainty result;
+    double values[oxide_slot_count];
+    for (int i = 0; i < oxide_slot_count; ++i)
+        values[i] = analysis.value(i);
+    cation_arrays arrays;
     {
         cation_values cations;
         oxide_values recalculated;
         recalculate_cations(table_, analysis, cations, recalculated);
-        double values[summed_quantity_count];
-        quantities_of(cations, recalculated, values);
-        for (int q = 0; q < summed_quantity_count; ++q)
-            summed_quantity(result, q).value = values[q];
         result.recalculated_total = recalculated.total();
         result.flags = analysis_flags(analysis, cations, recalculated);
+        recalculate_cation_arrays(table_, values, arrays);
+        double quantities[summed_quantity_count];
+        quantities_of(arrays.cations, arrays.oxides, quantities);
+        for (int q = 0; q < summed_quantity_count; ++q)
+            summed_quantity(result, q).value = quantities[q];
     }
+
+    // Only the oxides with a 1σ are drawn; the others keep their values in every draw.
+    int drawn_slots[oxide_slot_count];
+    int drawn_count = 0;
+    for (int i = 0; i < oxide_slot_count; ++i) {
+        if (sigmas[std::size_t(i)] > 0.0)
+            drawn_slots[drawn_count++] = i;
+    }
+    double drawn[oxide_slot_count];
+    std::copy(values, values + oxide_slot_count, drawn);
 
     const std::size_t draw_count = std::size_t(settings_.draws);
     const normal_draws stream(settings_.seed, analysis_index);
@@ -86,15 +105,35 @@ analysis_uncertainty monte_carlo::analyse(const oxide_values &analysis, const ox
     std::size_t no_ferric = 0;
     std::size_t all_ferric = 0;
     for (std::size_t d = 0; d < draw_count; ++d) {
-        const oxide_values drawn = drawn_analysis(stream, analysis, sigmas, int(d));
-        cation_values cations;
-        oxide_values recalculated;
-        recalculate_cations(table_, drawn, cations, recalculated);
-        double values[summed_quantity_count];
-        quantities_of(cations, recalculated, values);
+        // drawn_value() for every drawn oxide, in steps that leave the processor no branch to
+        // guess in the middle of the distribution: the uniform deviates, the middle's deviates
+        // for all of them, then the few in the tails again.
+        const std::uint64_t first = std::uint64_t(d) * oxide_slot_count;
+        double shares[oxide_slot_count];
+        double deviates[oxide_slot_count];
+        unsigned in_tails = 0;
+        for (int k = 0; k < drawn_count; ++k) {
+            shares[k] = stream.uniform(first + std::uint64_t(drawn_slots[k]));
+            deviates[k] = inverse_normal_middle(shares[k]);
+            in_tails |= unsigned(!in_normal_middle(shares[k])) << k;
+        }
+        while (in_tails != 0) {
+            const int k = __builtin_ctz(in_tails);
+            deviates[k] = inverse_normal_tail(shares[k]);
+            in_tails &= in_tails - 1;
+        }
+        for (int k = 0; k < drawn_count; ++k) {
+            const int i = drawn_slots[k];
+            double value = values[i];
+            value += sigmas[std::size_t(i)] * deviates[k];
+            drawn[i] = value < 0.0 ? 0.0 : value;
+        }
+        recalculate_cation_arrays(table_, drawn, arrays);
+        double quantities[summed_quantity_count];
+        quantities_of(arrays.cations, arrays.oxides, quantities);
         for (int q = 0; q < summed_quantity_count; ++q)
-            quantities_[std::size_t(q) * draw_count + d] = values[q];
-        const double ferric_share = values[quantity_fe3_over_total_fe];
+            quantities_[std::size_t(q) * draw_count + d] = quantities[q];
+        const double ferric_share = quantities[quantity_fe3_over_total_fe];
         if (ferric_share == ferric_share) {
             ++iron_defined;
             no_ferric += ferric_share == 0.0;

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,8 @@ private slots:
     void stream_gives_standard_normal_deviates();
     void summary_of_draws_data();
     void summary_of_draws();
+    void percentiles_are_those_of_the_sorted_draws_data();
+    void percentiles_are_those_of_the_sorted_draws();
     void sigma_of_each_source_data();
     void sigma_of_each_source();
     void known_answers();
@@ -151,6 +154,61 @@ void tst_monte_carlo::summary_of_draws()
              qPrintable(QString::number(statistics.percentile_2_5, 'g', 17)));
     QVERIFY2(same(statistics.percentile_97_5, high),
              qPrintable(QString::number(statistics.percentile_97_5, 'g', 17)));
+}
+
+void tst_monte_carlo::percentiles_are_those_of_the_sorted_draws_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("order"); // 0 as drawn, 1 rising, 2 falling
+    QTest::addColumn<double>("step"); // values rounded to it (ties), 0 for none
+    // The percentiles are selected in one of three ways by the number of draws (a heap, bounds
+    // from a sample, selection in place); each must give the order statistics a sort gives.
+    const struct {
+        const char *name;
+        int count;
+        int order;
+        double step;
+    } rows[] = {
+        {"2 draws", 2, 0, 0.0},         {"41 draws", 41, 0, 0.0},
+        {"300 draws", 300, 0, 0.0},     {"1000 draws", 1000, 0, 0.0},
+        {"1000 draws rising", 1000, 1, 0.0}, {"1000 draws falling", 1000, 2, 0.0},
+        {"1000 draws, many ties", 1000, 0, 0.05}, {"2600 draws", 2600, 0, 0.0},
+        {"6000 draws", 6000, 0, 0.0},   {"6000 draws, many ties", 6000, 0, 0.05},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.count << row.order << row.step;
+}
+
+void tst_monte_carlo::percentiles_are_those_of_the_sorted_draws()
+{
+    QFETCH(int, count);
+    QFETCH(int, order);
+    QFETCH(double, step);
+    const normal_draws stream(3, 9);
+    std::vector<double> draws;
+    for (int i = 0; i < count; ++i) {
+        const double value = stream.standard_normal(std::uint64_t(i));
+        draws.push_back(step > 0.0 ? std::round(value / step) * step : value);
+    }
+    if (order == 1)
+        std::sort(draws.begin(), draws.end());
+    if (order == 2)
+        std::sort(draws.begin(), draws.end(), std::greater<double>());
+    std::vector<double> sorted = draws;
+    std::sort(sorted.begin(), sorted.end());
+    const auto percentile = [&](double share) {
+        const double rank = double(count - 1) * share;
+        const std::size_t below = std::size_t(std::floor(rank));
+        if (below + 1 >= sorted.size())
+            return sorted[below];
+        return sorted[below] + (rank - double(below)) * (sorted[below + 1] - sorted[below]);
+    };
+    const draw_statistics statistics = statistics_of_draws(draws.data(), draws.size());
+    // To the bit.
+    QCOMPARE(QString::number(statistics.percentile_2_5, 'g', 17),
+             QString::number(percentile(0.025), 'g', 17));
+    QCOMPARE(QString::number(statistics.percentile_97_5, 'g', 17),
+             QString::number(percentile(0.975), 'g', 17));
 }
 
 void tst_monte_carlo::sigma_of_each_source_data()
