@@ -7,7 +7,9 @@ namespace
 
 constexpr QChar quote = QLatin1Char('"');
 
-QChar separator_character(cell_separator separator)
+} // namespace
+
+QChar cell_splitter::separator_character(cell_separator separator)
 {
     switch (separator) {
     case cell_separator::semicolon:
@@ -19,8 +21,6 @@ QChar separator_character(cell_separator separator)
     }
     return QLatin1Char(',');
 }
-
-} // namespace
 
 cell_separator cell_splitter::separator_of(QStringView line)
 {

@@ -20,6 +20,9 @@ public:
     // at ";" gives two or more cells, otherwise ",". A ";" inside a quoted cell does not count.
     static cell_separator separator_of(QStringView line);
 
+    // The character of `separator`: ",", ";" or TAB.
+    static QChar separator_character(cell_separator separator);
+
     // The most cells a row may have: far more than any analysis table, and the cells of a line
     // of separators then take a few times its size in memory, not dozens.
     static constexpr int max_row_cells = 1 << 20;

@@ -45,18 +45,6 @@ void scan_quotes(QStringView text, QChar separator, quote_state &state)
     }
 }
 
-QChar separator_character(cell_separator separator)
-{
-    switch (separator) {
-    case cell_separator::semicolon:
-        return QLatin1Char(';');
-    case cell_separator::tab:
-        return QLatin1Char('\t');
-    case cell_separator::comma:
-        break;
-    }
-    return QLatin1Char(',');
-}
 
 } // namespace
 
@@ -85,7 +73,7 @@ bool text_rows::next(analysis_row &row, int wanted)
     // A quoted cell may hold line breaks, as a spreadsheet writes a cell of several lines: the
     // row goes on over the next lines until the cell's closing quote, each break an LF. Each
     // line is scanned once, with the separator of the first; the whole row's decides the split.
-    const QChar scan_separator = separator_character(separator);
+    const QChar scan_separator = cell_splitter::separator_character(separator);
     quote_state state;
     scan_quotes(line_, scan_separator, state);
     bool continued = false;

@@ -71,17 +71,10 @@ QByteArray workbook_of_one_long_name()
         "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
         "spreadsheetml/2006/main\"><sheetData>" +
         rows + "</sheetData></worksheet>");
-    for (auto &part : parts) {
-        if (part.first == "xl/_rels/workbook.xml.rels")
-            part.second.replace("</Relationships>",
-                                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats."
-                                "org/officeDocument/2006/relationships/sharedStrings\" "
-                                "Target=\"sharedStrings.xml\"/></Relationships>");
-    }
-    parts.append({"xl/sharedStrings.xml",
-                  "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
-                  "spreadsheetml/2006/main\"><si><t>" +
-                      QByteArray(30000, 'n') + "</t></si></sst>"});
+    add_workbook_part(parts, "rId2", "sharedStrings", "xl/sharedStrings.xml",
+                      "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
+                      "spreadsheetml/2006/main\"><si><t>" +
+                          QByteArray(30000, 'n') + "</t></si></sst>");
     return zip_archive(parts);
 }
 
@@ -95,15 +88,8 @@ QByteArray workbook_with_a_hidden_first_sheet()
         "spreadsheetml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/"
         "2006/relationships\"><sheets><sheet name=\"Old\" sheetId=\"1\" state=\"veryHidden\" "
         "r:id=\"rId1\"/><sheet name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>");
-    for (auto &part : parts) {
-        if (part.first == "xl/_rels/workbook.xml.rels")
-            part.second.replace("</Relationships>",
-                                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats."
-                                "org/officeDocument/2006/relationships/worksheet\" "
-                                "Target=\"worksheets/sheet2.xml\"/></Relationships>");
-    }
-    parts.append({"xl/worksheets/sheet2.xml",
-                  sheet_of_csv(header + "\n" + chromite + "\n" + magnetite + "\n")});
+    add_workbook_part(parts, "rId2", "worksheet", "xl/worksheets/sheet2.xml",
+                      sheet_of_csv(header + "\n" + chromite + "\n" + magnetite + "\n"));
     return zip_archive(parts);
 }
 

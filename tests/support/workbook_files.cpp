@@ -102,6 +102,21 @@ zip_entry deflated_entry(const QByteArray &name, const QByteArray &bytes)
 
 } // namespace
 
+void add_workbook_part(QVector<QPair<QByteArray, QByteArray>> &parts, const QByteArray &id,
+                       const QByteArray &type, const QByteArray &name, const QByteArray &bytes)
+{
+    for (auto &part : parts) {
+        if (part.first == "xl/_rels/workbook.xml.rels")
+            part.second.replace("</Relationships>",
+                                "<Relationship Id=\"" + id +
+                                    "\" Type=\"http://schemas.openxmlformats.org/"
+                                    "officeDocument/2006/relationships/" +
+                                    type + "\" Target=\"" + name.mid(3) +
+                                    "\"/></Relationships>");
+    }
+    parts.append({name, bytes});
+}
+
 QByteArray zip_archive_with_damage(const QVector<QPair<QByteArray, QByteArray>> &parts,
                                    const QByteArray &damaged_part, const QByteArray &damaged_bytes,
                                    bool stored)

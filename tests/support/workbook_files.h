@@ -11,6 +11,12 @@
 // A ZIP archive of `parts` (name, bytes), each deflated, with honest sizes and checksums.
 QByteArray zip_archive(const QVector<QPair<QByteArray, QByteArray>> &parts);
 
+// Adds the part `name` ("xl/sharedStrings.xml") holding `bytes` to `parts` (those of
+// minimal_workbook_parts()), with a relationship `id` of the workbook's of kind `type`
+// ("sharedStrings", "worksheet") pointing to it.
+void add_workbook_part(QVector<QPair<QByteArray, QByteArray>> &parts, const QByteArray &id,
+                       const QByteArray &type, const QByteArray &name, const QByteArray &bytes);
+
 // The archive of zip_archive(), but with the part `damaged_part` holding `damaged_bytes` under
 // the size and checksum of its sound bytes, as a flipped bit on a disk leaves it; stored
 // (uncompressed) when `stored`, deflated otherwise.

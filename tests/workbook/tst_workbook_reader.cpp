@@ -351,13 +351,11 @@ void tst_workbook_reader::refuses_damaged_and_hostile_workbooks_data()
         for (int row = 1; row <= 300; ++row)
             rows += "<row r=\"" + QByteArray::number(row) + "\"><c t=\"s\"><v>0</v></c></row>";
         auto parts = minimal_workbook_parts(sheet_of(rows));
-        parts[1].second.replace("</Relationships>",
-                                "<Relationship Id=\"rId2\" Type=\"urn:x/sharedStrings\" "
-                                "Target=\"sharedStrings.xml\"/></Relationships>");
         QByteArray strings = "<sst><si>";
         for (int run = 0; run < 10; ++run) // in runs, each within the XML item cap
             strings += "<t>" + QByteArray(100000, 'n') + "</t>";
-        parts.append({"xl/sharedStrings.xml", strings + "</si></sst>"});
+        add_workbook_part(parts, "rId2", "sharedStrings", "xl/sharedStrings.xml",
+                          strings + "</si></sst>");
         QTest::newRow("one long shared string in every row")
             << zip_archive(parts)
             << "xl/worksheets/sheet1.xml: more than 67108864 characters of text";
