@@ -68,6 +68,23 @@ bool parse_reference(const Text &reference, int &column, int &row)
 }
 
 
+// `to` becomes the UTF-8 text `from`, in the room it has where it can.
+void assign_utf8(QString &to, const QByteArray &from)
+{
+    const char *const bytes = from.constData();
+    const int size = from.size();
+    for (int i = 0; i < size; ++i) {
+        if (uchar(bytes[i]) >= 0x80) {
+            to = QString::fromUtf8(from);
+            return;
+        }
+    }
+    to.resize(size);
+    QChar *const characters = to.data();
+    for (int i = 0; i < size; ++i)
+        characters[i] = QLatin1Char(bytes[i]);
+}
+
 // Where the characters being read belong.
 enum class text_target { none, value, formula, inline_text };
 
@@ -98,6 +115,8 @@ private:
     void put_cell(int column, workbook_cell cell);
     bool spend_text(qint64 characters);
     QString where() const;
+    // A string whose room an earlier row's cell used, or a new one.
+    QString spare_text();
 
     workbook_xml_part &part_;
     workbook_xml_scanner xml_;
@@ -119,7 +138,17 @@ private:
     int last_column_ = 0; // of the current row: the last <c> read, stored or not
     text_target target_ = text_target::none;
     raw_cell cell_;
+    QVector<QString> spare_texts_;
 };
+
+QString workbook_sheet_stream::parser::spare_text()
+{
+    if (spare_texts_.isEmpty())
+        return QString();
+    QString text = std::move(spare_texts_.last());
+    spare_texts_.removeLast();
+    return text;
+}
 
 bool workbook_sheet_stream::parser::next_row(workbook_row &row)
 {
@@ -275,6 +304,11 @@ void workbook_sheet_stream::parser::start_row()
     }
     row_number_ = row_number;
     row_.row_number = row_number;
+    // The texts' room serves the cells of this row.
+    for (workbook_cell &cell : row_.cells) {
+        if (!cell.text.isNull())
+            spare_texts_.append(std::move(cell.text));
+    }
     row_.cells.clear();
     in_row_ = true;
     last_column_ = 0;
@@ -338,7 +372,8 @@ void workbook_sheet_stream::parser::end_cell()
 bool workbook_sheet_stream::parser::finish_cell(workbook_cell &cell)
 {
     const QByteArray &type = cell_.type;
-    const QString value = QString::fromUtf8(cell_.value);
+    QString value = spare_text();
+    assign_utf8(value, cell_.value);
     if (!cell_.has_value && type != "inlineStr") {
         // A formula saved without its value (by a program that does not calculate): never
         // empty, and never a number.
@@ -355,7 +390,7 @@ bool workbook_sheet_stream::parser::finish_cell(workbook_cell &cell)
         } else {
             // The stored value as written; a reader converts it as it converts a CSV cell.
             cell.kind = workbook_cell_kind::number;
-            cell.text = value;
+            cell.text = std::move(value);
         }
     } else if (type == "s") {
         bool converts = false;

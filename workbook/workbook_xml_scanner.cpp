@@ -78,7 +78,7 @@ void workbook_xml_scanner::fail_at(int at, const QString &reason)
             column = 0;
         }
     }
-    column += utf16_units(data + line_start, data + end);
+    column += end - line_start;
     part_.fail(QStringLiteral("not well-formed XML at line %1, column %2 (%3)")
                    .arg(line)
                    .arg(column)
@@ -143,9 +143,10 @@ bool workbook_xml_scanner::fill()
         ++line_;
         line_start = ++c;
     }
+    // Bytes, not characters: counting characters here would cost a pass over every byte.
     if (line_start != data)
         column_ = 0;
-    column_ += utf16_units(line_start, data + position_);
+    column_ += data + position_ - line_start;
     buffer_.remove(0, position_);
     position_ = 0;
     if (decoder_)

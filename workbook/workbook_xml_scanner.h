@@ -82,7 +82,7 @@ private:
     bool started_ = false;
     std::unique_ptr<QTextDecoder> decoder_;
     // For messages: the line of the buffer's first byte (from 1), and its column (from 0, as the
-    // XML reader counts them).
+    // XML reader counts them, but in bytes of UTF-8).
     qint64 line_ = 1;
     qint64 column_ = 0;
 
