@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -27,16 +28,25 @@ class permission_bound_process : public QProcess
 protected:
     void setupChildProcess() override
     {
+        bool dropped = true;
         for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+            dropped = ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) == 0 && dropped;
+        if (!dropped) {
+            // Where the bounding set cannot be changed (no CAP_SETPCAP), the user nobody, who
+            // must then be able to reach the build tree.
+            ::setgroups(0, nullptr);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(127);
+            return;
+        }
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
         if (::syscall(SYS_capget, &header, data) != 0)
             return;
-        const __u32 dropped = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective &= ~dropped;
-        data[0].permitted &= ~dropped;
-        data[0].inheritable &= ~dropped;
+        const __u32 overriding = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective &= ~overriding;
+        data[0].permitted &= ~overriding;
+        data[0].inheritable &= ~overriding;
         ::syscall(SYS_capset, &header, data);
     }
 };

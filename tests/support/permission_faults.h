@@ -15,7 +15,8 @@
 bool file_permissions_hold();
 
 // Runs the current test function's current row in a child process of this test program that
-// cannot override file permissions (root without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH), and
+// cannot override file permissions (root without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, or
+// the user nobody where those cannot be dropped), and
 // fails the current test, with the child's output, unless the child passes that row. A child
 // where permissions still do not hold fails too: the case is never skipped.
 void rerun_where_permissions_hold();
