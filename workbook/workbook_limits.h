@@ -5,8 +5,9 @@
 // The caps that keep a damaged or hostile workbook from costing unbounded time or memory.
 // Reading stops with an error as soon as one is passed; nothing is cut silently.
 // They hold a sheet of 10^5 rows of 30 cells (about 100 MiB of sheet XML), far more than a
-// microprobe session gives. The XML is read at some 10 to 20 MiB a second, so even a bomb of
-// well-formed XML that runs up to the part cap costs seconds, never more.
+// microprobe session gives. The sheet's XML is scanned at over 100 MiB a second and that of the
+// other parts at 10 to 20 MiB a second, so even a bomb of well-formed XML that runs up to the part
+// cap costs seconds, never more.
 namespace workbook_limit
 {
 
