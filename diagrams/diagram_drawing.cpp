@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPolygonF>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +74,54 @@ QString legend_line(const diagram_look &look, const diagram_data &data, int grou
            QStringLiteral(" (%1)").arg(data.group_sample_count(group));
 }
 
+// The lines of the legend entry `text` within `width`: the text itself when it fits, else broken
+// between words (inside a word only when the word alone is wider), so that a figure shows a
+// group's whole name.
+QStringList legend_entry_lines(const QString &text, const QFont &font, QPaintDevice *device,
+                               double width)
+{
+    if (QFontMetricsF(font, device).horizontalAdvance(text) <= width)
+        return {text};
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1.0));
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // The legend's last line when it has no room for every group.
 QString more_groups_line(int left_out)
 {
     return QStringLiteral("and %1 more").arg(left_out);
+}
+
+// The legend's spacing: an entry's first line is `entry_height` below the one before it, each
+// further line of a long entry adds the font's line spacing.
+double legend_entry_height(const page_layout &page) { return page.em(1.6); }
+
+// Where the text of each legend entry starts, from the legend's left edge.
+double legend_text_indent(const page_layout &page) { return page.em(1.4); }
+
+// The height of every group's entry in a legend `width` wide.
+double legend_height_of(const page_layout &page, const diagram_data &data,
+                        const diagram_look &look, double width, QPaintDevice *device)
+{
+    const QFont font = font_of(page, small_font);
+    int further_lines = 0;
+    for (int group = 0; group < look.group_names.size(); ++group)
+        further_lines += legend_entry_lines(legend_line(look, data, group), font, device,
+                                            width - legend_text_indent(page))
+                             .size() -
+                         1;
+    return look.group_names.size() * legend_entry_height(page) +
+           further_lines * QFontMetricsF(font, device).lineSpacing();
 }
 
 page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
@@ -97,7 +142,7 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     page.title_band = QRectF(0, 0, width, title_height);
     page.footer_band = QRectF(0, height - footer_height, width, footer_height);
     // As wide as its longest line (the marker, the name and the count), within a third of the
-    // page; a longer name is cut short with an ellipsis.
+    // page; a longer entry goes on over further lines.
     double legend_width = 0.0;
     if (!look.group_names.isEmpty()) {
         const QFontMetricsF metrics(font_of(page, small_font));
@@ -129,19 +174,31 @@ page_layout layout_of(const diagram_data &data, const diagram_canvas &canvas,
     };
     const QRectF room = place_plot(0.0);
     bool legend_in_corner = false;
+    double lift = 0.0; // how far above the triangle's apex the legend in the corner starts
     if (triangle && legend_width > 0) {
         // The triangle leaves the top right corner free: the legend goes there when it clears
-        // the right edge and its tick labels, the triangle moved to the left of the room.
+        // the right edge and its tick labels, the triangle moved to the left of the room. A
+        // legend too long to clear them from the apex down (long names going on over further
+        // lines) starts higher, just below the title.
         page.plot_area.moveLeft(room.left());
-        const double legend_height = look.group_names.size() * page.em(1.6);
-        const double edge_at_legend_foot =
-            page.plot_area.center().x() + legend_height / std::sqrt(3.0) + page.em(2.8);
-        legend_in_corner = legend_height <= page.plot_area.height() &&
-                           edge_at_legend_foot <= width - legend_width;
+        const double legend_height =
+            legend_height_of(page, data, look, legend_width - page.em(0.5), nullptr);
+        const auto clears = [&](double legend_lift) {
+            const double below_apex = legend_height - legend_lift;
+            const double edge_at_legend_foot =
+                page.plot_area.center().x() + below_apex / std::sqrt(3.0) + page.em(2.8);
+            return below_apex <= page.plot_area.height() &&
+                   edge_at_legend_foot <= width - legend_width;
+        };
+        legend_in_corner = clears(lift);
+        if (!legend_in_corner) {
+            lift = std::max(0.0, page.plot_area.top() - page.title_band.bottom());
+            legend_in_corner = clears(lift);
+        }
     }
     if (legend_in_corner)
-        page.legend_area = QRectF(width - legend_width, page.plot_area.top(),
-                                  legend_width - page.em(0.5), page.plot_area.height());
+        page.legend_area = QRectF(width - legend_width, page.plot_area.top() - lift,
+                                  legend_width - page.em(0.5), page.plot_area.height() + lift);
     else if (legend_width > 0) {
         place_plot(legend_width);
         page.legend_area = QRectF(page.plot_region.right(), page.plot_area.top(),
@@ -359,7 +416,7 @@ void draw_markers(QPainter &painter, const page_layout &page, const diagram_data
     painter.drawEllipse(page.plot.map(positions[selected_index]), 1.9 * radius, 1.9 * radius);
 }
 
-// The groups, one line each: the marker, the name and the number of samples in the group.
+// The groups, one entry each: the marker, the name and the number of samples in the group.
 void draw_legend(QPainter &painter, const page_layout &page, const diagram_data &data,
                  const diagram_look &look)
 {
@@ -368,36 +425,55 @@ void draw_legend(QPainter &painter, const page_layout &page, const diagram_data 
     const QFont font = font_of(page, small_font);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
-    const double line_height = page.em(1.6);
+    const double line_height = legend_entry_height(page);
+    const double further_line_height = metrics.lineSpacing();
     const double radius = page.em(marker_radius);
-    const double text_left = page.legend_area.left() + page.em(1.4);
+    const double text_left = page.legend_area.left() + legend_text_indent(page);
     const double text_width = page.legend_area.right() - text_left;
-    // The lines down to the count line; when the groups need more, the last says how many are
-    // left out rather than leaving them out in silence.
-    const int room = std::max(
-        1, int(std::floor((page.footer_band.top() - page.legend_area.top()) / line_height + 0.5)));
-    const int groups = look.group_names.size();
-    const int listed = groups <= room ? groups : room - 1;
-    if (listed < groups) {
-        painter.setPen(ink);
-        draw_text_at(painter,
-                     QPointF(text_left, page.legend_area.top() + (listed + 0.5) * line_height),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     more_groups_line(groups - listed));
+    QVector<QStringList> entries;
+    for (int group = 0; group < look.group_names.size(); ++group)
+        entries << legend_entry_lines(legend_line(look, data, group), font, painter.device(),
+                                      text_width);
+    // The entries down to the count line; when the groups need more, the last line says how
+    // many are left out rather than leaving them out in silence. Room is counted in entries of
+    // one line, a long entry's further lines taking their share.
+    const double room = (page.footer_band.top() - page.legend_area.top()) / line_height + 0.5;
+    const double further_share = further_line_height / line_height;
+    const auto used_by = [&](int first_entries) {
+        int further_lines = 0;
+        for (int group = 0; group < first_entries; ++group)
+            further_lines += entries[group].size() - 1;
+        return first_entries + further_lines * further_share;
+    };
+    const int groups = entries.size();
+    int listed = groups;
+    if (used_by(groups) > std::max(room, 1.0)) {
+        listed = 0;
+        while (listed < groups && used_by(listed + 1) + 1 <= room)
+            ++listed;
     }
+    // An entry's first line is `line_height` below the one before, its further lines closer.
+    int further_lines_above = 0;
+    const auto first_line_y = [&](int entry) {
+        return page.legend_area.top() + (entry + 0.5) * line_height +
+               further_lines_above * further_line_height;
+    };
     for (int group = 0; group < listed; ++group) {
-        const double y = page.legend_area.top() + (group + 0.5) * line_height;
+        const double y = first_line_y(group);
         const marker_style style = group_marker_style(group);
         set_marker_pen_and_brush(painter, style, radius);
         draw_marker_shape(painter, style.shape, QPointF(page.legend_area.left() + page.em(0.6), y),
                           radius);
-        const QString count = QStringLiteral(" (%1)").arg(data.group_sample_count(group));
-        const QString name =
-            metrics.elidedText(look.group_names[group], Qt::ElideRight,
-                               std::max(0.0, text_width - metrics.horizontalAdvance(count)));
         painter.setPen(ink);
-        draw_text_at(painter, QPointF(text_left, y), Qt::AlignLeft | Qt::AlignVCenter,
-                     name + count);
+        for (int line = 0; line < entries[group].size(); ++line)
+            draw_text_at(painter, QPointF(text_left, y + line * further_line_height),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[group][line]);
+        further_lines_above += entries[group].size() - 1;
+    }
+    if (listed < groups) {
+        painter.setPen(ink);
+        draw_text_at(painter, QPointF(text_left, first_line_y(listed)),
+                     Qt::AlignLeft | Qt::AlignVCenter, more_groups_line(groups - listed));
     }
 }
 

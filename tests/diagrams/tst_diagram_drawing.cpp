@@ -259,6 +259,26 @@ void tst_diagram_drawing::groups_have_their_colours_and_a_legend()
     // Without group names there is no legend.
     const QString ungrouped = QString::fromUtf8(file_bytes(data, figure_of(diagram_format::svg)));
     QVERIFY(!ungrouped.contains("Hess Deep"));
+
+    // At a single column's width, a name too long for the legend goes on over further lines,
+    // every word of it and the count shown, beside the square and in the triangle's corner.
+    const QString long_name = QStringLiteral("Gulf of California spreading centres");
+    const QRegularExpression text_element(">([^<]*)</text>");
+    for (const diagram_kind kind : {diagram_kind::cr_mg, diagram_kind::cr_al_fe3}) {
+        figure_export narrow = figure_of(diagram_format::svg, 84.0);
+        narrow.look.group_names = QStringList{"Hess Deep", long_name, "(none)"};
+        const QString narrow_svg = QString::fromUtf8(file_bytes(
+            data_of(kind, {spinel, chromite, worked_example, ulvospinel, mixed, spinel},
+                    {0, 1, 1, 2, 2, 0}),
+            narrow));
+        QStringList texts;
+        for (auto match = text_element.globalMatch(narrow_svg); match.hasNext();)
+            texts << match.next().captured(1).trimmed();
+        const QString shown = texts.join(' ');
+        QVERIFY2(shown.contains(long_name + " (2)"), qPrintable(shown));
+        QVERIFY(!texts.contains(long_name + " (2)"));
+        QVERIFY(!narrow_svg.contains(QChar(0x2026)));
+    }
 }
 
 // Forty groups at a single column's width: the legend lists what fits and says how many more
