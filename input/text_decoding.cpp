@@ -11,6 +11,18 @@ constexpr char16_t windows_1252_high_controls[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
+bool is_high_surrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool is_low_surrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
 void append_utf8(char32_t code, QByteArray &utf8)
 {
     if (code < 0x80) {
@@ -29,18 +41,6 @@ void append_utf8(char32_t code, QByteArray &utf8)
         utf8 += char(0x80 | (code & 0x3F));
     }
 }
-
-bool is_high_surrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool is_low_surrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
 
 bool is_valid_utf8(const char *bytes, int size)
 {

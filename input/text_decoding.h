@@ -6,6 +6,10 @@
 // The byte-level decoding of analysis files beyond plain UTF-8: the encodings spreadsheets and
 // older Windows programs save text in.
 
+// Appends the UTF-8 bytes of the character `code` (a Unicode scalar value: no surrogate,
+// nothing above U+10FFFF) to `utf8`.
+void append_utf8(char32_t code, QByteArray &utf8);
+
 // Whether `bytes` are well-formed UTF-8: no stray continuation bytes, no truncated or overlong
 // sequences, no surrogates, nothing above U+10FFFF.
 bool is_valid_utf8(const char *bytes, int size);

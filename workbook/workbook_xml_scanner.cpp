@@ -1,5 +1,6 @@
 #include "workbook/workbook_xml_scanner.h"
 
+#include "input/text_decoding.h"
 #include "workbook/workbook_archive.h"
 #include "workbook/workbook_limits.h"
 
@@ -21,25 +22,6 @@ bool is_space(char c)
 bool ends_name(char c)
 {
     return is_space(c) || c == '>' || c == '/' || c == '=';
-}
-
-void append_utf8(uint code, QByteArray &to)
-{
-    if (code < 0x80) {
-        to += char(code);
-    } else if (code < 0x800) {
-        to += char(0xC0 | (code >> 6));
-        to += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        to += char(0xE0 | (code >> 12));
-        to += char(0x80 | ((code >> 6) & 0x3F));
-        to += char(0x80 | (code & 0x3F));
-    } else {
-        to += char(0xF0 | (code >> 18));
-        to += char(0x80 | ((code >> 12) & 0x3F));
-        to += char(0x80 | ((code >> 6) & 0x3F));
-        to += char(0x80 | (code & 0x3F));
-    }
 }
 
 // The UTF-16 code units of UTF-8 text: one per character, two for one beyond U+FFFF.
