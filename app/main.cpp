@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -44,6 +45,29 @@ bool answered_without_window(const app_command_line &command)
     return false;
 }
 
+int report_usage_error(const app_command_line &command)
+{
+    print(stderr, QStringLiteral("tolvane: %1\n").arg(command.error) + command.usage);
+    return 2;
+}
+
+QtMessageHandler handler_before_display = nullptr;
+
+// Stands while QApplication opens the display. When it cannot, it sends a fatal message and would
+// abort; a command line the app cannot read is then answered as it is with a display, a usage
+// error, after Qt's message. The arguments are read as QApplication has left them so far (its
+// -platform options taken out).
+void usage_error_rather_than_abort(QtMsgType type, const QMessageLogContext &context,
+                                   const QString &message)
+{
+    handler_before_display(type, context, message);
+    if (type != QtFatalMsg)
+        return;
+    const app_command_line command = parse_app_command_line(QCoreApplication::arguments());
+    if (command.result == app_command_line::outcome::usage_error)
+        std::_Exit(report_usage_error(command));
+}
+
 } // namespace
 
 // The images are registered by the resource object file's static initialiser before main()
@@ -53,7 +77,8 @@ int main(int argc, char *argv[])
     // QApplication needs a display and aborts without one, so --help and --version are answered
     // under a plain QCoreApplication first (the parser takes the program name from it). Its
     // other outcomes wait for QApplication, which takes the toolkit's own options (-platform,
-    // -style) out of the arguments before they are read again.
+    // -style) out of the arguments before they are read again; without a display, a usage error
+    // is answered when QApplication fails to open one.
     {
         QCoreApplication without_display(argc, argv);
         name_application();
@@ -61,15 +86,15 @@ int main(int argc, char *argv[])
             return 0;
     }
 
+    handler_before_display = qInstallMessageHandler(usage_error_rather_than_abort);
     QApplication application(argc, argv);
+    qInstallMessageHandler(handler_before_display);
     name_application();
     const app_command_line command = parse_app_command_line(QCoreApplication::arguments());
     if (answered_without_window(command))
         return 0;
-    if (command.result == app_command_line::outcome::usage_error) {
-        print(stderr, QStringLiteral("tolvane: %1\n").arg(command.error) + command.usage);
-        return 2;
-    }
+    if (command.result == app_command_line::outcome::usage_error)
+        return report_usage_error(command);
 
     MainWindow window;
     window.show();

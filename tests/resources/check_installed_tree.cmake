@@ -10,18 +10,25 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed with status ${status}")
 endif()
 
-# Without any display or platform: the app answers these before it would need one.
+# Without any display or platform: the app answers these before it would need one, and an
+# unknown option is a usage error (status 2) as with a display, not an abort.
 foreach(program tolvane tolvane-batch)
-    foreach(option --version --help)
+    foreach(option --version --help --bogus)
         execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                                 --unset=QT_QPA_PLATFORM "${PREFIX}/${BINDIR}/${program}" ${option}
                         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+        set(expected_status 0)
+        set(answer "${output}")
         if(option STREQUAL "--version")
             set(expected "^${program} [0-9]")
-        else()
+        elseif(option STREQUAL "--help")
             set(expected "^Usage: [^\n]*${program} \\[options\\]")
+        else()
+            set(expected_status 2)
+            set(answer "${errors}")
+            set(expected "(^|\n)${program}: Unknown option 'bogus'\\.\nUsage: [^\n]*${program} ")
         endif()
-        if(NOT status EQUAL 0 OR NOT output MATCHES "${expected}")
+        if(NOT status EQUAL expected_status OR NOT answer MATCHES "${expected}")
             message(FATAL_ERROR "${PREFIX}/${BINDIR}/${program} ${option} without a display: "
                                 "status ${status}, output '${output}', errors '${errors}'")
         endif()
