@@ -1,5 +1,6 @@
 #include "input/analysis_columns.h"
 
+#include "input/best_header_cells.h"
 #include "input/cell_number.h"
 
 #include <QStringList>
@@ -13,32 +14,6 @@ namespace
 // A placeholder for a missing value: a cell that converts to exactly this number counts as
 // empty and ends the data.
 constexpr double missing_value_marker = 6.88674e-308;
-
-// The best meaning of each slot in `row`: for each slot the cell of the lowest rank, the
-// leftmost among equals. `position` stays -1 for a slot no cell names.
-template <typename on_cell> void for_each_best_cell(const analysis_row &row, on_cell &&take)
-{
-    std::array<int, column_slot_count> best_rank;
-    best_rank.fill(-1);
-    std::array<int, column_slot_count> best_index;
-    std::array<header_cell_meaning, column_slot_count> best_meaning;
-    for (int index = 0; index < int(row.cells.size()); ++index) {
-        const header_cell_meaning meaning =
-            meaning_of_header_cell(row.cells[std::size_t(index)].text);
-        if (meaning.slot < 0)
-            continue;
-        int &rank = best_rank[std::size_t(meaning.slot)];
-        if (rank >= 0 && rank <= meaning.rank)
-            continue;
-        rank = meaning.rank;
-        best_index[std::size_t(meaning.slot)] = index;
-        best_meaning[std::size_t(meaning.slot)] = meaning;
-    }
-    for (int slot = 0; slot < column_slot_count; ++slot) {
-        if (best_rank[std::size_t(slot)] >= 0)
-            take(slot, best_index[std::size_t(slot)], best_meaning[std::size_t(slot)]);
-    }
-}
 
 } // namespace
 
@@ -85,7 +60,7 @@ analysis_columns::header_summary analysis_columns::summarise_header(const analys
             break;
         }
     }
-    for_each_best_cell(row, [&summary](int slot, int, const header_cell_meaning &) {
+    for_each_best_cell<column_slot_count>(row, meaning_of_header_cell, [&summary](int slot, int, const header_cell_meaning &) {
         ++summary.columns;
         if (slot < oxide_slot_count)
             ++summary.oxides;
@@ -112,7 +87,7 @@ void analysis_columns::map_header(const analysis_row &header)
     empty_read_as_zero_ = cell_tally{};
     negative_ = cell_tally{};
     undefined_ = cell_tally{};
-    for_each_best_cell(header, [&](int slot, int index, const header_cell_meaning &meaning) {
+    for_each_best_cell<column_slot_count>(header, meaning_of_header_cell, [&](int slot, int index, const header_cell_meaning &meaning) {
         mapped_column &column = columns_[std::size_t(slot)];
         column.position = index + 1;
         column.rank = meaning.rank;

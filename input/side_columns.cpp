@@ -1,5 +1,6 @@
 #include "input/side_columns.h"
 
+#include "input/best_header_cells.h"
 #include "input/cell_number.h"
 #include "input/uncertainty_header.h"
 
@@ -72,16 +73,12 @@ void side_columns::map_header(const analysis_row &header)
     columns_.fill(mapped_column{});
     last_mapped_column_ = 0;
     not_numbers_ = cell_tally{};
-    for (int index = 0; index < int(header.cells.size()); ++index) {
-        const side_header_meaning meaning =
-            meaning_of_side_header_cell(header.cells[std::size_t(index)].text);
-        if (meaning.slot < 0)
-            continue;
-        mapped_column &column = columns_[std::size_t(meaning.slot)];
-        if (column.position > 0 && column.rank <= meaning.rank)
-            continue;
-        column = {index + 1, meaning.rank, meaning.conversion, meaning.kilobar};
-    }
+    for_each_best_cell<side_slot_count>(
+        header, meaning_of_side_header_cell,
+        [this](int slot, int index, const side_header_meaning &meaning) {
+            columns_[std::size_t(slot)] = {index + 1, meaning.rank, meaning.conversion,
+                                           meaning.kilobar};
+        });
     for (const mapped_column &column : columns_)
         last_mapped_column_ = std::max(last_mapped_column_, column.position);
 }
