@@ -11,6 +11,9 @@ indices_writer::indices_writer(result_file &file, bool semicolon_separated)
     : file_(file), convention_(data_line_convention(semicolon_separated)),
       cells_(std::size_t(index_column_count))
 {
+    // The header goes first into the gathered lines, so that a file without samples has it too.
+    const QByteArray header = indices_header_line(convention_.separator);
+    pending_.append(header.constData(), std::size_t(header.size()));
 }
 
 void indices_writer::write_sample(const sample &specimen)
@@ -21,22 +24,11 @@ void indices_writer::write_sample(const sample &specimen)
 
 void indices_writer::write_cells(const QString &name, const index_cell *cells)
 {
-    write_header_once();
     append_indices_line(pending_, name, cells, convention_);
     write_full_block(file_, pending_);
 }
 
 void indices_writer::finish()
 {
-    write_header_once();
     write_last_block(file_, pending_);
-}
-
-void indices_writer::write_header_once()
-{
-    if (header_written_)
-        return;
-    const QByteArray header = indices_header_line(convention_.separator);
-    pending_.append(header.constData(), std::size_t(header.size()));
-    header_written_ = true;
 }

@@ -34,11 +34,8 @@ public:
     void finish();
 
 private:
-    void write_header_once();
-
     result_file &file_;
     line_convention convention_;
     std::vector<index_cell> cells_; // room for one sample's cells
     byte_buffer pending_;
-    bool header_written_ = false;
 };

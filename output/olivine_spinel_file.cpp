@@ -178,11 +178,13 @@ olivine_spinel_writer::olivine_spinel_writer(result_file &file, bool semicolon_s
 {
     if (uncertainty)
         uncertainty_options_ = *uncertainty;
+    // The header goes first into the gathered lines, so that a file without samples has it too.
+    const QByteArray header = olivine_spinel_header_line(convention_.separator, uncertainty_);
+    pending_.append(header.constData(), std::size_t(header.size()));
 }
 
 void olivine_spinel_writer::write_sample(const sample &specimen)
 {
-    write_header_once();
     const olivine_spinel_values values = olivine_spinel_of(specimen, conditions_);
     const std::uint64_t analysis_index = std::uint64_t(rows_);
     ++rows_;
@@ -209,15 +211,5 @@ void olivine_spinel_writer::write_sample(const sample &specimen)
 
 void olivine_spinel_writer::finish()
 {
-    write_header_once();
     write_last_block(file_, pending_);
-}
-
-void olivine_spinel_writer::write_header_once()
-{
-    if (header_written_)
-        return;
-    const QByteArray header = olivine_spinel_header_line(convention_.separator, uncertainty_);
-    pending_.append(header.constData(), std::size_t(header.size()));
-    header_written_ = true;
 }

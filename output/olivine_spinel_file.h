@@ -85,15 +85,12 @@ public:
     qint64 rows_without_pressure() const { return rows_without_pressure_; }
 
 private:
-    void write_header_once();
-
     result_file &file_;
     line_convention convention_;
     run_conditions conditions_;
     bool uncertainty_ = false;
     uncertainty_options uncertainty_options_;
     byte_buffer pending_;
-    bool header_written_ = false;
     qint64 rows_ = 0;
     qint64 rows_without_olivine_ = 0;
     qint64 rows_without_pressure_ = 0;

@@ -54,6 +54,9 @@ uncertainty_writer::uncertainty_writer(result_file &file, bool semicolon_separat
     analyses_.reserve(block_samples);
     sigmas_.reserve(block_samples);
     results_.resize(block_samples);
+    // The header goes first into the gathered lines, so that a file without samples has it too.
+    const QByteArray header = uncertainty_header_line(convention_.separator);
+    pending_.append(header.constData(), std::size_t(header.size()));
 }
 
 void uncertainty_writer::add_sample(const sample &specimen)
@@ -73,11 +76,6 @@ void uncertainty_writer::finish()
 
 void uncertainty_writer::write_block()
 {
-    if (!header_written_) {
-        const QByteArray header = uncertainty_header_line(convention_.separator);
-        pending_.append(header.constData(), std::size_t(header.size()));
-        header_written_ = true;
-    }
     // A file that has failed is discarded: its draws would be wasted.
     if (file_.failed()) {
         analyses_.clear();

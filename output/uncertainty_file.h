@@ -69,5 +69,4 @@ private:
     std::vector<index_cell> cells_; // room for one sample's cells
     std::uint64_t next_index_ = 0;
     byte_buffer pending_;
-    bool header_written_ = false;
 };
