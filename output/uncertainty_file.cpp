@@ -38,12 +38,9 @@ void write_uncertainty_file(result_file &file, bool semicolon_separated, const Q
     for (int i = 0; i < names.size(); ++i) {
         uncertainty_cells_of(results[i], cells.data());
         append_cells_line(pending, names[i], cells.data(), uncertainty_cell_count, convention);
-        if (pending.size() >= result_block_size) {
-            file.write(pending.data(), pending.size(), true);
-            pending.clear();
-        }
+        write_full_block(file, pending);
     }
-    file.write(pending.data(), pending.size(), false);
+    write_last_block(file, pending);
 }
 
 uncertainty_writer::uncertainty_writer(result_file &file, bool semicolon_separated,
