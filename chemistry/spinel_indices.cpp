@@ -54,6 +54,7 @@ spinel_indices ratios_of(const cation_values &cations)
     indices.cation_charge = undefined;
     indices.cr_al_fe3_field = -1;
     indices.fe_bivariate_field = -1;
+    indices.species = -1;
     return indices;
 }
 

@@ -39,7 +39,7 @@ struct spinel_indices {
 };
 
 // The eight ratios of `cations` alone (Cr# to Al/(Cr + Al + Fe3)), without the fields, for a
-// caller that needs only those; the totals and the charge are NaN, the fields none.
+// caller that needs only those; the totals and the charge are NaN, the fields and species none.
 spinel_indices ratios_of(const cation_values &cations);
 
 // numerator / denominator, or NaN (undefined) when the denominator is 0 or NaN.
